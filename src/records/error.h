@@ -1,0 +1,28 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace quarzel {
+
+/// The place of a record in an input file. Line 0 stands for the file as a whole.
+struct Location {
+    std::string file;
+    int line = 0;
+};
+
+/// "flow.inp:17", or "flow.inp" for line 0.
+inline std::string to_string(const Location& where) {
+    return where.line > 0 ? where.file + ':' + std::to_string(where.line) : where.file;
+}
+
+/// A failure that ends the run. A failure that a shorter time step may cure is a returned value
+/// instead. The message follows "quarzel: " on standard error.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const std::string& reason) : std::runtime_error(reason) {}
+    Error(const Location& where, const std::string& reason)
+        : std::runtime_error(where.file.empty() ? reason : to_string(where) + ": " + reason) {}
+};
+
+}  // namespace quarzel

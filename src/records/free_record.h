@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "records/reader.h"
+
+namespace quarzel {
+
+/// One free-format record, read value by value. It begins on the reader's next line and takes as
+/// many lines as its values need; the rest of its last line is skipped.
+///
+/// Values are separated by blanks or commas, texts may be quoted, and r*value repeats a value. A
+/// value is omitted by two commas in a row, and all further values by a slash; it then reads as
+/// `omitted`. `name` says what the value is, for the error message.
+class FreeRecord {
+public:
+    /// At the end of the file, the error says that it ends before `expected`.
+    FreeRecord(Reader& in, std::string_view expected);
+
+    /// Without its quotes and its trailing blanks.
+    std::string text(std::string_view name, std::string_view omitted = {});
+    int integer(std::string_view name, int omitted = 0);
+    double real(std::string_view name, double omitted = 0);
+
+    /// The place of the value read last.
+    Location where() const { return in_.where(); }
+    Error error(const std::string& reason) const { return in_.error(reason); }
+
+private:
+    struct Token {
+        std::string text;
+        bool quoted = false;
+    };
+
+    std::optional<Token> next_token(std::string_view name);
+    char skip_to_next_mark(std::string_view name);
+    int take_repeat_count();
+    std::optional<Token> take_token(std::string_view name);
+    Error unreadable(const Token& token, std::string_view name, std::string_view kind) const;
+
+    Reader& in_;
+    std::string line_;
+    std::size_t column_ = 0;
+    bool comma_is_separator_ = false;  // a value came last, so one comma omits nothing
+    std::optional<Token> repeated_;
+    int repeats_left_ = 0;
+};
+
+}  // namespace quarzel

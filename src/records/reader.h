@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/record.h"
+
+namespace quarzel {
+
+/// A list of real fields, so many to a line: {4, {20, 13}} is (4E20.13).
+struct RealList {
+    int per_line;
+    RealForm form;
+    int gap = 0;  // columns skipped before each field
+};
+
+/// (8E10.4), the form of nearly all input lists.
+inline constexpr RealList eight_e10_4{8, e10_4};
+
+/// An input file, read record by record. Line ends may be LF or CRLF, and the last may be missing.
+class Reader {
+public:
+    Reader(std::string file_name, std::string text)
+        : file_name_(std::move(file_name)), text_(std::move(text)) {}
+
+    bool at_end() const { return position_ >= text_.size(); }
+
+    /// The next line. At the end of the file, the error says that it ends before `expected`.
+    Record next(std::string_view expected);
+
+    // A list starts on a new line and takes as many lines as it needs, but always one.
+    std::vector<double> reals(std::size_t count, RealList list, std::string_view name);
+    std::vector<int> integers(std::size_t count, int per_line, int width, std::string_view name);
+
+    /// The place of the line read last.
+    Location where() const { return {file_name_, line_}; }
+    /// An error that points at the line read last.
+    Error error(const std::string& reason) const { return {where(), reason}; }
+
+    /// All lines read so far, as they stand in the file.
+    std::string_view text_read() const { return std::string_view(text_).substr(0, position_); }
+
+private:
+    std::string file_name_;
+    std::string text_;
+    std::size_t position_ = 0;
+    int line_ = 0;
+};
+
+}  // namespace quarzel

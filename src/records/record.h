@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "records/error.h"
+#include "records/fields.h"
+
+namespace quarzel {
+
+/// The form of nearly all real input fields.
+inline constexpr RealForm e10_4{10, 4};
+
+/// One line of fixed-column input, read field by field from left to right. A short line reads as
+/// if filled with blanks. `name` is the field's name in the manual, for the error message.
+///
+/// Read each field in a statement of its own or in a braced list: the order in which the arguments
+/// of a call are evaluated is not defined.
+class Record {
+public:
+    Record(std::string_view line, Location where) : line_(line), where_(std::move(where)) {}
+
+    /// Exactly `width` characters.
+    std::string text(int width);
+    int integer(int width, std::string_view name);
+    double real(RealForm form, std::string_view name);
+    void skip(int width) { column_ += width; }
+
+    /// The first `width` columns, wherever the reading stands.
+    std::string head(int width) const;
+    const std::string& line() const { return line_; }
+    const Location& where() const { return where_; }
+
+    /// An error that points at this record.
+    Error error(const std::string& reason) const { return {where_, reason}; }
+
+private:
+    std::string_view take(int width);
+    Error unreadable(int width, std::string_view name, std::string_view kind) const;
+
+    std::string line_;
+    Location where_;
+    std::size_t column_ = 0;
+};
+
+/// Says that a value cannot be read: `"1.5x" is not a number`.
+std::string not_a(std::string_view kind, std::string_view value);
+
+}  // namespace quarzel

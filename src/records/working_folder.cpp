@@ -1,0 +1,93 @@
+#include "records/working_folder.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+namespace quarzel {
+namespace {
+
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, CloseFile>;
+
+Error system_failure(const std::string& name, const std::string& action) {
+    return {Location{name}, "cannot " + action + ": " + std::generic_category().message(errno)};
+}
+
+}  // namespace
+
+class WorkingFolder::File : public Printer {
+public:
+    File(const std::filesystem::path& path, std::string name)
+        : name_(std::move(name)), handle_(std::fopen(path.c_str(), "wb")) {
+        check(handle_ != nullptr);
+    }
+
+    void write(std::string_view text) override {
+        if (text.empty()) return;
+        check(std::fwrite(text.data(), 1, text.size(), handle_.get()) == text.size());
+    }
+    void flush() { check(std::fflush(handle_.get()) == 0); }
+    void close() { check(std::fclose(handle_.release()) == 0); }
+
+private:
+    void check(bool succeeded) const {
+        if (!succeeded) throw system_failure(name_, "write");
+    }
+
+    std::string name_;
+    FileHandle handle_;
+};
+
+WorkingFolder::WorkingFolder(std::filesystem::path path) : path_(std::move(path)) {}
+
+WorkingFolder::~WorkingFolder() = default;
+
+bool WorkingFolder::exists(const std::string& name) const {
+    std::error_code unreachable;
+    return std::filesystem::exists(path_of(name), unreachable);
+}
+
+std::string WorkingFolder::text_of(const std::string& name) const {
+    std::error_code unreachable;
+    if (exists(name) && !std::filesystem::is_regular_file(path_of(name), unreachable)) {
+        throw Error(Location{name}, "cannot read: not a regular file");
+    }
+    const FileHandle file(std::fopen(path_of(name).c_str(), "rb"));
+    if (!file) throw system_failure(name, "read");
+    std::string text;
+    std::array<char, 1 << 16> chunk;
+    while (const std::size_t size = std::fread(chunk.data(), 1, chunk.size(), file.get())) {
+        text.append(chunk.data(), size);
+    }
+    if (std::ferror(file.get())) throw system_failure(name, "read");
+    return text;
+}
+
+Printer& WorkingFolder::open_report(const std::string& name) {
+    return *reports_.emplace_back(std::make_unique<File>(path_of(name), name));
+}
+
+void WorkingFolder::flush() {
+    for (const auto& report : reports_) report->flush();
+}
+
+void WorkingFolder::replace(const std::string& name, std::string_view text) const {
+    const std::filesystem::path draft = path_of('.' + name + ".partial");
+    try {
+        File file(draft, name);
+        file.write(text);
+        file.close();
+        if (std::rename(draft.c_str(), path_of(name).c_str()) != 0) {
+            throw system_failure(name, "replace");
+        }
+    } catch (const Error&) {
+        std::remove(draft.c_str());
+        throw;
+    }
+}
+
+}  // namespace quarzel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/printer.h"
+#include "records/reader.h"
+
+namespace quarzel {
+
+/// The folder of a run. All its files are opened through here, and every failure is an Error.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(std::filesystem::path path);
+    /// Writes out the reports, so that they are complete after a fatal stop too.
+    ~WorkingFolder();
+
+    std::filesystem::path path_of(const std::string& name) const { return path_ / name; }
+    bool exists(const std::string& name) const;
+
+    /// The whole text of a file. A missing file is an error and is not created.
+    std::string text_of(const std::string& name) const;
+    Reader read(const std::string& name) const { return {name, text_of(name)}; }
+
+    /// Starts a report afresh. It stays open for as long as the folder lives.
+    Printer& open_report(const std::string& name);
+    /// Writes out all reports; a write that fails shows here at the latest.
+    void flush();
+
+    /// Replaces a file whole or not at all: writes beside it, then renames.
+    void replace(const std::string& name, std::string_view text) const;
+
+private:
+    class File;
+
+    std::filesystem::path path_;
+    std::vector<std::unique_ptr<File>> reports_;
+};
+
+}  // namespace quarzel

@@ -1,0 +1,35 @@
+#include "support/scratch.h"
+
+namespace quarzel::test {
+namespace {
+
+TEST(WorkingFolder, AMissingFileIsAnErrorAndIsNotCreated) {
+    Scratch scratch;
+    EXPECT_THAT(error_of([&] { scratch.folder.read("flow.inp"); }),
+                HasSubstr("flow.inp: cannot read"));
+    EXPECT_FALSE(scratch.folder.exists("flow.inp"));
+}
+
+TEST(WorkingFolder, AFullDiskIsAnErrorAndLeavesTheOldFileWhole) {
+    Scratch scratch;
+    scratch.write("SAVE", "old");
+    std::filesystem::create_symlink("/dev/full", scratch.path / ".SAVE.partial");
+    EXPECT_THAT(error_of([&] { scratch.folder.replace("SAVE", "new"); }),
+                HasSubstr("SAVE: cannot write"));
+    EXPECT_EQ(scratch.text_of("SAVE"), "old");
+
+    std::filesystem::create_symlink("/dev/full", scratch.path / "flow.out");
+    scratch.folder.open_report("flow.out").line("results");
+    EXPECT_THAT(error_of([&] { scratch.folder.flush(); }), HasSubstr("flow.out: cannot write"));
+}
+
+TEST(VersionLog, NotesEachUnitOnceInTheOrderOfFirstUse) {
+    Scratch scratch;
+    for (const char* unit : {"MULTI", "EOS", "MULTI"}) scratch.versions.note(unit, "does a thing");
+    EXPECT_THAT(scratch.vers.text(),
+                ::testing::MatchesRegex("      MULTI    1.0 [^\n]*      does a thing\n"
+                                        "      EOS      1.0 [^\n]*      does a thing\n"));
+}
+
+}  // namespace
+}  // namespace quarzel::test
