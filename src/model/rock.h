@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "records/error.h"
+
+namespace quarzel {
+
+/// Absolute permeability along the three directions of the mesh, m2.
+using Permeability = std::array<double, 3>;
+
+/// A relative-permeability or capillary-pressure function as the input gives it.
+struct RockCurve {
+    int type = 0;                        // IRP or IPCAP
+    std::array<double, 7> parameters{};  // RP or PCPAR
+
+    /// The parameter by its number in the manual, 1 to 7.
+    double parameter(std::size_t number) const { return parameters[number - 1]; }
+};
+
+/// One row of block ROCKS. A rock without curves of its own holds those of block RPCAP.
+struct Rock {
+    std::string name;                         // MAT, five characters
+    double grain_density = 0;                 // DROK, kg/m3
+    double porosity = 0;                      // POR
+    Permeability permeability{};              // PER
+    double wet_conductivity = 0;              // KWET, W/(m K)
+    double specific_heat = 0;                 // HEATCAP, J/(kg K)
+    double compressibility = 0;               // COMPR, of the pores, 1/Pa
+    double expansivity = 0;                   // EXPAN, of the pores, 1/K
+    double dry_conductivity = 0;              // KDRY, W/(m K)
+    double tortuosity = 0;                    // TORTUO; 0 selects a law in porosity and saturation
+    double klinkenberg = 0;                   // BKLINK, Pa
+    std::array<double, 2> radionuclide_kd{};  // Kd3 and Kd4, for the module NUCTRA
+    RockCurve relative_permeability;
+    RockCurve capillary_pressure;
+    Location where;
+};
+
+}  // namespace quarzel
