@@ -1,0 +1,78 @@
+#include "meshing/mesh_records.h"
+
+namespace quarzel::meshing {
+namespace {
+
+const Layout full_element("{A5,10X,A5,6E10.4}");
+const Layout element_without_modifier("{A5,10X,A5,2E10.4,10X,3E10.4}");
+const Layout element_without_y("{A5,10X,A5,2E10.4,10X,E10.4,10X,E10.4}");
+const Layout connection_record("{2A5,15X,I5,5E10.4}");
+const Layout connection_straight_down("{2A5,15X,I5,3E10.4}1.");
+
+}  // namespace
+
+ElementRecord read_element_record(Record record) {
+    ElementRecord element;
+    element.name = record.text(5);
+    record.skip(10);
+    element.rock = record.text(5);
+    element.volume = record.real(e10_4, "VOLUME");
+    element.heat_exchange_area = record.real(e10_4, "AI");
+    element.permeability_modifier = record.real(e10_4, "PMX");
+    element.position = {record.real(e10_4, "X"), record.real(e10_4, "Y"), record.real(e10_4, "Z")};
+    return element;
+}
+
+ConnectionRecord read_connection_record(Record record) {
+    ConnectionRecord connection;
+    connection.first = record.text(5);
+    connection.second = record.text(5);
+    record.skip(15);
+    connection.direction_code = record.integer(5, "ISOT");
+    connection.first_distance = record.real(e10_4, "DEL1");
+    connection.second_distance = record.real(e10_4, "DEL2");
+    connection.area = record.real(e10_4, "AREA");
+    connection.gravity_cosine = record.real(e10_4, "BETA");
+    connection.emittance = record.real(e10_4, "SIGX");
+    return connection;
+}
+
+void write_record(Printer& out, const ElementRecord& element, ElementFields fields) {
+    const auto print = [&](const Layout& layout, const auto&... rest) {
+        out.print(layout, element.name, element.rock, element.volume, element.heat_exchange_area,
+                  rest...);
+    };
+    switch (fields) {
+        case ElementFields::all:
+            return print(full_element, element.permeability_modifier, element.position);
+        case ElementFields::no_modifier:
+            return print(element_without_modifier, element.position);
+        case ElementFields::no_modifier_or_y:
+            return print(element_without_y, element.position[0], element.position[2]);
+    }
+}
+
+void write_record(Printer& out, const ConnectionRecord& connection, ConnectionFields fields) {
+    const auto print = [&](const Layout& layout, const auto&... rest) {
+        out.print(layout, connection.first, connection.second, connection.direction_code,
+                  connection.first_distance, connection.second_distance, connection.area, rest...);
+    };
+    switch (fields) {
+        case ConnectionFields::all:
+            return print(connection_record, connection.gravity_cosine, connection.emittance);
+        case ConnectionFields::up_to_cosine:
+            return print(connection_record, connection.gravity_cosine);
+        case ConnectionFields::up_to_area:
+            return print(connection_record);
+        case ConnectionFields::straight_down:
+            return print(connection_straight_down);
+    }
+}
+
+std::string rock_field(int number) {
+    std::string field;
+    append_integer(field, number, 5);
+    return field;
+}
+
+}  // namespace quarzel::meshing
