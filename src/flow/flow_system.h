@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+
+#include "flow/assembly_result.h"
+#include "model/flow_field.h"
+#include "model/flow_model.h"
+#include "model/flow_state.h"
+#include "records/run_files.h"
+#include "solvers/block_matrix.h"
+
+namespace quarzel::flow {
+
+/// What the iteration and step lines of flow.out show of an element.
+struct ElementSummary {
+    PrimaryVariables increments{};  // DX of the step
+    double pressure = 0;            // Pa
+    double temperature = 0;         // degrees C
+    double gas_saturation = 0;
+};
+
+/// The flow problem as the time loop drives it. One step goes like this:
+///
+///     begin_step();
+///     begin_attempt();
+///     while (assemble(...) has not converged) { solve; add_increments(...); update_fluid(...); }
+///     accept_step(...);
+///
+/// After a failure, restore() and begin_attempt() again. While a step is iterated or repeated,
+/// the time of a Moment is the step's start; for printing it is the time to be shown.
+class FlowSystem {
+public:
+    /// Checks and converts the initial conditions and evaluates the fluid. `last_step` is KCYC.
+    FlowSystem(const FlowModel& model, FlowState initial, RunFiles files, int last_step = 0);
+
+    /// Takes the present state as the start of a step, to which restore() returns.
+    void begin_step();
+    /// EVALUATE_DOLD. Needed after begin_step() when the chemistry feeds back to the flow.
+    void rebuild_old_accumulation(std::span<const double> old_porosity);
+    /// Starts the Newton iteration with zero increments.
+    void begin_attempt();
+    /// Iterates an accepted step again from its end state, against the same old time level.
+    void begin_repeat();
+    /// Returns to the very start of the step, also from a repeat: state, medium, beds and fluid.
+    [[nodiscard]] std::optional<Failure> restore(const Moment& moment);
+
+    [[nodiscard]] AssemblyResult assemble(const Moment& moment, const Reactions& reactions = {});
+    /// The negated derivatives of the residual. A solver may overwrite both.
+    solvers::BlockMatrix& jacobian();
+    std::span<double> residual();
+    /// Adds the solution of the linear system, weighted by WNR.
+    void add_increments(std::span<const double> solution);
+    [[nodiscard]] std::optional<Failure> update_fluid(const Moment& moment);
+    /// Advances the confining beds, the porosity and the primary variables.
+    void accept_step(const Moment& moment);
+
+    const FlowState& state() const;
+    Medium& medium();
+    /// Corrects the saturations for a change of the pore volume (IPORPERM 3).
+    void set_liquid_saturation(std::size_t element, double saturation);
+    /// SLMINCH, for the active-fracture factor.
+    void set_minimum_liquid_saturation(double saturation);
+    /// The fluid now, with the flows of the last assembly; before the first, nothing flows.
+    const FlowField& field();
+    ElementSummary summary(std::size_t element) const;
+
+    /// OUT. `total_iterations` is ITERC.
+    void print_tables(const Moment& moment, int total_iterations) const;
+    /// BALLA.
+    void print_balances(const Moment& moment) const;
+    /// The heading of GASOBS.DAT, and the records of one time in seconds.
+    static void print_gas_observation_heading(Printer& file);
+    void print_gas_observations(Printer& file, double time) const;
+    /// Replaces TABLE when heat is exchanged with confining beds, and does nothing otherwise.
+    void save_confining_beds() const;
+};
+
+}  // namespace quarzel::flow
