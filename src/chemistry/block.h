@@ -1,6 +1,7 @@
 // The chemistry of one grid block. A litre of medium is a dm3 of rock with its pores.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 namespace quarzel::chemistry {
@@ -24,12 +25,19 @@ struct ReactiveSurface {
     double specific_area = 0;  // arblk, m2 per m3 of mineral
 };
 
+/// How far the clays of a block have swollen. The restart file does not keep it.
+struct Swelling {
+    double fraction = 0;                   // of the swollen volume
+    std::optional<double> ionic_strength;  // at the last update, mol/kg
+};
+
 /// What the zones of a block fix for the whole run.
 struct BlockSetting {
     std::vector<double> injected_water;  // ub of zone IZBW, by primary; all 0 without one
     std::vector<ReactiveSurface> reactive_surfaces;  // by kinetic mineral
     std::vector<LinearSorption> sorption;            // by sorbing component
     PermeabilityLaw permeability_law;
+    int boundary_zone = 0;     // IZBW
     double surface_sites = 0;  // siteb
     double sorbent_area = 0;   // sareab
 };
@@ -52,6 +60,7 @@ struct BlockState {
     double ph = 0;                        // pH
     double ionic_strength = 0;            // stionb, mol/kg
     double trapped_co2 = 0;               // co2trap, kg per m3 of medium
+    Swelling swelling;
 };
 
 }  // namespace quarzel::chemistry

@@ -1,0 +1,128 @@
+// How permeability follows porosity. The laws keep the numbers that they have in the manual.
+#include <algorithm>
+#include <cmath>
+
+#include "chemistry/medium.h"
+
+namespace quarzel::chemistry {
+namespace {
+
+enum LawNumber {
+    carman_kozeny = 1,
+    pore_throats = 2,
+    cubic = 3,
+    fracture_aperture = 4,
+    critical_porosity = 5,
+    two_exponents = 6,
+    fixed_reference = 15,
+};
+
+constexpr double least_permeability = 1e-30;  // m2
+constexpr double third = 0.333333333333333;
+
+/// One direction of a block. A law returns nothing where it leaves the permeability alone.
+struct Direction {
+    double porosity;
+    double initial_porosity;
+    double initial_permeability;
+    double rock_permeability;
+};
+using Result = std::optional<double>;
+
+Result cubic_law(const Direction& d) {
+    if (d.initial_permeability <= 0) return std::nullopt;
+    const double ratio = d.initial_porosity > 0 ? d.porosity / d.initial_porosity : 1;
+    return d.initial_permeability * (ratio * ratio * ratio);
+}
+
+Result carman_kozeny_law(const Direction& d) {
+    const Result permeability = cubic_law(d);
+    if (!permeability || d.porosity == 1) return std::nullopt;
+    const double solid_ratio = (1 - d.initial_porosity) / (1 - d.porosity);
+    return *permeability * (solid_ratio * solid_ratio);
+}
+
+/// Spherical pores joined by tubes, whose walls all grow or shrink by the same thickness.
+Result pore_throat_law(const Direction& d, double throats_per_pore, double pores_per_area) {
+    if (d.initial_porosity <= 0 || d.initial_permeability <= 0) return std::nullopt;
+    constexpr double pi_over_128 = 0.0245436926061703;
+    constexpr double three_pi = 9.42477796076938;
+    constexpr double four_pi = 12.5663706143592;
+    constexpr double six_pi = 18.8495559215388;
+    constexpr double three_over_four_pi = 0.238732414637843;
+
+    const double conductance = throats_per_pore * pores_per_area * pi_over_128;
+    const double pores_per_volume = std::pow(pores_per_area, 1.5);
+    const double throat = std::pow(d.initial_permeability / conductance, 0.25);
+    const double in_pores = d.initial_porosity - three_pi * pores_per_area * throat * throat / 4;
+    const double pore = std::pow(in_pores / pores_per_volume * three_over_four_pi, third);
+    const double wall_area = four_pi * pores_per_volume * pore * pore +
+                             three_pi * pores_per_area * throat -
+                             six_pi * pores_per_volume * throat * throat / 4;
+    // A throat that has closed stays closed: its fourth power must not open it again.
+    const double new_throat = throat + (d.porosity - d.initial_porosity) / wall_area;
+    return new_throat > 0 ? conductance * std::pow(new_throat, 4) : 0;
+}
+
+Result fracture_law(const Direction& d, double aperture_change, double spacing) {
+    if (d.initial_porosity <= 0 || d.initial_permeability <= 0 || d.rock_permeability <= 0) {
+        return std::nullopt;
+    }
+    const double aperture =
+        std::pow(12 * spacing * d.initial_permeability, third) +
+        aperture_change * (d.porosity - d.initial_porosity) / d.initial_porosity;
+    return std::max(1e-6 * d.rock_permeability, aperture * aperture * aperture / (12 * spacing));
+}
+
+/// A power of the porosity above the critical one, relative to that of a reference state.
+Result percolation_law(double porosity, double reference_porosity, double reference_permeability,
+                       double critical, double exponent) {
+    if (porosity == 1) return std::nullopt;
+    if (porosity <= critical || reference_porosity <= critical) return 0;
+    return reference_permeability *
+           std::pow((porosity - critical) / (reference_porosity - critical), exponent);
+}
+
+Result two_exponent_law(const Direction& d, double when_tight, double when_open) {
+    if (d.porosity == 1 || d.initial_porosity <= 0) return std::nullopt;
+    const double exponent = d.porosity <= 0.1 ? when_tight : when_open;
+    return d.initial_permeability * std::pow(d.porosity / d.initial_porosity, exponent);
+}
+
+Result apply(const PermeabilityLaw& law, const Direction& d) {
+    switch (law.number) {
+        case carman_kozeny:
+            return carman_kozeny_law(d);
+        case pore_throats:
+            return pore_throat_law(d, law.a1, law.a2);
+        case cubic:
+            return cubic_law(d);
+        case fracture_aperture:
+            return fracture_law(d, law.a1, law.a2);
+        case critical_porosity:
+            return percolation_law(d.porosity, d.initial_porosity, d.initial_permeability, law.a1,
+                                   law.a2);
+        case two_exponents:
+            return two_exponent_law(d, law.a1, law.a2);
+        case fixed_reference:
+            return percolation_law(d.porosity, 0.5, 4.3e-12, law.a1, law.a2);
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+Permeability changed_permeability(const PermeabilityLaw& law, const PoreSpace& initial,
+                                  const PoreSpace& now, const Rock& rock) {
+    Permeability permeability = now.permeability;
+    if (permeability == Permeability{}) return permeability;
+    for (std::size_t d = 0; d < permeability.size(); ++d) {
+        const Result result = apply(
+            law, {now.porosity, initial.porosity, initial.permeability[d], rock.permeability[d]});
+        if (result) permeability[d] = std::max(least_permeability, *result);
+    }
+    return permeability;
+}
+
+}  // namespace quarzel::chemistry
