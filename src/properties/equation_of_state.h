@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/flow_model.h"
+#include "model/flow_state.h"
+#include "properties/element_fluid.h"
+#include "records/run_files.h"
+
+namespace quarzel::properties {
+
+/// An element whose properties cannot be found. A shorter time step may cure it.
+struct PropertyFailure {
+    std::size_t element;
+    std::string reason;  // "the temperature 111 is outside 0.2 to 110 degrees C"
+};
+
+/// EOS: the fluid module for water, NaCl and CO2. It decides the phase state of each element,
+/// switches primary variables as phases come and go, and evaluates the secondary parameters.
+///
+/// The caller keeps the fluids between calls and may alter them: every call rewrites those of the
+/// elements that it evaluates, after it has read their phase state from `base`. The moment is only
+/// printed. All messages go to flow.out.
+class EquationOfState {
+public:
+    /// Keeps a reference to the model. Reads and prints nothing yet.
+    EquationOfState(const FlowModel& model, RunFiles files);
+
+    /// Comes first, and once. Reads CO2TAB, prints the banner and the options, converts the primary
+    /// variables to their standard form in place, and evaluates all elements. Any failure is an
+    /// Error.
+    std::vector<ElementFluid> initialise(FlowState& state, const Moment& moment);
+
+    /// Evaluates the active elements at the state plus the increments (DX). A switch of variables
+    /// changes the increments. Ends at the first element that fails.
+    [[nodiscard]] std::optional<PropertyFailure> update(const FlowState& state,
+                                                        std::vector<PrimaryVariables>& increments,
+                                                        const Moment& moment,
+                                                        std::vector<ElementFluid>& fluids);
+
+    /// Evaluates the active elements at the last converged state again, whatever a failed iteration
+    /// has left in their fluids. Switches no variable.
+    [[nodiscard]] std::optional<PropertyFailure> restore(const FlowState& state,
+                                                         const Moment& moment,
+                                                         std::vector<ElementFluid>& fluids);
+
+private:
+    const FlowModel& model_;
+    RunFiles files_;
+};
+
+}  // namespace quarzel::properties
