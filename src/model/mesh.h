@@ -41,6 +41,13 @@ struct Mesh {
     bool modifiers_in_effect = false;     // IPMOD is not 0
 
     bool is_active(std::size_t element) const { return element < active_count; }
+
+    /// The length of a connection, with an element of no volume taken to be as deep as the other.
+    double crossing_length(const Connection& connection) const {
+        if (elements[connection.first].volume == 0) return 2 * connection.second_distance;
+        if (elements[connection.second].volume == 0) return 2 * connection.first_distance;
+        return connection.length();
+    }
 };
 
 }  // namespace quarzel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cmath>
 
 namespace quarzel {
 
@@ -8,6 +9,8 @@ namespace quarzel {
 class Stopwatch {
 public:
     double seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
+    /// What the reports print and the run-time limit counts.
+    double whole_seconds() const { return std::floor(seconds()); }
 
 private:
     using Clock = std::chrono::steady_clock;

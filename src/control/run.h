@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+#include "model/fluid.h"
+#include "records/printer.h"
+
+namespace quarzel::control {
+
+/// Runs the simulation in a folder, from the banner to the timing line (QUARZEL). Throws Error for
+/// every end but a completed run or the keyword ENDFI; the reports are complete on disk either way.
+void run(const std::filesystem::path& folder, Printer& console, FluidModule module = {});
+
+}  // namespace quarzel::control

@@ -1,0 +1,60 @@
+// How long the next step should be. The flow proposes; the chemistry and the Courant limit may
+// shorten the proposal.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "control/clock.h"
+#include "model/flow_field.h"
+#include "model/mesh.h"
+#include "model/options.h"
+
+namespace quarzel::control {
+
+/// No proposal is shorter than this, in seconds. Only a reduction or a landing goes below it.
+inline constexpr double shortest_proposal = 0.01;
+
+struct StepProposal {
+    double length = 0;                  // DELT, s
+    std::string limit = "Flo_Delta_t";  // DTLIM: what set the length, for the iteration file
+};
+
+/// A step whose flow has converged.
+struct FlowStep {
+    int number_in_run = 0;  // KC
+    TimeSpan span;
+    int iterations = 0;  // ITER
+};
+
+/// The proposal of the flow (CONVER; CONVER2 with chemistry).
+double propose_after_flow(const TimeOptions& options, const FlowStep& step, bool with_chemistry);
+
+/// How hard the chemistry of a step was.
+struct ChemistryEffort {
+    int iterations = 0;      // MXITBLK, of the hardest block
+    int max_iterations = 0;  // ITCHMX
+};
+
+/// Shortens the flow's proposal when the chemistry took many iterations (CONVER3).
+StepProposal limit_by_chemistry(StepProposal proposal, const TimeOptions& options,
+                                const FlowStep& step, ChemistryEffort effort);
+
+struct CourantRule {
+    double factor = 0;          // COURFAC; negative leaves the gas out
+    double min_saturation = 0;  // SLMINCH
+    bool gases_transported = false;
+};
+
+/// Shortens a proposal to the time in which the fluid crosses a connection (MAX_DELT).
+StepProposal limit_by_courant(StepProposal proposal, const TimeOptions& options, const Mesh& mesh,
+                              const FlowField& field, CourantRule rule);
+
+// The pieces that the steady-flow variant shares.
+
+/// The length that DTLIST gives to the step after this one, if the list reaches that far.
+std::optional<double> prescribed_after(const TimeOptions& options, const FlowStep& step);
+/// A length cut to DELTMX and to the time that is left after the step.
+double within_limits(double length, const TimeOptions& options, const FlowStep& step);
+
+}  // namespace quarzel::control
