@@ -1,0 +1,51 @@
+// The way into the reactive transport: what the time loop drives after every converged flow step.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "chemistry/solute_options.h"
+#include "model/flow_field.h"
+#include "model/flow_model.h"
+#include "model/flow_state.h"
+#include "records/run_files.h"
+#include "solvers/context.h"
+#include "transport/step.h"
+
+namespace quarzel::transport {
+
+/// Transports the dissolved components and solves the chemistry of every block (COUPLE).
+class ReactiveTransport {
+public:
+    /// Reads the chemistry input. A run that continues another (`progress.step` above 0) then reads
+    /// inchem; any other starts the iteration file. The model and the solver context must outlive
+    /// this object.
+    ReactiveTransport(RunFiles files, const FlowModel& model, const FlowField& flow,
+                      const Medium& medium, const Progress& progress,
+                      solvers::SolverContext& solvers);
+
+    /// Follows a converged flow step, and writes the chemical output that is due. The minerals may
+    /// change `medium`. After the answer `repeat_flow`, the next call continues the same step.
+    [[nodiscard]] StepResult couple(const FlowStep& step, const FlowField& flow, Medium& medium);
+
+    /// Returns to the start of a step whose flow was to be repeated, and does nothing between
+    /// steps. The caller restores the medium.
+    void abandon_step();
+
+    const chemistry::SoluteOptions& options() const;
+    /// By element. The span stays valid for the whole run.
+    std::span<const ReactionSource> reaction_sources() const;
+    /// PHIOLD, by element: the porosity with which the flow of the last complete step converged.
+    std::span<const double> old_porosity() const;
+    /// MXITBLK: the most iterations that the chemistry of a block took in this step.
+    int most_iterations() const;
+
+    /// Adds a line to the iteration file out of turn, before a fatal stop (WRITE_ITER).
+    void write_iteration_line(const FlowStep& step);
+    /// Replaces savechem with the state after the last complete step; the time is in seconds.
+    void save(double time) const;
+    /// Appends the waters of the time-series blocks to chdump.out (WATERCHEM).
+    void export_waters();
+};
+
+}  // namespace quarzel::transport
