@@ -14,8 +14,9 @@ namespace quarzel {
 
 /// Block MULTI. There are always three components (NK) and three phases (NPH).
 struct Dimensions {
-    std::size_t equations = equation::count;  // NEQ: 3 leaves out the heat balance
-    bool diffusion = false;                   // NB is 8
+    std::size_t equations = equation::count;       // NEQ: 3 leaves out the heat balance
+    bool diffusion = false;                        // NB is 8
+    std::size_t initial_values = variable::count;  // NINCOMP + 1, in a record of primary variables
 
     bool with_heat() const { return equations == equation::count; }
 };

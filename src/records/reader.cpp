@@ -33,6 +33,12 @@ Record Reader::next(std::string_view expected) {
     return {line, where()};
 }
 
+Location Reader::where() const {
+    const auto line = static_cast<std::size_t>(line_);
+    if (line == 0 || line > origins_.lines.size()) return {file_name_, line_};
+    return {origins_.file, origins_.lines[line - 1]};
+}
+
 std::vector<double> Reader::reals(std::size_t count, RealList list, std::string_view name) {
     return read_list<double>(*this, count, list.per_line, name, [&](Record& record) {
         record.skip(list.gap);

@@ -19,6 +19,12 @@ struct RealList {
 /// (8E10.4), the form of nearly all input lists.
 inline constexpr RealList eight_e10_4{8, e10_4};
 
+/// For a file that the program wrote from another: the line of that other behind each of its own.
+struct LineOrigins {
+    std::string file;
+    std::vector<int> lines;
+};
+
 /// An input file, read record by record. Line ends may be LF or CRLF, and the last may be missing.
 class Reader {
 public:
@@ -35,9 +41,12 @@ public:
     std::vector<int> integers(std::size_t count, int per_line, int width, std::string_view name);
 
     /// The place of the line read last.
-    Location where() const { return {file_name_, line_}; }
+    Location where() const;
     /// An error that points at the line read last.
     Error error(const std::string& reason) const { return {where(), reason}; }
+
+    /// Makes every place point at the line that the user wrote.
+    void trace_to(LineOrigins origins) { origins_ = std::move(origins); }
 
     /// All lines read so far, as they stand in the file.
     std::string_view text_read() const { return std::string_view(text_).substr(0, position_); }
@@ -47,6 +56,7 @@ private:
     std::string text_;
     std::size_t position_ = 0;
     int line_ = 0;
+    LineOrigins origins_;
 };
 
 }  // namespace quarzel

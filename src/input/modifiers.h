@@ -1,0 +1,33 @@
+// Permeability and porosity that vary from element to element within a rock.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "model/flow_state.h"
+#include "model/mesh.h"
+#include "model/options.h"
+#include "model/rock.h"
+#include "records/run_files.h"
+
+namespace quarzel::input {
+
+/// What a rock named SEED asks for.
+struct ModifierRule {
+    enum class Kind { as_given, linear, logarithmic };  // IPMOD 1, 2, 3
+
+    Kind kind = Kind::as_given;
+    double seed = 0;
+    double scale = 1;  // SRAN
+    double shift = 0;
+};
+
+/// Settles the elements' permeability modifiers by the rock named SEED, if there is one, and
+/// explains them in flow.out (PMIN).
+void set_permeability_modifiers(const std::vector<Rock>& rocks, Mesh& mesh, RunFiles files);
+
+/// Turns the modifiers into lasting changes of the medium and sets them to 1, before the first step
+/// (MODIFY_POROPERM_KESTREL). StartFactors::none changes nothing.
+void apply_start_factors(ReactiveOptions::StartFactors factors, Mesh& mesh, Medium& medium);
+
+}  // namespace quarzel::input
