@@ -27,6 +27,7 @@ public:
 
     bool finished() const;
     void stop_after_this_step() { stop_requested_ = true; }
+    bool stop_requested() const { return stop_requested_; }
 
     /// A step from now, cut to land on the next print time (TSTEPT) or on the end time.
     TimeSpan plan(double proposed_length) const;

@@ -28,11 +28,11 @@ bool flow_becomes_steady(int steps_without_update, const ReactiveOptions& reacti
            std::ranges::count(modules_never_steady, module.number) == 0;
 }
 
-double propose_in_steady_flow(const TimeOptions& options, const FlowStep& step,
+double propose_in_steady_flow(const TimeOptions& options, const Attempt& step,
                               ChemistryEffort effort, bool chemistry_is_steady) {
     const std::optional<double> prescribed = prescribed_after(options, step);
     const bool follows_list =
-        prescribed && (*prescribed != 0 || step.number_in_run > last_step_that_skips_zeros);
+        prescribed && (*prescribed != 0 || step.step_in_run > last_step_that_skips_zeros);
     const double length = follows_list
                               ? *prescribed
                               : automatic_length(step.span.length, effort, chemistry_is_steady);

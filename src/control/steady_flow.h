@@ -14,7 +14,7 @@ bool flow_becomes_steady(int steps_without_update, const ReactiveOptions& reacti
                          const chemistry::CouplingOptions& coupling, FluidModule module);
 
 /// The next step, from the chemistry alone (CONVER1, CONVER1_PLOVER).
-double propose_in_steady_flow(const TimeOptions& options, const FlowStep& step,
+double propose_in_steady_flow(const TimeOptions& options, const Attempt& step,
                               ChemistryEffort effort, bool chemistry_is_steady);
 
 }  // namespace quarzel::control

@@ -9,7 +9,7 @@ namespace {
 constexpr int prescribed_steps_without_chemistry = 99;
 constexpr double least_velocity = 1e-15;  // m/s
 
-bool converged_quickly(const TimeOptions& options, const FlowStep& step) {
+bool converged_quickly(const TimeOptions& options, const Attempt& step) {
     return step.iterations <= options.doubling_iterations;
 }
 
@@ -35,28 +35,28 @@ StepProposal within_bounds(StepProposal proposal, const TimeOptions& options) {
 
 }  // namespace
 
-std::optional<double> prescribed_after(const TimeOptions& options, const FlowStep& step) {
-    const auto next = static_cast<std::size_t>(step.number_in_run);
+std::optional<double> prescribed_after(const TimeOptions& options, const Attempt& step) {
+    const auto next = static_cast<std::size_t>(step.step_in_run);
     if (next >= options.prescribed_steps.size()) return std::nullopt;
     return options.prescribed_steps[next];
 }
 
-double within_limits(double length, const TimeOptions& options, const FlowStep& step) {
+double within_limits(double length, const TimeOptions& options, const Attempt& step) {
     if (options.end) length = std::min(length, *options.end - step.span.end);
     if (options.longest_step) length = std::min(length, *options.longest_step);
     return length;
 }
 
-double propose_after_flow(const TimeOptions& options, const FlowStep& step, bool with_chemistry) {
+double propose_after_flow(const TimeOptions& options, const Attempt& step, bool with_chemistry) {
     const bool list_applies =
-        with_chemistry || step.number_in_run < prescribed_steps_without_chemistry;
+        with_chemistry || step.step_in_run < prescribed_steps_without_chemistry;
     double length = list_applies ? prescribed_after(options, step).value_or(0) : 0;
     if (length == 0) length = step.span.length * (converged_quickly(options, step) ? 2 : 1);
     return std::max(within_limits(length, options, step), shortest_proposal);
 }
 
 StepProposal limit_by_chemistry(StepProposal proposal, const TimeOptions& options,
-                                const FlowStep& step, ChemistryEffort effort) {
+                                const Attempt& step, ChemistryEffort effort) {
     const std::optional<double> factor = chemistry_factor(effort, converged_quickly(options, step));
     const double by_flow = proposal.length;
     const double by_chemistry =

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "control/clock.h"
+#include "control/attempt.h"
 #include "model/flow_field.h"
 #include "model/mesh.h"
 #include "model/options.h"
@@ -20,15 +20,8 @@ struct StepProposal {
     std::string limit = "Flo_Delta_t";  // DTLIM: what set the length, for the iteration file
 };
 
-/// A step whose flow has converged.
-struct FlowStep {
-    int number_in_run = 0;  // KC
-    TimeSpan span;
-    int iterations = 0;  // ITER
-};
-
 /// The proposal of the flow (CONVER; CONVER2 with chemistry).
-double propose_after_flow(const TimeOptions& options, const FlowStep& step, bool with_chemistry);
+double propose_after_flow(const TimeOptions& options, const Attempt& step, bool with_chemistry);
 
 /// How hard the chemistry of a step was.
 struct ChemistryEffort {
@@ -38,7 +31,7 @@ struct ChemistryEffort {
 
 /// Shortens the flow's proposal when the chemistry took many iterations (CONVER3).
 StepProposal limit_by_chemistry(StepProposal proposal, const TimeOptions& options,
-                                const FlowStep& step, ChemistryEffort effort);
+                                const Attempt& step, ChemistryEffort effort);
 
 struct CourantRule {
     double factor = 0;          // COURFAC; negative leaves the gas out
@@ -53,8 +46,8 @@ StepProposal limit_by_courant(StepProposal proposal, const TimeOptions& options,
 // The pieces that the steady-flow variant shares.
 
 /// The length that DTLIST gives to the step after this one, if the list reaches that far.
-std::optional<double> prescribed_after(const TimeOptions& options, const FlowStep& step);
+std::optional<double> prescribed_after(const TimeOptions& options, const Attempt& step);
 /// A length cut to DELTMX and to the time that is left after the step.
-double within_limits(double length, const TimeOptions& options, const FlowStep& step);
+double within_limits(double length, const TimeOptions& options, const Attempt& step);
 
 }  // namespace quarzel::control

@@ -19,7 +19,7 @@ std::vector<double> step_ends(const TimeOptions& options, std::vector<double>* p
         clock.move_to(span.end);
         ends.push_back(span.end);
         if (printed && span.ends_on_print_time) printed->push_back(span.end);
-        length = propose_after_flow(options, {clock.steps_of_this_run(), span, 3}, false);
+        length = propose_after_flow(options, {0, clock.steps_of_this_run(), span, 3}, false);
     }
     return ends;
 }
@@ -62,7 +62,7 @@ TEST(Clock, FollowsPrescribedStepsThenDoublesUpToTheLongestStep) {
 
 TEST(StepControl, ChemistryShortensTheProposalByItsIterations) {
     const TimeOptions options{.longest_step = 1000, .doubling_iterations = 4};
-    const FlowStep step{1, {0, 100, 100}, 2};
+    const Attempt step{1, 1, {0, 100, 100}, 2};
     const struct {
         ChemistryEffort effort;
         double length;
@@ -76,7 +76,7 @@ TEST(StepControl, ChemistryShortensTheProposalByItsIterations) {
         EXPECT_DOUBLE_EQ(proposal.length, c.length) << c.effort.iterations;
         EXPECT_EQ(proposal.limit, c.limit);
     }
-    const FlowStep long_step{1, {0, 900, 900}, 2};
+    const Attempt long_step{1, 1, {0, 900, 900}, 2};
     EXPECT_EQ(limit_by_chemistry({1000}, options, long_step, {5, 300}).limit, "Max_Delta_t");
 }
 
@@ -102,7 +102,7 @@ TEST(SteadyFlow, IsForOtherModulesAndTakesItsStepsFromTheChemistry) {
     EXPECT_FALSE(flow_becomes_steady(99, reactive, coupling, {1}));
     EXPECT_FALSE(flow_becomes_steady(100, reactive, coupling, {}));
 
-    const FlowStep step{120, {0, 10, 10}, 1};
+    const Attempt step{120, 120, {0, 10, 10}, 1};
     const std::pair<int, double> cases[] = {{20, 20}, {21, 16}, {50, 13}, {51, 10}, {200, 5}};
     for (const auto& [iterations, length] : cases) {
         EXPECT_DOUBLE_EQ(propose_in_steady_flow({}, step, {iterations, 200}, false), length);

@@ -2,10 +2,6 @@
 
 namespace quarzel::control {
 
-void print_problem_title(Printer& out, std::string_view title) {
-    out.print("\n {131('=')}\n\n{5X}PROBLEM TITLE:  {A80}\n\n", title);
-}
-
 void print_precision(Printer& out, const MachinePrecision& precision, double given_factor) {
     const Layout rule = "{24X,84('*')}";
     const Layout empty_row = "{24X}*{82X}*";
@@ -41,12 +37,13 @@ void print_precision(Printer& out, const MachinePrecision& precision, double giv
     }
 }
 
-void print_problem_size(Printer& out, const ProblemSize& size) {
+void print_problem_size(Printer& out, const FlowModel& model) {
+    const Mesh& mesh = model.mesh;
     out.print(
         "\n MESH HAS{I7} ELEMENTS ({I7} ACTIVE) AND{I7} CONNECTIONS (INTERFACES) BETWEEN THEM"
         "\n GENER HAS{I6} SINKS/SOURCES",
-        size.elements, size.active_elements, size.connections, size.sources);
-    if (size.modifiers_in_effect) {
+        mesh.elements.size(), mesh.active_count, mesh.connections.size(), model.sources.size());
+    if (mesh.modifiers_in_effect) {
         out.line(" BLOCK-BY-BLOCK PERMEABILITY MODIFICATION IS IN EFFECT");
     }
 }

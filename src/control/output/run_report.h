@@ -2,10 +2,9 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
-#include <string_view>
 
 #include "control/precision.h"
+#include "model/flow_model.h"
 #include "records/printer.h"
 #include "records/version_log.h"
 
@@ -14,16 +13,10 @@ namespace quarzel::control {
 /// The banner, the references (QUARZEL_REFERENCES), the title page and the table of limits.
 void print_front_matter(Printer& out);
 
-void print_problem_title(Printer& out, std::string_view title);
-
 /// `given_factor` is DFAC as the input has it; 0 asks for the default.
 void print_precision(Printer& out, const MachinePrecision& precision, double given_factor);
 
-struct ProblemSize {
-    std::size_t elements, active_elements, connections, sources;
-    bool modifiers_in_effect;
-};
-void print_problem_size(Printer& out, const ProblemSize& size);
+void print_problem_size(Printer& out, const FlowModel& model);
 
 void print_input_time(Printer& out, double seconds);
 

@@ -1,0 +1,67 @@
+#include "control/newton.h"
+
+#include <cmath>
+
+namespace quarzel::control {
+namespace {
+
+constexpr ByEquation<const char*> balance_names{"water", "salt", "CO2", "heat"};
+
+std::string at_element(const Mesh& mesh, std::size_t element, const std::string& what) {
+    return "element " + mesh.elements[element].name + ", " + what;
+}
+
+std::string balance_of(const flow::LargestResidual& residual, const Mesh& mesh) {
+    return at_element(mesh, residual.element, balance_names[residual.equation]) + " balance";
+}
+
+}  // namespace
+
+Setback describe(const std::optional<flow::Failure>& failure, const Mesh& mesh) {
+    if (!failure) return std::nullopt;
+    return at_element(mesh, failure->element, failure->what);
+}
+
+NewtonIteration::NewtonIteration(const FlowModel& model, flow::FlowSystem& flow,
+                                 solvers::SolverContext& solvers, const StepReport& report)
+    : mesh_(model.mesh),
+      options_(model.options.newton),
+      flow_(flow),
+      solver_(solvers),
+      report_(report) {}
+
+Setback NewtonIteration::converge(Attempt& attempt, Clock& clock,
+                                  const flow::Reactions& reactions) {
+    for (attempt.iterations = 1;; ++attempt.iterations) {
+        ++attempt.iterations_with_repeats;
+        clock.count_iteration();
+        const auto [failure, residual] = flow_.assemble(attempt.at_start(), reactions);
+        if (failure) return describe(failure, mesh_);
+        attempt.worst_element = residual.element;
+        if (has_converged(residual, attempt)) return std::nullopt;
+
+        report_.print_iteration_line(attempt, residual);
+        if (!std::isfinite(residual.value)) return balance_of(residual, mesh_) + " not finite";
+        if (attempt.iterations > options_.max_iterations) return balance_of(residual, mesh_);
+        if (const Setback setback = improve(attempt.at_start())) {
+            return balance_of(residual, mesh_) + "; " + *setback;
+        }
+        report_.print_iterate(attempt, clock.progress());
+    }
+}
+
+bool NewtonIteration::has_converged(const flow::LargestResidual& residual,
+                                    const Attempt& attempt) const {
+    const bool must_go_on =
+        options_.force_second_iteration && attempt.iterations == 1 && !attempt.is_repeat;
+    return residual.value <= options_.relative_tolerance && !must_go_on;
+}
+
+Setback NewtonIteration::improve(const Moment& moment) {
+    const solvers::Outcome outcome = solver_.solve(flow_.jacobian(), flow_.residual(), moment);
+    if (outcome.failed()) return to_string(outcome);
+    flow_.add_increments(flow_.residual());
+    return describe(flow_.update_fluid(moment), mesh_);
+}
+
+}  // namespace quarzel::control

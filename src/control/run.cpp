@@ -1,0 +1,83 @@
+#include "control/run.h"
+
+#include "control/output/run_report.h"
+#include "control/precision.h"
+#include "control/side_files.h"
+#include "control/time_loop.h"
+#include "input/echo.h"
+#include "input/flow_input.h"
+#include "input/modifiers.h"
+#include "input/problem.h"
+#include "records/stopwatch.h"
+#include "solvers/context.h"
+
+namespace quarzel::control {
+namespace {
+
+/// What is left to report when the simulation is over or has been skipped.
+struct Ending {
+    double input_seconds = 0;
+    std::optional<Error> refusal;
+};
+
+void settle_derivative_factor(NewtonOptions& newton, RunFiles files) {
+    files.versions.note("FLOP", "find the precision of the floating-point arithmetic");
+    const MachinePrecision precision = probe_precision();
+    print_precision(files.flow_out, precision, newton.derivative_factor);
+    if (newton.derivative_factor == 0) newton.derivative_factor = precision.derivative_factor;
+}
+
+Ending load_and_simulate(const input::FlowInput& deck, FluidModule module, RunFiles files,
+                         Printer& solver_log, Stopwatch wall) {
+    input::Problem problem = input::load_problem(deck, files);
+    FlowModel& model = problem.model;
+    model.module = module;
+    print_problem_size(files.flow_out, model);
+
+    solvers::SolverContext solvers =
+        solvers::set_up_solvers(model.options, model.mesh, files, solver_log);
+    if (model.options.print.input_echo) input::print_echo(deck, problem, files);
+    const double input_seconds = wall.whole_seconds();
+    print_input_time(files.flow_out, input_seconds);
+    print_option_table(files.flow_out, model.options.mop_as_written);
+
+    if (!problem.refusal) {
+        input::apply_start_factors(model.options.reactive.start_factors, model.mesh,
+                                   problem.state.medium);
+        const Clock clock(model.options.time, problem.progress, wall);
+        march_in_time(model, std::move(problem.state), clock, solvers, files);
+    }
+    return {input_seconds, problem.refusal};
+}
+
+}  // namespace
+
+void run(const std::filesystem::path& folder_path, Printer& console, FluidModule module) {
+    WorkingFolder folder(folder_path);
+    Reader flow_inp = folder.read("flow.inp");
+    Printer& flow_out = folder.open_report("flow.out");
+    console.line("   --> reading multiphase flow input data");
+    print_front_matter(flow_out);
+
+    prepare_side_files(folder, flow_out);
+    VersionLog versions(folder.open_report("VERS"));
+    Printer& solver_log = folder.open_report("LINEQ");
+    const RunFiles files{folder, console, flow_out, versions};
+    const Stopwatch wall;
+    versions.note("IO", "open the side files");
+    versions.note("SECOND", "read the wall clock");
+    versions.note("QUARZEL", "main program");
+
+    input::FlowInput deck = input::read_flow_input(flow_inp, files);
+    settle_derivative_factor(deck.options.newton, files);
+    const Ending ending = deck.bypass_simulation
+                              ? Ending{}
+                              : load_and_simulate(deck, module, files, solver_log, wall);
+
+    if (deck.options.print.version_summary) print_version_summary(flow_out, versions);
+    print_run_time(flow_out, wall.whole_seconds(), ending.input_seconds);
+    folder.flush();
+    if (ending.refusal) throw Error(*ending.refusal);
+}
+
+}  // namespace quarzel::control

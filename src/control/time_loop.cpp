@@ -1,0 +1,221 @@
+#include "control/time_loop.h"
+
+#include <optional>
+
+#include "control/newton.h"
+#include "control/output/step_report.h"
+#include "control/step_control.h"
+#include "flow/flow_system.h"
+#include "input/save_file.h"
+#include "transport/reactive_transport.h"
+
+namespace quarzel::control {
+namespace {
+
+constexpr int max_reductions = 25;
+constexpr int steps_between_saves = 100;
+constexpr int max_steps_without_update = 10'000'000;
+
+class TimeLoop {
+public:
+    TimeLoop(const FlowModel& model, FlowState initial, const Clock& clock,
+             solvers::SolverContext& solvers, RunFiles files);
+
+    void run();
+
+private:
+    bool begin_step();
+    Attempt advance();
+    Attempt plan_attempt();
+    Setback carry_out(Attempt& attempt);
+    void accept_flow(Attempt& attempt);
+    bool couple(const Attempt& attempt);
+    void shorten_step(const Attempt& failed);
+    Setback return_to_start(const Attempt& failed);
+    [[noreturn]] void give_up(const Attempt& failed, const std::string& reason);
+    void propose_next(const Attempt& done);
+    void save();
+
+    bool chemistry_feeds_flow() const {
+        return model_.options.reactive.mode == ReactiveOptions::Mode::with_flow_feedback;
+    }
+    flow::Reactions reactions() const;
+    transport::FlowStep for_transport(const Attempt& attempt) const;
+
+    const FlowModel& model_;
+    RunFiles files_;
+    Clock clock_;
+    flow::FlowSystem flow_;
+    std::optional<transport::ReactiveTransport> transport_;
+    StepReport report_;
+    NewtonIteration newton_;
+    StepProposal next_;
+    int steps_without_update_ = 0;   // NITER1: steps in a row that converged as they began
+    std::optional<int> saved_step_;  // KCYCSAV
+};
+
+TimeLoop::TimeLoop(const FlowModel& model, FlowState initial, const Clock& clock,
+                   solvers::SolverContext& solvers, RunFiles files)
+    : model_(model),
+      files_(files),
+      clock_(clock),
+      flow_(model, std::move(initial), files, clock.progress().step),
+      report_(model, flow_, files),
+      newton_(model, flow_, solvers, report_),
+      next_{model.options.time.first_step} {
+    report_.print_start(clock_.progress());
+    if (model.options.reactive.with_chemistry()) {
+        transport_.emplace(files, model, flow_.field(), flow_.medium(), clock_.progress(), solvers);
+        flow_.set_minimum_liquid_saturation(transport_->options().limits.min_saturation);
+    }
+}
+
+void TimeLoop::run() {
+    while (begin_step()) {
+        const Attempt step = advance();
+        propose_next(step);
+        if (step.step % steps_between_saves == 0) save();
+        files_.folder.flush();
+    }
+    if (saved_step_ != clock_.progress().step) save();
+    if (chemistry_feeds_flow()) transport_->export_waters();
+}
+
+/// False when the run is over.
+bool TimeLoop::begin_step() {
+    report_.print_step_heading(clock_, next_.length);
+    if (clock_.finished()) return false;
+    clock_.count_step();
+    flow_.begin_step();
+    if (chemistry_feeds_flow()) flow_.rebuild_old_accumulation(transport_->old_porosity());
+    return true;
+}
+
+/// Shortens the step until it succeeds.
+Attempt TimeLoop::advance() {
+    Attempt attempt = plan_attempt();
+    Setback setback = carry_out(attempt);
+    for (int reductions = 1; setback; ++reductions) {
+        shorten_step(attempt);
+        if (reductions > max_reductions) give_up(attempt, *setback);
+        setback = return_to_start(attempt);
+        attempt = plan_attempt();
+        if (!setback) setback = carry_out(attempt);
+    }
+    return attempt;
+}
+
+Attempt TimeLoop::plan_attempt() {
+    if (!model_.options.time.print_times.empty()) {
+        files_.versions.note("TSTEPT", "land the time steps on the print times");
+    }
+    return {clock_.progress().step, clock_.steps_of_this_run(), clock_.plan(next_.length)};
+}
+
+/// Flow, then chemistry, and both again for as long as the chemistry asks for it.
+Setback TimeLoop::carry_out(Attempt& attempt) {
+    flow_.begin_attempt();
+    while (true) {
+        if (Setback setback = newton_.converge(attempt, clock_, reactions())) return setback;
+        accept_flow(attempt);
+        if (!transport_ || couple(attempt)) return std::nullopt;
+        flow_.begin_repeat();
+        attempt.is_repeat = true;
+    }
+}
+
+void TimeLoop::accept_flow(Attempt& attempt) {
+    flow_.accept_step(attempt.at_start());
+    files_.versions.note(transport_ ? "CONVER2" : "CONVER",
+                         "update the primary variables and propose the next time step");
+    clock_.move_to(attempt.span.end);
+
+    steps_without_update_ = attempt.iterations == 1 ? steps_without_update_ + 1 : 0;
+    if (steps_without_update_ == max_steps_without_update) {
+        report_.print_standstill();
+        clock_.stop_after_this_step();
+    }
+    report_.print_step(attempt, clock_);
+}
+
+/// False when the flow of the step is to be repeated.
+bool TimeLoop::couple(const Attempt& attempt) {
+    const transport::StepResult result =
+        transport_->couple(for_transport(attempt), flow_.field(), flow_.medium());
+    for (const auto& [element, saturation] : result.corrected_saturations) {
+        flow_.set_liquid_saturation(element, saturation);
+    }
+    if (result.jump) clock_.move_to(attempt.span.end + result.jump->length);
+    return !result.repeat_flow;
+}
+
+void TimeLoop::shorten_step(const Attempt& failed) {
+    const TimeOptions& options = model_.options.time;
+    next_.length = failed.span.length / options.reduction_factor;
+    // Steps that change nothing, doubled until one fails, are the mark of a steady state.
+    if (steps_without_update_ >= 2 && options.doubling_iterations != 0) {
+        report_.print_failure_at_standstill(failed);
+        clock_.stop_after_this_step();
+    }
+    report_.print_reduction(failed, next_.length);
+}
+
+Setback TimeLoop::return_to_start(const Attempt& failed) {
+    clock_.move_to(failed.span.start);
+    if (transport_) transport_->abandon_step();
+    const Moment before_iterating{failed.step, 0, failed.span.start, failed.span.length};
+    return describe(flow_.restore(before_iterating), model_.mesh);
+}
+
+void TimeLoop::give_up(const Attempt& failed, const std::string& reason) {
+    report_.print_no_convergence(failed, clock_.progress());
+    if (failed.is_repeat) return_to_start(failed);
+    save();
+    if (transport_) transport_->write_iteration_line(for_transport(failed));
+    throw Error("no convergence after " + std::to_string(max_reductions) + " reductions of step " +
+                std::to_string(failed.step) + " (" + reason + "); see flow.out");
+}
+
+void TimeLoop::propose_next(const Attempt& done) {
+    const TimeOptions& time = model_.options.time;
+    next_.length = propose_after_flow(time, done, transport_.has_value());
+    if (!transport_) return;
+
+    const chemistry::SolverLimits& limits = transport_->options().limits;
+    files_.versions.note("CONVER3", "choose the next time step by the chemistry's iterations");
+    next_ = limit_by_chemistry(next_, time, done,
+                               {transport_->most_iterations(), limits.max_iterations});
+
+    if (const double factor = transport_->options().coupling.courant_factor; factor != 0) {
+        files_.versions.note("MAX_DELT", "limit the time step by the Courant number");
+        next_ = limit_by_courant(next_, time, model_.mesh, flow_.field(),
+                                 {factor, limits.min_saturation, limits.gases_transported});
+    }
+}
+
+void TimeLoop::save() {
+    input::write_save(model_, flow_.state(), clock_.progress(), files_);
+    flow_.save_confining_beds();
+    if (transport_) transport_->save(clock_.progress().time);
+    saved_step_ = clock_.progress().step;
+}
+
+flow::Reactions TimeLoop::reactions() const {
+    if (!chemistry_feeds_flow()) return {};
+    return {transport_->reaction_sources(), transport_->options().coupling.feedback};
+}
+
+transport::FlowStep TimeLoop::for_transport(const Attempt& attempt) const {
+    return {attempt.at(clock_.progress().time), attempt.printed, attempt.iterations_with_repeats,
+            next_.limit};
+}
+
+}  // namespace
+
+void march_in_time(const FlowModel& model, FlowState initial, const Clock& clock,
+                   solvers::SolverContext& solvers, RunFiles files) {
+    files.versions.note("CYCIT", "march in time");
+    TimeLoop(model, std::move(initial), clock, solvers, files).run();
+}
+
+}  // namespace quarzel::control
