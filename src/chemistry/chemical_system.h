@@ -155,6 +155,7 @@ struct ChemicalSystem {
     SurfaceModel surface_model = SurfaceModel::mass_action;
     Exchanger exchanger;
     std::vector<SorbingComponent> sorbing_components;  // at most one for a primary (ikd)
+    std::vector<std::string> sorption_names;           // kdnam, those that are no primary included
     SpecialSpecies special;
     int aqueous_kinetics_count = 0;  // nakin
     double lowest_temperature = 0;   // tdbmin, degrees C: the range of the log K fits

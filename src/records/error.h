@@ -25,4 +25,16 @@ public:
         : std::runtime_error(where.file.empty() ? reason : to_string(where) + ": " + reason) {}
 };
 
+/// An input file that ends too early.
+class EndOfFile : public Error {
+public:
+    using Error::Error;
+};
+
+/// A free-format value that is not of the kind that its record needs.
+class UnreadableValue : public Error {
+public:
+    using Error::Error;
+};
+
 }  // namespace quarzel

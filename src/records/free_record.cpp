@@ -59,7 +59,7 @@ int FreeRecord::take_repeat_count() {
     if (star == column_ || star == std::string::npos || line_[star] != '*') return 1;
     const std::string digits = line_.substr(column_, star - column_);
     const int count = parse_integer(digits).value_or(0);
-    if (count == 0) throw error(not_a("repeat count", digits));
+    if (count == 0) throw UnreadableValue(where(), not_a("repeat count", digits));
     column_ = star + 1;
     return count;
 }
@@ -76,7 +76,7 @@ std::optional<FreeRecord::Token> FreeRecord::take_token(std::string_view name) {
     while (true) {
         const std::size_t closing = line_.find(quote, column_ + 1);
         if (closing == std::string::npos) {
-            throw error(std::string(name) + ": the closing quote is missing");
+            throw UnreadableValue(where(), std::string(name) + ": the closing quote is missing");
         }
         token.text.append(line_, column_ + 1, closing - column_ - 1);
         column_ = closing + 1;
@@ -85,10 +85,10 @@ std::optional<FreeRecord::Token> FreeRecord::take_token(std::string_view name) {
     }
 }
 
-Error FreeRecord::unreadable(const Token& token, std::string_view name,
-                             std::string_view kind) const {
+UnreadableValue FreeRecord::unreadable(const Token& token, std::string_view name,
+                                       std::string_view kind) const {
     const std::string shown = token.quoted ? '\'' + token.text + '\'' : token.text;
-    return error(std::string(name) + ": " + not_a(kind, shown));
+    return {where(), std::string(name) + ": " + not_a(kind, shown)};
 }
 
 }  // namespace quarzel

@@ -39,7 +39,8 @@ private:
     char skip_to_next_mark(std::string_view name);
     int take_repeat_count();
     std::optional<Token> take_token(std::string_view name);
-    Error unreadable(const Token& token, std::string_view name, std::string_view kind) const;
+    UnreadableValue unreadable(const Token& token, std::string_view name,
+                               std::string_view kind) const;
 
     Reader& in_;
     std::string line_;

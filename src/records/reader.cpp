@@ -23,7 +23,7 @@ std::vector<T> read_list(Reader& in, std::size_t count, int per_line, std::strin
 
 Record Reader::next(std::string_view expected) {
     if (at_end()) {
-        throw Error({file_name_, line_ + 1}, "the file ends before " + std::string(expected));
+        throw EndOfFile({file_name_, line_ + 1}, "the file ends before " + std::string(expected));
     }
     const std::size_t end = std::min(text_.find('\n', position_), text_.size());
     std::string_view line = std::string_view(text_).substr(position_, end - position_);

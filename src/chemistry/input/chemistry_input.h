@@ -2,7 +2,6 @@
 // blocks.
 #pragma once
 
-#include <algorithm>
 #include <memory>
 #include <span>
 #include <vector>
@@ -10,13 +9,13 @@
 #include "chemistry/block.h"
 #include "chemistry/chemical_system.h"
 #include "chemistry/solute_options.h"
+#include "chemistry/speciation.h"
+#include "chemistry/speciation_dump.h"
 #include "model/flow_field.h"
 #include "model/flow_model.h"
 #include "records/run_files.h"
 
 namespace quarzel::chemistry {
-
-class SpeciationDump;
 
 /// The reports of the chemistry. They stay open for as long as the working folder lives.
 struct ChemistryReports {
@@ -32,36 +31,23 @@ struct ChemistryReports {
     Printer* reactive_areas = nullptr;      // rct_sfarea.out
 };
 
-/// The iteration counts of a number of solves.
-struct IterationCounts {
-    int solves = 0;
-    int largest = 0;
-    double sum = 0;
-
-    void add(int iterations) {
-        ++solves;
-        largest = std::max(largest, iterations);
-        sum += iterations;
-    }
-    double mean() const { return solves > 0 ? sum / solves : 0; }
-};
-
 /// What the waters and zones of chemical.inp make of the blocks.
 struct InitialChemistry {
     std::vector<BlockSetting> settings;                // by block
     std::vector<BlockState> states;                    // by block
     std::vector<std::vector<double>> boundary_waters;  // ub: the totals of each, by primary
-    bool one_co2_zone = false;           // nwco2p is 1: gases may enter blocks without a gas phase
-    IterationCounts water_iterations;    // MXITBLK, AVGITCH
-    IterationCounts surface_iterations;  // MAXITAD, AVGITAD
+    bool one_co2_zone = false;         // nwco2p is 1: gases may enter blocks without a gas phase
+    int most_water_iterations = 0;     // MXITBLK
+    double mean_water_iterations = 0;  // AVGITCH
+    SurfaceIterations surface_iterations;
 };
 
 struct ChemistryInput {
-    ChemicalSystem system;
+    std::unique_ptr<const ChemicalSystem> system;  // stays in place for those that refer to it
     SoluteOptions options;
     InitialChemistry initial;
     ChemistryReports reports;
-    std::shared_ptr<SpeciationDump> dump;  // chdump.out, with the waters already in it
+    SpeciationDump dump;  // chdump.out, with the waters already in it
 };
 
 /// Reads solute.inp (READSOLU), then chemical.inp and the database (INIT), and echoes them to
