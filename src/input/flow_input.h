@@ -1,8 +1,8 @@
 // The keyword blocks of flow.inp (INPUT).
 #pragma once
 
+#include <cstddef>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,11 +23,11 @@ struct InitialOptions {
 
 /// The names that the input singles out for output, before they are matched.
 struct WatchedNames {
-    std::string step_line_element = "     ";          // ELST
-    std::vector<std::string> gas_observations;        // GASOBS_ELEM
-    std::vector<std::string> elements;                // FOFT_ELEM
-    std::vector<std::string> connections;             // COFT_CONN: two element names
-    std::optional<std::vector<std::string>> sources;  // GOFT_SRC, by element; empty means all
+    std::string step_line_element = "     ";    // ELST
+    std::vector<std::string> gas_observations;  // GASOBS_ELEM
+    std::vector<std::string> elements;          // FOFT_ELEM
+    std::vector<std::string> connections;       // COFT_CONN: two element names
+    std::vector<std::string> sources;           // GOFT_SRC: the names of their elements
 };
 
 /// What flow.inp says. Its mesh, sources and initial conditions have gone to the side files.

@@ -1,7 +1,6 @@
 // Permeability and porosity that vary from element to element within a rock.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "model/flow_state.h"
@@ -11,16 +10,6 @@
 #include "records/run_files.h"
 
 namespace quarzel::input {
-
-/// What a rock named SEED asks for.
-struct ModifierRule {
-    enum class Kind { as_given, linear, logarithmic };  // IPMOD 1, 2, 3
-
-    Kind kind = Kind::as_given;
-    double seed = 0;
-    double scale = 1;  // SRAN
-    double shift = 0;
-};
 
 /// Settles the elements' permeability modifiers by the rock named SEED, if there is one, and
 /// explains them in flow.out (PMIN).

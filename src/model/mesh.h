@@ -30,6 +30,7 @@ struct Connection {
     double area = 0;             // AREA, m2
     double gravity_cosine = 0;   // BETA; 1 when the second element lies right below the first
     double emittance = 0;        // SIGX; negative switches conduction off
+    Location where;
 
     double length() const { return first_distance + second_distance; }
 };

@@ -1,0 +1,197 @@
+#include "input/deck/parameter_blocks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "input/deck/option_digits.h"
+#include "input/incon_records.h"
+#include "input/record_forms.h"
+#include "records/free_record.h"
+
+namespace quarzel::input {
+namespace {
+
+constexpr std::size_t values_per_record = eight_e10_4.per_line;
+
+template <typename Number>
+Number or_default(Number value, Number when_zero) {
+    return value == 0 ? when_zero : value;
+}
+
+std::optional<double> unless_zero(double value) {
+    if (value == 0) return std::nullopt;
+    return value;
+}
+
+std::size_t checked_count(int count, std::string_view name, const Location& where) {
+    if (count < 0 || static_cast<std::size_t>(count) > list_capacity) {
+        throw Error(
+            where, quoted_value(name, count) + " is outside 0 to " + std::to_string(list_capacity));
+    }
+    return count;
+}
+
+void read_counters(Record record, FlowInput& input) {
+    Options& options = input.options;
+    options.newton.max_iterations = or_default(record.integer(2, "NOITE"), 8);
+    input.print_level = or_default(record.integer(2, "KDATA"), 1);
+    options.print.tables = input.print_level % 10;
+    options.print.every_iteration = input.print_level >= 10;
+    options.time.max_steps = record.integer(4, "MCYC");
+    options.time.max_wall_seconds = record.integer(4, "MSEC");
+    options.print.step_interval = or_default(record.integer(4, "MCYPR"), 1);
+    read_mop(record, options);
+    options.flux.gas_diffusivity = record.real(e10_4, "DIFF0");
+    options.flux.diffusivity_exponent = record.real(e10_4, "TEXP");
+    options.flux.vapour_enhancement = record.real(e10_4, "BE");
+    input.counters_record = record.where();
+}
+
+void read_time_control(Record record, FlowInput& input) {
+    TimeOptions& time = input.options.time;
+    input.initial.start_time = record.real(e10_4, "TSTART");
+    time.end = unless_zero(record.real(e10_4, "TIMAX"));
+    time.first_step = record.real(e10_4, "DELTEN");
+    time.longest_step = unless_zero(record.real(e10_4, "DELTMX"));
+    input.watched.step_line_element = record.text(name_width);
+    record.skip(5);
+    input.options.flux.gravity = record.real(e10_4, "GF");
+    time.reduction_factor = or_default(record.real(e10_4, "REDLT"), 4.0);
+    input.length_scale = or_default(record.real(e10_4, "SCALE"), 1.0);
+    if (input.length_scale < 0) throw record.error("SCALE cannot be negative");
+    input.times_record = record.where();
+}
+
+/// ELST "wdata" names no element; it announces those of GASOBS.DAT.
+void read_gas_observations(Reader& in, WatchedNames& watched) {
+    watched.gas_observations.clear();
+    if (watched.step_line_element != "wdata") return;
+    watched.step_line_element.assign(name_width, ' ');
+    const int count = FreeRecord(in, "NGASOBS").integer("NGASOBS");
+    for (std::size_t left = checked_count(count, "NGASOBS", in.where()); left > 0; --left) {
+        watched.gas_observations.push_back(in.next("a gas-observation element").head(name_width));
+    }
+}
+
+/// A negative DELTEN is a number of records that list the steps.
+void read_prescribed_steps(Reader& in, TimeOptions& time, const Location& where) {
+    time.prescribed_steps.clear();
+    if (time.first_step >= 0) return;
+    const double records = std::trunc(-time.first_step);
+    if (records < 1 || records * values_per_record > list_capacity) {
+        throw Error(where, quoted_value("DELTEN", time.first_step) +
+                               ": a negative value must announce 1 to 12 records of time steps");
+    }
+    time.prescribed_steps =
+        in.reals(static_cast<std::size_t>(records) * values_per_record, eight_e10_4, "DTLIST");
+    time.first_step = time.prescribed_steps.front();
+}
+
+void read_convergence(Record record, FlowInput& input) {
+    NewtonOptions& newton = input.options.newton;
+    newton.relative_tolerance = or_default(record.real(e10_4, "RE1"), 1e-5);
+    newton.absolute_scale = or_default(record.real(e10_4, "RE2"), 1.0);
+    input.pivot_threshold = or_default(record.real(e10_4, "U"), 0.1);
+    const double upstream_weight = record.real(e10_4, "WUP");
+    input.options.flux.upstream_weight = upstream_weight > 0 ? upstream_weight : 1;
+    newton.weight = or_default(record.real(e10_4, "WNR"), 1.0);
+    newton.derivative_factor = record.real(e10_4, "DFAC");
+    newton.time_weight = or_default(record.real(e10_4, "FOR"), 1.0);
+}
+
+}  // namespace
+
+void read_param(Reader& in, FlowInput& input) {
+    read_counters(in.next("record 1 of PARAM"), input);
+    read_time_control(in.next("record 2 of PARAM"), input);
+    read_gas_observations(in, input.watched);
+    read_prescribed_steps(in, input.options.time, input.times_record);
+    read_convergence(in.next("record 3 of PARAM"), input);
+    input.initial.defaults =
+        read_primary_variables(in, input.options.dimensions.initial_values, "DEP");
+}
+
+Dimensions read_multi(Reader& in) {
+    constexpr int most_initial_components = 9;
+    Record record = in.next("the record of MULTI");
+    const int components = record.integer(5, "NK");
+    const int equations = record.integer(5, "NEQ");
+    const int phases = record.integer(5, "NPH");
+    const int parameters = record.integer(5, "NB");
+    if (components != 3 || (equations != 3 && equations != 4) || phases != 3 ||
+        (parameters != 6 && parameters != 8)) {
+        throw record.error("the fluid module offers (NK,NEQ,NPH,NB) = (3,3 or 4,3,6 or 8) only");
+    }
+    const int initial_components = or_default(record.integer(5, "NINCOMP"), components);
+    if (initial_components < 0 || initial_components > most_initial_components) {
+        throw record.error(quoted_value("NINCOMP", initial_components) + " is outside 0 to " +
+                           std::to_string(most_initial_components));
+    }
+    return {.equations = static_cast<std::size_t>(equations),
+            .diffusion = parameters == 8,
+            .initial_values = static_cast<std::size_t>(initial_components) + 1};
+}
+
+void read_times(Reader& in, TimeOptions& time) {
+    Record record = in.next("record 1 of TIMES");
+    const std::size_t given = checked_count(record.integer(5, "NPRTIM"), "NPRTIM", record.where());
+    const int wanted = record.integer(5, "total number of times");
+    time.longest_step_after_print = record.real(e10_4, "DTAFTPR");
+    const double increment = record.real(e10_4, "increment");
+
+    std::vector<double>& times = time.print_times;
+    times = in.reals(given, eight_e10_4, "PRTIME");
+    if (increment > 0 && wanted > 0) {
+        const std::size_t total =
+            checked_count(wanted, "the total number of times", record.where());
+        while (times.size() < total)
+            times.push_back((times.empty() ? 0 : times.back()) + increment);
+    }
+    const auto stall = std::adjacent_find(times.begin(), times.end(), std::greater_equal<>());
+    if (stall != times.end()) {
+        throw in.error("the print times must ascend, but " + shortest_text(stall[1]) + " follows " +
+                       shortest_text(stall[0]));
+    }
+}
+
+void read_selec(Reader& in, FluidOptions& fluid, Printer& flow_out) {
+    constexpr int most_records = 64;
+    read_ie(in.next("record 1 of SELEC"), fluid);
+    const int records = fluid.as_written.front();
+    if (records > most_records) {
+        flow_out.print(
+            " WWWWW WARNING WWWWW: IE(1) ={I5} IN BLOCK *SELEC* IS TOO LARGE; CAN READ AT MOST 64 "
+            "RECORDS\n",
+            records);
+    }
+    fluid.reals =
+        in.reals(std::clamp(records, 1, most_records) * values_per_record, eight_e10_4, "FE");
+}
+
+void read_diffu(Reader& in, FluxOptions& flux) {
+    for (std::size_t k = 0; k < component::count; ++k) {
+        Record record = in.next("the three records of DIFFU");
+        for (auto& in_phase : flux.diffusivity) in_phase[k] = record.real(e10_4, "DIFFCO");
+    }
+}
+
+void read_solvr(Reader& in, SolverRequest& solver) {
+    Record record = in.next("the record of SOLVR");
+    solver.from_solvr_block = true;
+    solver.method = record.integer(1, "MATSLV");
+    record.skip(2);
+    solver.z_preprocessing = record.text(2);
+    record.skip(3);
+    solver.o_preprocessing = record.text(2);
+    solver.iteration_fraction = record.real(e10_4, "RITMAX");
+    solver.tolerance = record.real(e10_4, "CLOSUR");
+    solver.where = record.where();
+}
+
+void read_chemp(Reader& in) {
+    for (const int values : {5, 5, 5, 5, 5, 4, 3}) in.reals(values, eight_e10_4, "CHEMP");
+}
+
+}  // namespace quarzel::input

@@ -1,0 +1,96 @@
+#include "input/deck/rock_blocks.h"
+
+#include "input/deck/parameter_blocks.h"
+#include "input/incon_records.h"
+#include "input/name_index.h"
+#include "input/record_forms.h"
+
+namespace quarzel::input {
+namespace {
+
+RockCurve read_curve(Reader& in, const std::string& type_name, std::string_view parameter_name) {
+    Record record = in.next("the record of " + type_name);
+    RockCurve curve;
+    curve.type = record.integer(5, type_name);
+    record.skip(5);
+    for (double& parameter : curve.parameters) parameter = record.real(e10_4, parameter_name);
+    return curve;
+}
+
+void read_further_properties(Record record, Rock& rock) {
+    rock.compressibility = record.real(e10_4, "COMPR");
+    rock.expansivity = record.real(e10_4, "EXPAN");
+    rock.dry_conductivity = record.real(e10_4, "KDRY");
+    rock.tortuosity = record.real(e10_4, "TORTUO");
+    rock.klinkenberg = record.real(e10_4, "BKLINK");
+    rock.radionuclide_kd = {record.real(e10_4, "Kd3"), record.real(e10_4, "Kd4")};
+}
+
+Rock read_rock(Record record, Reader& in) {
+    Rock rock;
+    rock.where = record.where();
+    rock.name = record.text(name_width);
+    const int extra_records = record.integer(5, "number of extra records");
+    rock.grain_density = record.real(e10_4, "DROK");
+    rock.porosity = record.real(e10_4, "POR");
+    for (double& permeability : rock.permeability) permeability = record.real(e10_4, "PER");
+    rock.wet_conductivity = record.real(e10_4, "KWET");
+    rock.specific_heat = record.real(e10_4, "HEATCAP");
+    if (extra_records >= 1) read_further_properties(in.next("the second record of a rock"), rock);
+    if (rock.dry_conductivity == 0) rock.dry_conductivity = rock.wet_conductivity;
+    if (extra_records >= 2) {
+        rock.relative_permeability = read_curve(in, "IRP", "RP");
+        rock.capillary_pressure = read_curve(in, "IPCAP", "PCPAR");
+    }
+    return rock;
+}
+
+}  // namespace
+
+std::vector<Rock> read_rocks(Reader& in, Printer& flow_out) {
+    std::vector<Rock> rocks;
+    while (true) {
+        const Record record = next_of_list(in, "rocks");
+        if (has_blank_name(record)) return rocks;
+        if (rocks.size() == list_capacity) {
+            throw record.error("more than " + std::to_string(list_capacity) + " rocks");
+        }
+        rocks.push_back(read_rock(record, in));
+        flow_out.print("\n DOMAIN NO.{I3}     MATERIAL NAME -- {A5}", rocks.size(),
+                       rocks.back().name);
+    }
+}
+
+DefaultCurves read_rpcap(Reader& in) {
+    return {read_curve(in, "IRPD", "RPD"), read_curve(in, "IPCAPD", "PCPARD")};
+}
+
+StatesByRockName read_indom(Reader& in, std::size_t values_per_rock) {
+    StatesByRockName states;
+    while (true) {
+        const Record record = next_of_list(in, "rocks of INDOM");
+        if (has_blank_name(record)) return states;
+        states[record.head(name_width)] = read_primary_variables(in, values_per_rock, "INDOMX");
+    }
+}
+
+void give_default_curves(std::vector<Rock>& rocks, const DefaultCurves& defaults) {
+    for (Rock& rock : rocks) {
+        if (rock.relative_permeability.type != 0) continue;
+        rock.relative_permeability = defaults.relative_permeability;
+        rock.capillary_pressure = defaults.capillary_pressure;
+    }
+}
+
+std::map<std::size_t, PrimaryVariables> states_by_rock(const StatesByRockName& states,
+                                                       const std::vector<Rock>& rocks) {
+    const NameIndex rock_index(rocks);
+    std::map<std::size_t, PrimaryVariables> by_rock;
+    for (const auto& [name, state] : states) {
+        const auto rock = rock_index.find(name);
+        if (rock && state[variable::pressure] != 0) by_rock[*rock] = state;
+    }
+    return by_rock;
+}
+
+}  // namespace quarzel::input

@@ -1,0 +1,35 @@
+// The blocks of flow.inp that describe rocks. Each reader starts after its keyword.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/fluid.h"
+#include "model/rock.h"
+#include "records/printer.h"
+#include "records/reader.h"
+
+namespace quarzel::input {
+
+/// The curves of the rocks that have none of their own.
+struct DefaultCurves {
+    RockCurve relative_permeability{.type = 5};                        // IRPD, RPD
+    RockCurve capillary_pressure{.type = 1, .parameters = {0, 0, 1}};  // IPCAPD, PCPARD
+};
+
+using StatesByRockName = std::map<std::string, PrimaryVariables>;
+
+std::vector<Rock> read_rocks(Reader& in, Printer& flow_out);
+DefaultCurves read_rpcap(Reader& in);
+StatesByRockName read_indom(Reader& in, std::size_t values_per_rock);
+
+/// A rock without a relative-permeability type gets both default curves.
+void give_default_curves(std::vector<Rock>& rocks, const DefaultCurves& defaults);
+
+/// The states by rock row. A state without a rock, or without a pressure, is left out.
+std::map<std::size_t, PrimaryVariables> states_by_rock(const StatesByRockName& states,
+                                                       const std::vector<Rock>& rocks);
+
+}  // namespace quarzel::input

@@ -1,0 +1,112 @@
+#include "input/modifiers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "input/modifier_report.h"
+#include "input/record_forms.h"
+
+namespace quarzel::input {
+namespace {
+
+// The linear congruential generator KQRAND.
+constexpr std::int32_t modulus = 566927;
+constexpr std::int32_t multiplier = 3612;
+constexpr std::int32_t increment = 5701;
+
+/// Seeds from this one on would overflow the generator's arithmetic; it is a little above 1.
+constexpr double seed_limit =
+    static_cast<double>((std::numeric_limits<std::int32_t>::max() - increment) / multiplier) /
+    modulus;
+
+/// The number that follows `previous`, strictly between 0 and 1.
+double next_random(double previous) {
+    const auto state = static_cast<std::int32_t>(previous * modulus);
+    return ((multiplier * state + increment) % modulus + 0.5) / modulus;
+}
+
+/// The fields of the rock SEED have meanings of their own.
+ModifierRule rule_of(const Rock& rock) {
+    using enum ModifierRule::Kind;
+    ModifierRule rule{.scale = rock.permeability[0] == 0 ? 1 : rock.permeability[0],
+                      .shift = rock.permeability[1]};
+    if (rock.grain_density != 0) {
+        rule.kind = linear;
+        rule.seed = rock.grain_density;
+    } else if (rock.porosity != 0) {
+        rule.kind = logarithmic;
+        rule.seed = rock.porosity;
+    }
+    if (rule.seed < 0 || rule.seed >= seed_limit) {
+        throw Error(rock.where, quoted_value(rule.kind == linear ? "DROK" : "POR", rule.seed) +
+                                    ": the seed of rock SEED must lie between 0 and 1");
+    }
+    return rule;
+}
+
+void generate_modifiers(const ModifierRule& rule, std::vector<Element>& elements) {
+    double random = rule.seed;
+    for (Element& element : elements) {
+        random = next_random(random);
+        element.permeability_modifier = rule.kind == ModifierRule::Kind::linear
+                                            ? rule.scale * random
+                                            : std::exp(-(rule.scale * random));
+    }
+}
+
+/// Returns how many modifiers fell below zero and were set to it.
+std::size_t shift_modifiers(double shift, std::vector<Element>& elements) {
+    std::size_t impermeable = 0;
+    for (Element& element : elements) {
+        const double shifted = element.permeability_modifier - shift;
+        if (shifted < 0) ++impermeable;
+        element.permeability_modifier = std::max(shifted, 0.0);
+    }
+    return impermeable;
+}
+
+/// One darcy at a porosity of 0.3125, and a hundredth of that in the third direction.
+Permeability permeability_from(double porosity) {
+    const double horizontal = 1e-12 * std::pow(10.0, 8 * porosity - 2.5);
+    return {horizontal, horizontal, 0.01 * horizontal};
+}
+
+}  // namespace
+
+void set_permeability_modifiers(const std::vector<Rock>& rocks, Mesh& mesh, RunFiles files) {
+    files.versions.note("PMIN", "set the permeability modifiers of the elements");
+    const auto seed_rock = std::ranges::find(rocks, "SEED ", &Rock::name);
+    mesh.modifiers_in_effect = seed_rock != rocks.end();
+    print_modifier_summary(files.flow_out, mesh.modifiers_in_effect ? &*seed_rock : nullptr);
+    if (!mesh.modifiers_in_effect) return;
+
+    const ModifierRule rule = rule_of(*seed_rock);
+    print_modifier_rule(files.flow_out, rule, mesh.elements.size());
+    if (rule.kind != ModifierRule::Kind::as_given) {
+        files.versions.note("KQRAND", "generate pseudo-random numbers");
+        generate_modifiers(rule, mesh.elements);
+    }
+    if (rule.shift != 0) {
+        const std::size_t impermeable = shift_modifiers(rule.shift, mesh.elements);
+        print_impermeable_count(files.flow_out, impermeable, mesh.elements.size());
+    }
+}
+
+void apply_start_factors(ReactiveOptions::StartFactors factors, Mesh& mesh, Medium& medium) {
+    using enum ReactiveOptions::StartFactors;
+    if (factors == none) return;
+    for (std::size_t n = 0; n < mesh.elements.size(); ++n) {
+        double& factor = mesh.elements[n].permeability_modifier;
+        if (factors == on_permeability) {
+            for (double& permeability : medium.permeability[n]) permeability *= factor;
+        } else {
+            medium.porosity[n] *= factor;
+            medium.permeability[n] = permeability_from(medium.porosity[n]);
+        }
+        factor = 1;
+    }
+}
+
+}  // namespace quarzel::input
