@@ -19,7 +19,7 @@ struct SolverReports {
     SpeciationDump& dump;
 };
 
-/// Writes the warnings of a block's solve, if it has any. A singular matrix and an ambiguous
+/// Writes the warnings of a block's solve, if it has any. A singular matrix and a failed
 /// exchange end the run with an Error.
 void report_block(SolverReports reports, const BlockLabel& block, const BlockOutcome& outcome,
                   const Speciation& speciation);
@@ -32,6 +32,10 @@ void report_water(SolverReports reports, const WaterLabel& label, const Speciate
 void require_solved(SolverReports reports, const InitialExchanger& exchanger,
                     const Location& where);
 void require_solved(SolverReports reports, const InitialSurface& surface, const Location& where);
+
+/// Ends the run with an Error for a block whose matrix factorise_plainly has refused.
+[[noreturn]] void report_zero_pivot(SolverReports reports, const BlockLabel& block,
+                                    const Speciation& speciation, int iterations);
 
 /// An observer that prints every iteration of a block to the run log, for KREACT(3) above 0. It is
 /// empty for all blocks but the first and the seventh. `block` counts from 0; the density of the

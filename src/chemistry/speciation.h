@@ -1,6 +1,7 @@
 // The solved chemistry of one block or water.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "chemistry/chemical_system.h"
@@ -50,6 +51,14 @@ struct SurfaceIterations {
         sum += more.sum;
         if (more.most > most) most = more.most;
     }
+};
+
+/// Why the exchanged amounts could not be found. It ends the run.
+struct ExchangeFailure {
+    enum class Cause { not_a_cation, master_coefficient, ambiguous };
+
+    Cause cause = Cause::ambiguous;
+    std::array<double, 3> roots{};  // of the cubic equation, if one was solved
 };
 
 }  // namespace quarzel::chemistry

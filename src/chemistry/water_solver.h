@@ -2,7 +2,6 @@
 // the surface that are in equilibrium with it.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -40,7 +39,7 @@ SpeciatedWater speciate_water(const ChemicalSystem& system, const SolverLimits& 
 
 struct InitialExchanger {
     std::vector<double> exchanged;                         // by cation, mol per litre of liquid
-    std::optional<std::array<double, 3>> ambiguous_roots;  // set when there is no single solution
+    std::optional<ExchangeFailure> failure;
 };
 
 /// The capacity is in meq per 100 g of solid.

@@ -1,0 +1,65 @@
+// The complexes and the dissolved totals that follow from the primary molalities (CS_CP).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "chemistry/dense/dense_system.h"
+#include "chemistry/reactions/activity_model.h"
+#include "chemistry/reactions/mass_action.h"
+#include "chemistry/speciation.h"
+
+namespace quarzel::chemistry {
+
+/// The water under speciation, with all that depends on its temperature.
+struct Solution : Speciation {
+    explicit Solution(const ChemicalSystem& system)
+        : Speciation(system), equilibria(system), activities(system.primary_count) {}
+
+    /// From the molalities and the activity coefficients.
+    void set_activities(const ChemicalSystem& system);
+
+    Equilibria equilibria;
+    Activities activities;
+};
+
+class AqueousPhase {
+public:
+    AqueousPhase(const ChemicalSystem& system, double max_ionic_strength);
+
+    /// Evaluates log K and the activity model at a temperature in degrees C.
+    void set_temperature(Solution& solution, double temperature);
+
+    /// Activity coefficients, then activities, complexes and totals, so many times over. Returns
+    /// false if the last pass met an ionic strength above the limit.
+    bool speciate(Solution& solution, int passes);
+
+    void sum_totals(Solution& solution) const;
+    /// 0 unless H+ is a primary.
+    double ph_of(const Solution& solution) const;
+
+    /// Adds the derivatives of the totals by the relative changes of the primaries (dudc).
+    void add_derivatives(const Solution& solution, DenseSystem& equations) const;
+
+    /// Changes each primary, and the mass of water, by `share` of its relative change.
+    void apply(std::span<const double> relative_changes, double share, Solution& solution) const;
+
+private:
+    /// What one mole of a complex adds to a total, or to one of its derivatives.
+    struct Contribution {
+        std::uint32_t complex, row, column;
+        double moles;
+    };
+
+    void form_complexes(Solution& solution) const;
+
+    const ChemicalSystem& system_;
+    double max_molality_;  // of a complex
+    ActivityModel activity_model_;
+    std::vector<Contribution> to_totals_;
+    std::vector<Contribution> to_derivatives_;
+};
+
+}  // namespace quarzel::chemistry
