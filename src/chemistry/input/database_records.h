@@ -1,0 +1,51 @@
+// The layout of the entries of the database.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chemistry/chemical_system.h"
+#include "chemistry/input/input_file.h"
+
+namespace quarzel::chemistry {
+
+/// A species as the database gives it. What its section does not hold stays 0.
+struct DatabaseEntry {
+    struct NamedTerm {
+        double coefficient = 0;
+        std::string species;
+    };
+
+    Name name;
+    double molecular_weight = 0;  // g/mol
+    double ion_size = 0;          // angstrom
+    double charge = 0;
+    double molar_volume = 0;  // cm3/mol
+    double diameter = 0;      // angstrom
+    std::vector<NamedTerm> terms;
+    LogKFit log_k;
+};
+
+struct DatabaseSection {
+    struct Property {
+        std::string_view name;
+        double DatabaseEntry::*value = nullptr;
+    };
+
+    std::string_view kind;   // of one entry, for an error
+    std::string_view label;  // the same for the reports
+    std::string_view read_error;
+    std::array<Property, 3> properties;  // those that follow the name
+    bool has_reactions = true;
+};
+
+extern const DatabaseSection basis_section, complex_section, mineral_section, gas_section,
+    surface_section;
+
+/// The next entry with all its records, or nothing at the end of the section.
+std::optional<DatabaseEntry> next_entry(InputFile& file, const DatabaseSection& section);
+
+}  // namespace quarzel::chemistry
