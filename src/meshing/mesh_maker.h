@@ -1,9 +1,10 @@
 // The mesh generator DIVOVIVOR: the block MESHM of flow.inp.
 #pragma once
 
-#include <array>
 #include <vector>
 
+#include "meshing/cartesian/cartesian_mesh.h"
+#include "meshing/radial/radial_mesh.h"
 #include "records/reader.h"
 #include "records/run_files.h"
 
@@ -20,11 +21,16 @@ public:
     void run_block(Reader& in);
 
     /// Whether the run is to load its mesh from MINC instead of MESH (NMINC is not 0).
-    bool made_minc() const { return made_minc_; }
+    bool made_minc() const { return !volume_fractions_.empty(); }
 
 private:
+    void make_radial_mesh(Reader& in, RadialOrder order);
+    void make_cartesian_mesh(Reader& in);
+    void make_continua(Reader& in);
+
     RunFiles files_;
-    bool made_minc_ = false;
+    CartesianGrid cartesian_grid_;          // a later XYZ adds to the increments of an earlier one
+    std::vector<double> volume_fractions_;  // of the last MINC
 };
 
 }  // namespace quarzel::meshing
