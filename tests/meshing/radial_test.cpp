@@ -37,7 +37,9 @@ TEST(RadialMesh, LayerOrderChangesOnlyTheOrderOfTheElements) {
     std::string names;
     for (const auto& element : by_layer.mesh().elements) names += element.name + ',';
     EXPECT_EQ(names, "A1  1,A1  2,A2  1,A2  2,");
-    const auto connections = [](const std::string& text) { return text.substr(text.find("CONNE")); };
+    const auto connections = [](const std::string& text) {
+        return text.substr(text.find("CONNE"));
+    };
     EXPECT_EQ(connections(by_layer.text_of("MESH")), connections(by_ring.text_of("MESH")));
     EXPECT_EQ(by_layer.flow_out.text(), by_ring.flow_out.text());
 }
@@ -64,11 +66,18 @@ TEST(RadialMesh, SubBlocksFillTheCylinder) {
         const double interface = radii[i + 1];
         EXPECT_DOUBLE_EQ(mesh.elements[i].position[0] + connection.first_distance, interface);
         EXPECT_DOUBLE_EQ(mesh.elements[i + 1].position[0] - connection.second_distance, interface);
-        EXPECT_THAT(connection.area, relatively_near(2 * std::numbers::pi * interface * 5, four_digits));
+        EXPECT_THAT(connection.area,
+                    relatively_near(2 * std::numbers::pi * interface * 5, four_digits));
     }
     EXPECT_THAT(generator.text_of("MESH"), HasSubstr("ELEME ---     7    0    3    5   2.00000"));
-    EXPECT_THAT(generator.flow_out.text(),
-                HasSubstr("\n       AFTER   0 ITERATIONS FOUND INCREMENT FACTOR RAT =0.10000000E+01\n"));
+}
+
+TEST(RadialMesh, EqualIncrementsNeedNoSearch) {
+    Generator generator;
+    generator.run("RZ2D\n" + two_rings + "LOGAR\n    4            11.\n" + two_layers);
+    EXPECT_THAT(
+        generator.flow_out.text(),
+        HasSubstr("\n       AFTER   0 ITERATIONS FOUND INCREMENT FACTOR RAT =0.10000000E+01\n"));
 }
 
 TEST(RadialMesh, GrowthFactorSolvesTheGeometricSeries) {
@@ -87,7 +96,9 @@ TEST(RadialMesh, GrowthFactorSolvesTheGeometricSeries) {
 
 TEST(RadialMesh, ZeroThicknessRepeatsAndNegativeThicknessVanishes) {
     Generator generator;
-    generator.run("RZ2DL\nRADII\n    2\n        0.        1.\nLAYER\n    4\n        2.        0.       -1.\n");
+    generator.run(
+        "RZ2DL\nRADII\n    2\n        0.        1.\nLAYER\n    4\n        2.        0.       "
+        "-1.\n");
     std::vector<double> volumes, areas;
     for (const auto& element : generator.mesh().elements) {
         volumes.push_back(element.volume);
@@ -110,9 +121,10 @@ TEST(RadialMesh, PrintsGeometryAndMap) {
     EXPECT_THAT(report, testing::StartsWith("\f\n" + star_line + " *" + std::string(20, ' ') +
                                             "DIVOVIVOR - RZ2D: GENERATE 2-D R-Z MESH" +
                                             std::string(70, ' ') + "*\n" + star_line));
-    EXPECT_THAT(report,
-                HasSubstr("V             A\n\n"
-                          "    1   0.15000E+01   0.20000E+01   0.50000E+00   0.94248E+01   0.12566E+02\n"));
+    EXPECT_THAT(
+        report,
+        HasSubstr("V             A\n\n"
+                  "    1   0.15000E+01   0.20000E+01   0.50000E+00   0.94248E+01   0.12566E+02\n"));
     EXPECT_THAT(report, HasSubstr("NR*NLAY =   21 *   1  =  21 GRID BLOCKS"));
     EXPECT_THAT(report, HasSubstr("   COLUMN I =  1     2     3 "));
     EXPECT_THAT(report, HasSubstr("    19    20\n LAYERS\n  K =    1   A1  1 A1  2 "));
