@@ -2,10 +2,11 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "records/printer.h"
 #include "records/version_log.h"
-#include "transport/output/block_view.h"
+#include "transport/output/output_table.h"
 
 namespace quarzel::transport {
 
@@ -22,17 +23,16 @@ struct PlotPrinters {
 /// Writes the plot files in the layout of the fluid module (WRITE_PLOT_BRINA, WRITE_PLOT).
 class PlotFiles {
 public:
-    PlotFiles(OutputSetting setting, PlotPrinters out, VersionLog& versions)
-        : setting_(setting), out_(out), versions_(versions) {}
+    PlotFiles(OutputSetting setting, PlotPrinters out, VersionLog& versions);
 
     /// Adds a zone for the time in seconds, after the headers at the first call and at time 0.
     void write(double time, std::span<const BlockView> blocks);
 
 private:
-    OutputSetting setting_;
-    PlotPrinters out_;
+    FluidModule module_;
     VersionLog& versions_;
-    bool started_ = false;
+    std::vector<TableFile> main_files_;
+    std::vector<TableFile> further_files_;  // these have nothing to show at time 0
 };
 
 }  // namespace quarzel::transport

@@ -5,15 +5,14 @@
 
 #include "records/printer.h"
 #include "records/version_log.h"
-#include "transport/output/block_view.h"
+#include "transport/output/output_table.h"
 
 namespace quarzel::transport {
 
 /// Writes the time-series file in the layout of the fluid module (WRITE_TIME_BRINA, WRITE_TIME).
 class TimeSeries {
 public:
-    TimeSeries(OutputSetting setting, Printer& out, VersionLog& versions)
-        : setting_(setting), out_(out), versions_(versions) {}
+    TimeSeries(OutputSetting setting, Printer& out, VersionLog& versions);
 
     /// Adds a row for each listed block, after the header at the first call. At time 0 there is the
     /// header only. `blocks` holds all blocks of the mesh; the time is in seconds.
@@ -21,9 +20,8 @@ public:
 
 private:
     OutputSetting setting_;
-    Printer& out_;
     VersionLog& versions_;
-    bool started_ = false;
+    TableFile file_;
 };
 
 }  // namespace quarzel::transport

@@ -1,0 +1,17 @@
+// The plot and time-series layouts of the fluid modules for water, salt and CO2.
+#pragma once
+
+#include "transport/output/output_table.h"
+
+namespace quarzel::transport {
+
+inline bool uses_brine_tables(FluidModule module) {
+    return module.number == 13 || module.number == 14 || module.number == 16;
+}
+
+PlotTables brine_plot_tables(const OutputSetting& setting);
+
+/// Its layout begins with the element's name and the time, which its rows do not hold.
+OutputTable brine_series_table(const OutputSetting& setting);
+
+}  // namespace quarzel::transport
