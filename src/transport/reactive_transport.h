@@ -4,12 +4,15 @@
 #include <optional>
 #include <span>
 
-#include "chemistry/solute_options.h"
-#include "model/flow_field.h"
-#include "model/flow_model.h"
-#include "model/flow_state.h"
+#include "chemistry/input/chemistry_input.h"
 #include "records/run_files.h"
 #include "solvers/context.h"
+#include "transport/grid.h"
+#include "transport/mass_balance.h"
+#include "transport/medium_feedback.h"
+#include "transport/output/chemical_output.h"
+#include "transport/sequential_iteration.h"
+#include "transport/steady_state.h"
 #include "transport/step.h"
 
 namespace quarzel::transport {
@@ -23,6 +26,11 @@ public:
     ReactiveTransport(RunFiles files, const FlowModel& model, const FlowField& flow,
                       const Medium& medium, const Progress& progress,
                       solvers::SolverContext& solvers);
+    ReactiveTransport(const ReactiveTransport&) = delete;
+    ReactiveTransport& operator=(const ReactiveTransport&) = delete;
+
+    /// ISTEADY: from now on a step may end in a jump. Only a steady flow calls for this.
+    void enable_steady_state_test() { steady_state_.emplace(problem_, files_.versions); }
 
     /// Follows a converged flow step, and writes the chemical output that is due. The minerals may
     /// change `medium`. After the answer `repeat_flow`, the next call continues the same step.
@@ -32,13 +40,18 @@ public:
     /// steps. The caller restores the medium.
     void abandon_step();
 
-    const chemistry::SoluteOptions& options() const;
+    const chemistry::SoluteOptions& options() const { return input_.options; }
     /// By element. The span stays valid for the whole run.
-    std::span<const ReactionSource> reaction_sources() const;
+    std::span<const ReactionSource> reaction_sources() const { return now_.reaction_sources; }
     /// PHIOLD, by element: the porosity with which the flow of the last complete step converged.
-    std::span<const double> old_porosity() const;
+    std::span<const double> old_porosity() const { return old_.porosity; }
     /// MXITBLK: the most iterations that the chemistry of a block took in this step.
-    int most_iterations() const;
+    int most_iterations() const { return iteration_.statistics().most_iterations; }
+
+    const Problem& problem() const { return problem_; }
+    /// After the last complete step.
+    const GridState& state() const { return old_; }
+    const MassBalance& balance() const { return balance_; }
 
     /// Adds a line to the iteration file out of turn, before a fatal stop (WRITE_ITER).
     void write_iteration_line(const FlowStep& step);
@@ -46,6 +59,23 @@ public:
     void save(double time) const;
     /// Appends the waters of the time-series blocks to chdump.out (WATERCHEM).
     void export_waters();
+
+private:
+    StepResult finish(const FlowStep& flow_step, const Step& step, const Medium& medium);
+
+    RunFiles files_;
+    chemistry::ChemistryInput input_;
+    Problem problem_;
+    bool continued_;  // the run goes on from inchem
+    GridState old_;
+    GridState now_;
+    BlockDetails details_;
+    SequentialIteration iteration_;
+    MediumFeedback feedback_;
+    MassBalance balance_;
+    std::optional<SteadyStateTest> steady_state_;
+    ChemicalOutput output_;
+    int calls_ = 0;
 };
 
 }  // namespace quarzel::transport

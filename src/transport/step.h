@@ -27,7 +27,7 @@ struct CorrectedSaturation {
 /// Time that the chemistry has skipped in a quasi-steady state.
 struct SteadyJump {
     double length = 0;  // TSTEADY, s
-    // What runs out at the end of the jump; nothing when the jump ends for another reason.
+    // What is the first to run out; nothing when no mineral dissolves.
     std::optional<std::size_t> block;    // nstdy1
     std::optional<std::size_t> mineral;  // nstdy2
 };

@@ -1,0 +1,100 @@
+#include "transport/dry_out.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "transport/liquid_flows.h"
+
+namespace quarzel::transport {
+namespace {
+
+bool takes_part(const chemistry::ChemicalSystem& system, const chemistry::Term& term) {
+    return term.primary != system.special.water && term.primary != system.special.hydrogen_ion;
+}
+
+/// The amount of the mineral that its scarcest component allows. A component with a negative
+/// coefficient is set free by the precipitation, so it sets no limit.
+double possible_amount(const chemistry::ChemicalSystem& system, const chemistry::Mineral& mineral,
+                       std::span<const double> deposit) {
+    std::optional<double> amount;
+    for (const chemistry::Term& term : mineral.reaction.terms) {
+        if (!takes_part(system, term) || term.coefficient <= 0) continue;
+        const double allowed = deposit[term.primary] / term.coefficient;
+        amount = std::min(amount.value_or(allowed), allowed);
+    }
+    return std::max(amount.value_or(0), 0.0);
+}
+
+}  // namespace
+
+void precipitate_deposit(const chemistry::ChemicalSystem& system, std::span<double> deposit,
+                         std::span<double> minerals) {
+    for (const std::size_t m : system.dry_out_minerals) {
+        const double amount = possible_amount(system, system.minerals[m], deposit);
+        minerals[m] += amount;
+        for (const chemistry::Term& term : system.minerals[m].reaction.terms) {
+            if (takes_part(system, term)) deposit[term.primary] -= amount * term.coefficient;
+        }
+    }
+}
+
+DryOut::DryOut(Problem problem, VersionLog& versions)
+    : problem_(problem),
+      versions_(versions),
+      deposit_(problem.block_count(), problem.system.primary_count) {}
+
+void DryOut::collect_lost_water(const Step& step) {
+    versions_.note("DRY_MAP", "collect the solutes that are left in dry blocks");
+    any_dry_ = false;
+    for (std::size_t n = 0; n < problem_.block_count(); ++n) {
+        if (!problem_.is_dry(step.now.fluid[n])) continue;
+        any_dry_ = true;
+        const double lost = step.old.liquid_content(n) - step.now.liquid_content(n);
+        for (std::size_t j = 0; j < problem_.system.primary_count; ++j) {
+            deposit_[n][j] = problem_.is_surface_site(j) ? 0 : lost * step.old.blocks[n].total[j];
+        }
+    }
+}
+
+void DryOut::collect_inflow(const Step& step, const Table& carried) {
+    if (!any_dry_) return;
+    const auto collects = [&](std::size_t n) {
+        return problem_.is_dry(step.now.fluid[n]) && problem_.volume(n) > 0;
+    };
+
+    const auto& connections = problem_.model.mesh.connections;
+    for (std::size_t k = 0; k < connections.size(); ++k) {
+        const double flow = liquid_flow(connections[k], step.flow.connections[k]);
+        const std::size_t into = flow > 0 ? connections[k].first : connections[k].second;
+        const std::size_t from = flow > 0 ? connections[k].second : connections[k].first;
+        if (!collects(into)) continue;
+        const double share = step.length() * std::abs(flow) / problem_.volume(into);
+        for (std::size_t j = 0; j < carried.rows(); ++j)
+            deposit_[into][j] += share * carried[j][from];
+    }
+    for_each_liquid_source(problem_, step.flow, [&](const LiquidSource& source) {
+        const std::size_t n = source.block;
+        if (!collects(n)) return;
+        const double share =
+            step.length() * source.injected / (litres_per_cubic_metre * problem_.volume(n));
+        for (std::size_t j = 0; j < carried.rows(); ++j) {
+            if (problem_.is_solute(j))
+                deposit_[n][j] += share * problem_.settings[n].injected_water[j];
+        }
+    });
+}
+
+void DryOut::settle(GridState& now) {
+    if (!problem_.system.dry_out_minerals.empty()) {
+        versions_.note("DRY_MIN", "precipitate minerals in dry blocks");
+    }
+    if (!any_dry_) return;
+    for (std::size_t n = 0; n < problem_.block_count(); ++n) {
+        if (!problem_.is_dry(now.fluid[n])) continue;
+        precipitate_deposit(problem_.system, deposit_[n], now.blocks[n].mineral);
+        add_scaled(now.blocks[n].residue, 1, deposit_[n]);
+    }
+}
+
+}  // namespace quarzel::transport

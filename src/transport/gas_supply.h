@@ -1,0 +1,46 @@
+// The gases that the chemistry of each block meets in a step.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+
+#include "transport/grid.h"
+#include "transport/other_modules/gas_transport.h"
+
+namespace quarzel::transport {
+
+/// The moles of a gas at this partial pressure, in bar, in a litre of the block's medium.
+double ideal_gas_amount(const GridState& state, std::size_t block, double pressure);
+
+/// The partial pressure of CO2 in an element's gas, in bar; nothing when it has no gas.
+std::optional<double> co2_partial_pressure(const ElementFlow& fluid, double min_saturation);
+
+/// Every pass of a step starts from the same supply.
+class GasSupply {
+public:
+    /// `co2_pressure_is_floor`: the flow may raise the pressure of CO2, but not lower it (nwco2p).
+    GasSupply(Problem problem, bool co2_pressure_is_floor, solvers::SolverContext& solvers,
+              Printer& run_log);
+
+    /// Finds the supply that goes with the flow of the step, and gives it to `step.now`.
+    void prepare(const Step& step);
+
+    std::span<const double> pressures(std::size_t block) const { return pressures_[block]; }
+    /// In mol per litre of medium.
+    std::span<const double> amounts(std::size_t block) const { return amounts_[block]; }
+    /// Present for the fluid modules whose flow equations do not hold the gases.
+    const std::optional<GasTransport>& transport() const { return transport_; }
+
+private:
+    void take_co2_from_flow(const Step& step);
+
+    Problem problem_;
+    bool co2_pressure_is_floor_;
+    std::optional<GasTransport> transport_;
+    // By block and gas.
+    Table pressures_;  // bar
+    Table amounts_;
+};
+
+}  // namespace quarzel::transport

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "records/run_files.h"
+#include "transport/grid.h"
+
+namespace quarzel::transport {
+
+/// The state at the start of a run: the blocks as the chemical input has set them up, or as inchem
+/// gives them when the run continues another. What inchem does not hold is rebuilt from the rest.
+GridState initial_state(Problem problem, RunFiles files, const Progress& progress,
+                        std::vector<chemistry::BlockState> blocks, const FlowField& flow,
+                        const Medium& medium);
+
+}  // namespace quarzel::transport

@@ -1,0 +1,52 @@
+#include "transport/medium_feedback.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quarzel::transport {
+
+using MediumChange = chemistry::CouplingOptions::MediumChange;
+
+MediumFeedback::MediumFeedback(Problem problem, Medium initial, VersionLog& versions)
+    : problem_(problem),
+      initial_(std::move(initial)),
+      swelling_(chemistry::find_swelling_law(problem.model.rocks)),
+      versions_(versions) {}
+
+void MediumFeedback::update(GridState& now, Medium& medium) const {
+    const MediumChange change = problem_.options.coupling.medium_change;
+    if (change == MediumChange::none) {
+        now.reacted_medium = medium;
+        return;
+    }
+    versions_.note("PHICHG", "update the porosity for the minerals");
+    versions_.note("PERMCHG", "update the permeability for the porosity");
+
+    for (std::size_t n = 0; n < problem_.block_count(); ++n) {
+        chemistry::BlockState& block = now.blocks[n];
+        if (swelling_) chemistry::update_swelling(*swelling_, block);
+        const double porosity = chemistry::porosity_left(problem_.system, block);
+        now.reacted_medium.porosity[n] = porosity;
+        now.reacted_medium.permeability[n] = chemistry::changed_permeability(
+            problem_.settings[n].permeability_law, {initial_.porosity[n], initial_.permeability[n]},
+            {porosity, medium.permeability[n]}, problem_.model.rock_of(n));
+    }
+    medium = change == MediumChange::monitored ? initial_ : now.reacted_medium;
+}
+
+std::vector<CorrectedSaturation> MediumFeedback::corrected_saturations(const GridState& now,
+                                                                       const Medium& medium) const {
+    constexpr double nearly_full = 0.99999;  // a correction never makes the gas phase vanish
+
+    std::vector<CorrectedSaturation> corrections;
+    if (problem_.options.coupling.medium_change != MediumChange::with_saturation)
+        return corrections;
+    for (std::size_t n = 0; n < problem_.block_count(); ++n) {
+        if (medium.porosity[n] <= 0 || now.fluid[n].liquid_saturation >= nearly_full) continue;
+        corrections.push_back(
+            {n, std::min(now.liquid_content(n) / medium.porosity[n], nearly_full)});
+    }
+    return corrections;
+}
+
+}  // namespace quarzel::transport

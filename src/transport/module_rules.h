@@ -1,0 +1,25 @@
+// Which variants of the coupling a fluid module selects. The program's own module is 14.
+#pragma once
+
+#include "model/fluid.h"
+#include "transport/grid.h"
+
+namespace quarzel::transport {
+
+inline constexpr int brine_co2_module = 14;
+inline constexpr int hydrogen_module = 5;
+inline constexpr int gas_mixture_module = 16;
+
+/// The flow equations hold CO2: they give its partial pressure and take its reaction source.
+constexpr bool flow_carries_co2(FluidModule module) {
+    return module.number == 2 || module.number == 13 || module.number == brine_co2_module;
+}
+
+/// The coupling transports the gases itself, as ngas1 asks, unless the flow equations hold them.
+inline bool transports_gases(Problem problem) {
+    const FluidModule module = problem.model.module;
+    return problem.options.limits.gases_transported && !flow_carries_co2(module) &&
+           module.number != hydrogen_module && module.number != gas_mixture_module;
+}
+
+}  // namespace quarzel::transport

@@ -1,0 +1,54 @@
+// Which of the chemical output files is written when.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "chemistry/input/chemistry_input.h"
+#include "transport/grid.h"
+#include "transport/mass_balance.h"
+#include "transport/output/block_view.h"
+#include "transport/output/iteration_file.h"
+#include "transport/output/plot_files.h"
+#include "transport/output/time_series.h"
+#include "transport/step.h"
+
+namespace quarzel::transport {
+
+class ChemicalOutput {
+public:
+    ChemicalOutput(Problem problem, RunFiles files, const chemistry::ChemistryReports& reports,
+                   const BlockDetails& details);
+
+    /// The plots and the heading of the time series, for time 0.
+    void write_initial_state(const GridState& state, const Medium& medium);
+
+    /// mbalance.out, if it is due in this step.
+    void write_mass_balance(const Step& step, const MassBalance& balance);
+
+    /// What is due after a complete step of the plots, the time series and the iteration file.
+    /// `calls` counts the calls of the coupling in this run.
+    void write_step(const FlowStep& step, int calls, const GridState& state, const Medium& medium,
+                    const StepResult& result, const StepStatistics& statistics);
+
+    IterationFile& iteration_file() { return iteration_file_; }
+
+private:
+    std::span<const BlockView> views(const GridState& state, const Medium& medium,
+                                     std::span<const CorrectedSaturation> corrections);
+    std::span<const double> swollen_volumes(const chemistry::BlockState& state, std::size_t block);
+
+    Problem problem_;
+    RunFiles files_;
+    const BlockDetails& details_;
+    PlotFiles plots_;
+    TimeSeries series_;
+    IterationFile iteration_file_;
+    Printer* mass_balance_file_ = nullptr;  // opened for its first report
+    // What the views point into.
+    std::vector<ElementFlow> fluid_;
+    Table swollen_volumes_;
+    std::vector<BlockView> views_;
+};
+
+}  // namespace quarzel::transport

@@ -1,0 +1,23 @@
+// What the reactions of a block hand back to the flow equations.
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+#include "chemistry/speciation.h"
+#include "transport/grid.h"
+
+namespace quarzel::transport {
+
+/// Fills `released` with the moles of each component that the minerals give to a litre of liquid in
+/// a step of this length. The kinetic rates count as if that litre held a kilogram of water.
+void find_mineral_release(const chemistry::ChemicalSystem& system,
+                          const chemistry::Speciation& solution, double step_length,
+                          std::span<double> released);
+
+/// Sets the reaction sources of a block that has just been solved, and its trapped CO2.
+/// `gas_sources` is by gas, for fluid module 16.
+void store_reaction_sources(Problem problem, const Step& step, std::size_t block,
+                            std::span<const double> released, std::span<double> gas_sources);
+
+}  // namespace quarzel::transport

@@ -1,0 +1,97 @@
+#include "transport/reactive_transport.h"
+
+#include <utility>
+#include <vector>
+
+#include "transport/initial_state.h"
+#include "transport/output/debug_prints.h"
+#include "transport/output/restart_file.h"
+
+namespace quarzel::transport {
+namespace {
+
+Problem problem_of(const FlowModel& model, const chemistry::ChemistryInput& input) {
+    const auto& waters = input.initial.boundary_waters;
+    return {model, *input.system, input.options, input.initial.settings,
+            waters.empty() ? std::span<const double>() : waters.front()};
+}
+
+}  // namespace
+
+ReactiveTransport::ReactiveTransport(RunFiles files, const FlowModel& model, const FlowField& flow,
+                                     const Medium& medium, const Progress& progress,
+                                     solvers::SolverContext& solvers)
+    : files_(files),
+      input_(chemistry::read_chemistry_input(files, model, medium.porosity, flow.elements)),
+      problem_(problem_of(model, input_)),
+      continued_(progress.step > 0),
+      old_(
+          initial_state(problem_, files, progress, std::move(input_.initial.states), flow, medium)),
+      now_(old_),
+      details_(problem_),
+      iteration_(problem_, input_.initial, solvers,
+                 {problem_.system, files, input_.reports.run_log, input_.dump}, details_),
+      feedback_(problem_, medium, files.versions),
+      balance_(problem_),
+      output_(problem_, files, input_.reports, details_) {
+    if (!continued_) write_iteration_line({});
+}
+
+StepResult ReactiveTransport::couple(const FlowStep& flow_step, const FlowField& flow,
+                                     Medium& medium) {
+    files_.versions.note("COUPLE", "couple solute transport and chemical reactions");
+    now_.time = flow_step.moment.time;
+    now_.fluid = flow.elements;
+    now_.porosity = medium.porosity;
+    const Step step{flow_step.moment, flow_step.printed, flow, old_, now_};
+
+    iteration_.begin(step);
+    if (++calls_ == 1) {
+        if (!continued_) output_.write_initial_state(now_, medium);
+        balance_.start(step);
+    }
+    const bool converged = iteration_.iterate(step);
+    if (converged) iteration_.finish(step, balance_);
+    feedback_.update(now_, medium);
+    return converged ? finish(flow_step, step, medium) : StepResult{.repeat_flow = true};
+}
+
+StepResult ReactiveTransport::finish(const FlowStep& flow_step, const Step& step,
+                                     const Medium& medium) {
+    files_.versions.note("COMPUTE_MASS", "Compute mass input to and output from the system",
+                         "COMPUTE_MASS 1.0   30 July     2003");
+    output_.write_mass_balance(step, balance_);
+    if (problem_.model.options.reactive.print_chemistry) {
+        print_new_medium(input_.reports.run_log, problem_, medium);
+    }
+
+    StepResult result{.corrected_saturations = feedback_.corrected_saturations(now_, medium)};
+    if (steady_state_) result.jump = steady_state_->test(step, details_.kinetic_rates);
+    old_ = now_;
+    output_.write_step(flow_step, calls_, old_, medium, result, iteration_.statistics());
+    return result;
+}
+
+void ReactiveTransport::abandon_step() {
+    iteration_.abandon();
+    now_ = old_;
+}
+
+void ReactiveTransport::write_iteration_line(const FlowStep& step) {
+    output_.iteration_file().write(step, old_.time, iteration_.statistics());
+}
+
+void ReactiveTransport::save(double time) const {
+    write_restart(files_, problem_.system, problem_.model.module, time, old_.blocks);
+}
+
+void ReactiveTransport::export_waters() {
+    std::vector<chemistry::ExportedWater> waters;
+    for (const std::size_t n : input_.options.output.blocks) {
+        waters.push_back({n, problem_.model.mesh.elements[n].name, old_.fluid[n].temperature,
+                          old_.blocks[n].molality, old_.blocks[n].molal_total});
+    }
+    input_.dump.export_waters(old_.time, waters);
+}
+
+}  // namespace quarzel::transport

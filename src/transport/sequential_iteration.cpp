@@ -1,0 +1,69 @@
+#include "transport/sequential_iteration.h"
+
+namespace quarzel::transport {
+
+SequentialIteration::SequentialIteration(Problem problem,
+                                         const chemistry::InitialChemistry& initial,
+                                         solvers::SolverContext& solvers,
+                                         chemistry::SolverReports reports, BlockDetails& details)
+    : problem_(problem),
+      gases_(problem, initial.one_co2_zone, solvers, reports.runlog),
+      transport_(problem, solvers, reports.runlog),
+      dry_out_(problem, reports.files.versions),
+      chemistry_(problem,
+                 BlockReactor(problem, initial.one_co2_zone, gases_, details, reports.runlog),
+                 reports, details),
+      statistics_{.solves = 1,
+                  .iterations = initial.mean_water_iterations,
+                  .most_iterations = initial.most_water_iterations,
+                  .surface = initial.surface_iterations} {}
+
+void SequentialIteration::begin(const Step& step) {
+    if (repeating_) {
+        chemistry_.begin_repeat(step);
+    } else {
+        statistics_ = {};
+        chemistry_.begin_step(step);
+    }
+    gases_.prepare(step);
+}
+
+bool SequentialIteration::iterate(const Step& step) {
+    transport_.assemble(step);
+    // With ITRSOLV 0 a step starts with the chemistry, and as a rule ends there.
+    bool with_transport = repeating_ || problem_.options.transport.solver != 0;
+    while (true) {
+        if (with_transport) {
+            ++statistics_.transport_passes;
+            transport_.run(step, chemistry_.sources());
+        }
+        dry_out_.collect_lost_water(step);
+        if (with_transport) dry_out_.collect_inflow(step, transport_.carried());
+
+        if (has_converged(chemistry_.run(step, statistics_))) return true;
+        if (problem_.options.coupling.scheme == chemistry::CouplingOptions::Scheme::with_flow) {
+            repeating_ = true;
+            return false;
+        }
+        with_transport = true;
+    }
+}
+
+bool SequentialIteration::has_converged(double change) const {
+    const chemistry::ChemicalSystem& system = problem_.system;
+    const chemistry::CouplingOptions& options = problem_.options.coupling;
+    const bool has_solids = !system.minerals.empty() || !system.surface_complexes.empty() ||
+                            !system.exchanger.cations.empty();
+    const int passes = statistics_.transport_passes;
+    return !has_solids || options.max_passes == 1 || (passes > 1 && passes >= options.max_passes) ||
+           change <= options.tolerance;
+}
+
+void SequentialIteration::finish(const Step& step, MassBalance& balance) {
+    repeating_ = false;
+    dry_out_.settle(step.now);
+    if (statistics_.transport_passes > 0) balance.add_liquid_sources(step, transport_.carried());
+    if (gases_.transport()) balance.add_external_gas(gases_.transport()->external_inflow());
+}
+
+}  // namespace quarzel::transport

@@ -1,0 +1,46 @@
+// Transport and chemistry in turn, until the chemistry stops changing.
+#pragma once
+
+#include "chemistry/input/chemistry_input.h"
+#include "chemistry/solver_reports.h"
+#include "transport/chemistry_pass.h"
+#include "transport/dry_out.h"
+#include "transport/gas_supply.h"
+#include "transport/grid.h"
+#include "transport/mass_balance.h"
+#include "transport/solute_transport.h"
+#include "transport/step_statistics.h"
+
+namespace quarzel::transport {
+
+class SequentialIteration {
+public:
+    SequentialIteration(Problem problem, const chemistry::InitialChemistry& initial,
+                        solvers::SolverContext& solvers, chemistry::SolverReports reports,
+                        BlockDetails& details);
+
+    /// Takes over a converged flow: that of a new step, or the repeated one of an unfinished step.
+    void begin(const Step& step);
+    /// Runs the passes. False asks for the flow to be repeated before the next one (ISEQIT 3).
+    [[nodiscard]] bool iterate(const Step& step);
+    /// Settles the deposits of the dry blocks, and counts what has entered and left the grid.
+    void finish(const Step& step, MassBalance& balance);
+    /// Makes the next `begin` that of a new step.
+    void abandon() { repeating_ = false; }
+
+    /// Before the first step, those of the waters of the chemical input.
+    const StepStatistics& statistics() const { return statistics_; }
+
+private:
+    bool has_converged(double change) const;
+
+    Problem problem_;
+    GasSupply gases_;
+    SoluteTransport transport_;
+    DryOut dry_out_;
+    ChemistryPass chemistry_;
+    StepStatistics statistics_;
+    bool repeating_ = false;
+};
+
+}  // namespace quarzel::transport
