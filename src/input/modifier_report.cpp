@@ -71,7 +71,7 @@ void print_modifier_summary(Printer& out, const Rock* seed_rock) {
     out.print(ampersands);
     out.print(
         " {32('&')}   Summary of capabilities for random permeability modification   "
-        "{34('&')}");
+        "{33('&')}");
     out.print(ampersands);
     out.line(explanation);
     print_presence(out, seed_rock != nullptr);
