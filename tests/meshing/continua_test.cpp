@@ -153,6 +153,7 @@ TEST(ContinuaInput, BadPrimaryMeshesAreRefused) {
         {"ELEME", "BLOCK", "MESH:1: the header ELEME", "LABEL \"BLOCK\" ON FILE *MESH* --- STOP"},
         {"CONNE", "LINKS", "MESH:6: the header CONNE", "LABEL \"LINKS\" ON FILE *MESH* --- STOP"},
         {"    2      200.", "SHALE      200.", "MESH:3: columns 16-20"},
+        {"    2      200.", "   99      200.", "MESH:3: the matrix would get rock number 101"},
         {"A2  1", "C1  1", "MESH:3: MINC would use the name ' 1  1' for both element 'A1  1' and"},
         {"B1  1", "22  1", "MESH:3: MINC would use the name '22  1'"},
         {"A2  1", "A    ", "MESH:3: MINC would leave the fractures of element 'A    ' without"},

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "meshing/names.h"
+#include "model/capacities.h"
 #include "records/text.h"
 
 namespace quarzel::meshing {
@@ -36,6 +37,11 @@ void check_names(PrimaryElements active, PrimaryElements inactive, std::size_t c
 
 void add_continua(GeneratedMesh& mesh, const PrimaryMesh::Element& primary,
                   std::span<const Continuum> continua, MatrixFlow matrix_flow) {
+    // A larger number would be taken for an unknown name, and its elements be left out.
+    if (primary.rock + 2 > static_cast<int>(capacity::rocks)) {
+        throw Error(primary.where, "the matrix would get rock number " +
+                                       std::to_string(primary.rock + 2) + ", which cannot exist");
+    }
     for (std::size_t k = 0; k < continua.size(); ++k) {
         const bool is_fracture = k == 0;
         ElementRecord element = primary.record;
