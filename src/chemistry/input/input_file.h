@@ -65,6 +65,10 @@ public:
 
     /// From here on, a record that cannot be read leaves these lines in both reports.
     void on_read_error(std::vector<std::string> lines) { section_message_ = std::move(lines); }
+    /// The same for a message that ends with the number of a water or a zone.
+    void on_read_error(std::string_view message, int number) {
+        on_read_error({formatted("{A,I12}", message, number)});
+    }
 
     /// Runs the reading of the file. A database that ends early counts as unreadable too.
     template <typename Read>

@@ -1,0 +1,81 @@
+#include "chemistry/input/chemistry_input.h"
+
+#include "chemistry/input/file_clashes.h"
+#include "chemistry/input/initial_blocks.h"
+#include "chemistry/input/solute_input.h"
+#include "chemistry/input/system_input.h"
+#include "chemistry/input/water_input.h"
+#include "chemistry/input/zone_input.h"
+
+namespace quarzel::chemistry {
+namespace {
+
+SoluteInput read_solute_file(RunFiles files, const FlowModel& model) {
+    files.versions.note("READSOLU", "read the solute transport input");
+    files.console.line("   --> reading solute transport input data");
+    Reader in = files.folder.read("solute.inp");
+    if (const auto names = peek_file_names(in)) refuse_file_clashes(files.folder, *names, model);
+    return read_solute_input(in, model.mesh.elements, files.folder.open_report("solute.out"));
+}
+
+/// A file that cannot be opened is an error of the line that names it.
+template <typename Open>
+auto open_named(const FileRecord& file, Open open) {
+    try {
+        return open(file.name);
+    } catch (const Error& error) {
+        throw Error(file.where, error.what());
+    }
+}
+
+ChemistryReports open_reports(WorkingFolder& folder, const FileRecords& names, int extra_output) {
+    const auto named = [&](const FileRecord& file) -> Printer& {
+        return *open_named(file, [&](const std::string& name) { return &folder.open_report(name); });
+    };
+    const auto extra = [&](int level, const std::string& name) {
+        return extra_output >= level ? &folder.open_report(name) : nullptr;
+    };
+    return {.run_log = folder.open_report("runlog.out"),
+            .iterations = named(names.iterations),
+            .aqueous_plot = named(names.aqueous_plot),
+            .solid_plot = named(names.solid_plot),
+            .gas_plot = named(names.gas_plot),
+            .time_series = named(names.time_series),
+            .saturation_indices = extra(1, "min_SI.out"),
+            .kinetic_rates = extra(2, "rctn_rate.out"),
+            .reactive_areas = extra(3, "rct_sfarea.out")};
+}
+
+}  // namespace
+
+ChemistryInput read_chemistry_input(RunFiles files, const FlowModel& model,
+                                    std::span<const double> porosity,
+                                    std::span<const ElementFlow> flow) {
+    WorkingFolder& folder = files.folder;
+    const SoluteInput solute = read_solute_file(files, model);
+    Reader chemical = folder.read("chemical.inp");
+    Reader database = open_named(solute.files.database,
+                                 [&](const std::string& name) { return folder.read(name); });
+    const ChemistryReports reports =
+        open_reports(folder, solute.files, model.options.reactive.extra_output);
+    const InputLogs logs{folder.open_report("chemical.out"), reports.run_log, files.console};
+
+    files.versions.note("INIT", "read the chemical input and set up the chemistry of the blocks");
+    files.console.line("   --> reading chemical input data");
+    auto system = std::make_unique<const ChemicalSystem>(
+        read_chemical_system(chemical, database, logs, files.versions));
+    SoluteOptions options = options_for(solute, *system);
+
+    SpeciationDump dump(*system, files, reports.run_log);
+    const SolverReports solver_reports{*system, files, reports.run_log, dump};
+    const Waters waters =
+        speciate_waters(read_waters(chemical, *system, logs), solute, solver_reports);
+    const Zones zones = read_zones(chemical, *system, waters.last_gas_pressures, logs);
+    InitialChemistry initial = fill_blocks(solute, waters, zones, porosity, flow, solver_reports);
+    read_closing(chemical, logs);
+    folder.flush();
+
+    return {std::move(system), std::move(options), std::move(initial), reports, dump};
+}
+
+}  // namespace quarzel::chemistry

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "chemistry/input/solute_records.h"
+#include "model/flow_model.h"
+#include "records/working_folder.h"
+
+namespace quarzel::chemistry {
+
+/// Stops the run if a file that solute.inp names would overwrite another file of the run or be
+/// overwritten by it, under any spelling and through links.
+void refuse_file_clashes(const WorkingFolder& folder, const FileRecords& named,
+                         const FlowModel& model);
+
+}  // namespace quarzel::chemistry

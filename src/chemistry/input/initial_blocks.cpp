@@ -1,0 +1,223 @@
+#include "chemistry/input/initial_blocks.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "model/units.h"
+
+namespace quarzel::chemistry {
+namespace {
+
+constexpr double grain_density = 2.65;  // kg/dm3, of every sorbent
+/// Litres in a mole of gas at one bar. The zones' gases are counted at 25 degrees C.
+constexpr double gas_molar_volume = gas_constant * kelvin(25);
+
+/// The zone with this number, or null.
+template <typename Zone>
+const Zone* find_zone(const std::map<int, Zone>& zones, int number) {
+    const auto found = zones.find(number);
+    return found == zones.end() ? nullptr : &found->second;
+}
+
+BlockState empty_state(const ChemicalSystem& system) {
+    const auto zeros = [](std::size_t count) { return std::vector<double>(count); };
+    return {.molality = zeros(system.species.size()),
+            .total = zeros(system.primary_count),
+            .molal_total = zeros(system.primary_count),
+            .residue = zeros(system.primary_count),
+            .mineral = zeros(system.minerals.size()),
+            .initial_mineral = zeros(system.minerals.size()),
+            .gas_pressure = zeros(system.gases.size()),
+            .gas_amount = zeros(system.gases.size()),
+            .sorbed = zeros(system.surface_complexes.size()),
+            .exchanged = zeros(system.exchanger.cations.size())};
+}
+
+BlockSetting setting_of(const ZoneNumbers& numbers, const ChemicalSystem& system,
+                        const Waters& waters, const Zones& zones) {
+    BlockSetting setting;
+    setting.boundary_zone = numbers[zone::boundary_water];
+    if (setting.boundary_zone >= 1 && setting.boundary_zone <= std::ssize(waters.boundary)) {
+        setting.injected_water = waters.boundary[setting.boundary_zone - 1];
+    }
+    if (const auto* minerals = find_zone(zones.minerals, numbers[zone::minerals])) {
+        setting.reactive_surfaces = minerals->surfaces;
+    }
+    if (const auto* sorption = find_zone(zones.sorption, numbers[zone::sorption])) {
+        setting.sorption = *sorption;
+    }
+    if (const auto* law = find_zone(zones.permeability, numbers[zone::permeability])) {
+        setting.permeability_law = *law;
+    }
+    setting.injected_water.resize(system.primary_count);
+    setting.reactive_surfaces.resize(system.kinetic_count());
+    setting.sorption.resize(system.sorbing_components.size(),
+                            {.decays = numbers[zone::sorption] >= 0});
+    return setting;
+}
+
+/// Puts the zones of one block into its state and its setting.
+struct BlockFiller {
+    SolverReports reports;
+    const SolverLimits& limits;
+    double porosity;
+    const ElementFlow& flow;
+    const Speciation* water;  // null in a block whose IZIW matches no water
+    BlockSetting& setting;
+    BlockState& state;
+
+    void add_water() const;
+    void add(const MineralZone& minerals) const;
+    void add_gases(const std::vector<double>& pressures) const;
+    SurfaceIterations add(const SurfaceZone& surface) const;
+    void add(const ExchangeZone& exchange) const;
+};
+
+void BlockFiller::add_water() const {
+    const double density = flow.liquid_density == 0 ? 1000 : flow.liquid_density;
+    state.molality = water->molality;
+    state.molal_total = water->total;
+    for (std::size_t j = 0; j < state.total.size(); ++j) {
+        state.total[j] = water->total[j] * density / 1000;
+    }
+    state.gas_pressure = water->gas_pressure;
+    state.ph = water->ph;
+}
+
+void BlockFiller::add(const MineralZone& minerals) const {
+    const ChemicalSystem& system = reports.system;
+    // A mineral that is both kinetic and at equilibrium is held by its kinetic entry alone.
+    std::vector<double> fractions = minerals.volume_fractions;
+    for (const Mineral& mineral : system.minerals) {
+        if (mineral.kinetics && mineral.kinetics->equilibrium_twin) {
+            fractions[*mineral.kinetics->equilibrium_twin] = 0;
+        }
+    }
+    const double solid = 1 - porosity;
+    for (std::size_t m = 0; m < fractions.size(); ++m) {
+        state.mineral[m] = solid * fractions[m] / system.minerals[m].molar_volume;
+    }
+    state.initial_mineral = state.mineral;
+    state.inert_fraction = (1 - std::accumulate(fractions.begin(), fractions.end(), 0.0)) * solid;
+}
+
+void BlockFiller::add_gases(const std::vector<double>& pressures) const {
+    for (std::size_t g = 0; g < pressures.size(); ++g) {
+        if (pressures[g] > 0) state.gas_pressure[g] = pressures[g];
+        state.gas_amount[g] =
+            pressures[g] / gas_molar_volume * porosity * (1 - flow.liquid_saturation);
+    }
+}
+
+SurfaceIterations BlockFiller::add(const SurfaceZone& surface) const {
+    const ChemicalSystem& system = reports.system;
+    setting.surface_sites = surface.sites;
+    if (surface.sites == 0) return {};
+
+    const auto site = system.special.surface_site;
+    if (!site || *site >= system.primary_count) {
+        throw Error(surface.where, "a zone with surface sites needs the primary species 'XOH'");
+    }
+    state.total[*site] = state.molality[*site] = surface.sites;
+    if (!water || porosity <= 0) return {};
+
+    setting.sorbent_area =
+        (1 - porosity) * surface.specific_surface * 100 * grain_density / porosity;
+    const InitialSurface solved =
+        equilibrate_surface(system, limits, *water, surface.sites, setting.sorbent_area);
+    require_solved(reports, solved, surface.where);
+    state.molality[*site] = solved.free_sites;
+    state.sorbed = solved.sorbed;
+    state.surface_potential = solved.potential;
+    return solved.iterations;
+}
+
+void BlockFiller::add(const ExchangeZone& exchange) const {
+    state.exchange_capacity = exchange.capacity;
+    const bool wet = water && porosity > 0 && flow.liquid_saturation > limits.min_saturation;
+    if (!wet || exchange.capacity == 0 || state.exchanged.empty()) return;
+
+    const InitialExchanger solved = equilibrate_exchanger(reports.system, *water, exchange.capacity,
+                                                          porosity, flow.liquid_saturation);
+    require_solved(reports, solved, exchange.where);
+    state.exchanged = solved.exchanged;
+}
+
+std::vector<double> given_values(const WaterInput& water) {
+    std::vector<double> values;
+    for (const Constraint& constraint : water.constraints) values.push_back(constraint.value);
+    return values;
+}
+
+}  // namespace
+
+Waters speciate_waters(const std::vector<WaterInput>& inputs, const SoluteInput& solute,
+                       SolverReports reports) {
+    const ChemicalSystem& system = reports.system;
+    Waters waters{.last_gas_pressures = std::vector<double>(system.gases.size())};
+    for (const WaterInput& input : inputs) {
+        if (input.label.boundary && !solute.speciate_boundary_waters) {
+            waters.boundary.push_back(given_values(input));
+            continue;
+        }
+        note_water_units(reports.files.versions, system);
+        SpeciatedWater water =
+            speciate_water(system, solute.options.limits, input.temperature, input.constraints);
+        report_water(reports, input.label, water, input.where);
+        waters.iterations.push_back(water.iterations);
+        waters.last_gas_pressures = water.speciation.gas_pressure;
+        if (input.label.boundary) {
+            waters.boundary.push_back(water.speciation.total);
+        } else {
+            waters.initial[input.label.type] = std::move(water.speciation);
+        }
+    }
+    return waters;
+}
+
+InitialChemistry fill_blocks(const SoluteInput& solute, const Waters& waters, const Zones& zones,
+                             std::span<const double> porosity, std::span<const ElementFlow> flow,
+                             SolverReports reports) {
+    const ChemicalSystem& system = reports.system;
+    InitialChemistry initial{.boundary_waters = waters.boundary,
+                             .one_co2_zone = zones.co2_records == 1};
+    if (const std::vector<int>& counts = waters.iterations; !counts.empty()) {
+        initial.most_water_iterations = *std::max_element(counts.begin(), counts.end());
+        initial.mean_water_iterations =
+            std::accumulate(counts.begin(), counts.end(), 0.0) / static_cast<double>(counts.size());
+    }
+    if (!zones.exchange.empty() && !system.exchanger.cations.empty()) {
+        note_exchange_unit(reports.files.versions);
+    }
+
+    for (std::size_t n = 0; n < solute.zones.size(); ++n) {
+        const ZoneNumbers& numbers = solute.zones[n];
+        const BlockFiller block{
+            .reports = reports,
+            .limits = solute.options.limits,
+            .porosity = porosity[n],
+            .flow = flow[n],
+            .water = find_zone(waters.initial, numbers[zone::initial_water]),
+            .setting = initial.settings.emplace_back(setting_of(numbers, system, waters, zones)),
+            .state = initial.states.emplace_back(empty_state(system))};
+
+        if (block.water) block.add_water();
+        if (const auto* minerals = find_zone(zones.minerals, numbers[zone::minerals])) {
+            block.add(*minerals);
+        } else {
+            block.state.inert_fraction = 1 - porosity[n];
+        }
+        if (const auto* gases = find_zone(zones.gas_pressures, numbers[zone::gases])) {
+            block.add_gases(*gases);
+        }
+        if (const auto* surface = find_zone(zones.surfaces, numbers[zone::surface])) {
+            initial.surface_iterations.add(block.add(*surface));
+        }
+        if (const auto* exchange = find_zone(zones.exchange, numbers[zone::exchange])) {
+            block.add(*exchange);
+        }
+    }
+    return initial;
+}
+
+}  // namespace quarzel::chemistry

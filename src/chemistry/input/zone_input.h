@@ -1,0 +1,48 @@
+// The zones of chemical.inp, and its end.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "chemistry/block.h"
+#include "chemistry/chemical_system.h"
+#include "chemistry/input/input_file.h"
+
+namespace quarzel::chemistry {
+
+struct MineralZone {
+    std::vector<double> volume_fractions;   // by mineral, of the solid
+    std::vector<ReactiveSurface> surfaces;  // by kinetic mineral
+};
+
+struct SurfaceZone {
+    double specific_surface = 0;  // x
+    double sites = 0;             // S
+    Location where;
+};
+
+struct ExchangeZone {
+    double capacity = 0;  // CEC, meq per 100 g of solid
+    Location where;
+};
+
+/// Each kind by zone number.
+struct Zones {
+    std::map<int, MineralZone> minerals;
+    std::map<int, std::vector<double>> gas_pressures;  // by gas, bar
+    std::map<int, PermeabilityLaw> permeability;
+    std::map<int, SurfaceZone> surfaces;
+    std::map<int, std::vector<LinearSorption>> sorption;  // by sorbing component
+    std::map<int, ExchangeZone> exchange;
+    std::size_t co2_records = 0;  // nwco2p: how often a gas zone gives CO2 a pressure
+};
+
+/// A gas that a zone does not name keeps the pressure of the zone before it; in the first zone,
+/// that of `gas_pressures`.
+Zones read_zones(Reader& in, const ChemicalSystem& system, std::vector<double> gas_pressures,
+                 InputLogs logs);
+
+/// Reads the two records that end the file.
+void read_closing(Reader& in, InputLogs logs);
+
+}  // namespace quarzel::chemistry
