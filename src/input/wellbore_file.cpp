@@ -25,7 +25,7 @@ WellboreTable read_wellbore_file(Reader& in) {
     if (rate_count < 2 || enthalpy_count < 2) {
         throw sizes.error("a wellbore table needs at least two rates and two enthalpies");
     }
-    WellboreTable table;
+    WellboreTable table{.file_name = in.where().file};
     table.rates = read_axis(in, rate_count, "the rates");
     table.enthalpies = read_axis(in, enthalpy_count, "the enthalpies");
     for (int rate = 0; rate < rate_count; ++rate) {

@@ -28,6 +28,7 @@ struct WellboreTable {
     std::vector<double> rates;       // kg/s
     std::vector<double> enthalpies;  // J/kg
     std::vector<double> pressures;   // Pa; all enthalpies of the first rate, then of the second ...
+    std::string file_name;
 };
 
 /// One item of GENER: a sink, a source or one layer of a well.

@@ -204,8 +204,8 @@ InitialChemistry fill_blocks(const SoluteInput& solute, const Waters& waters, co
         if (block.water) block.add_water();
         if (const auto* minerals = find_zone(zones.minerals, numbers[zone::minerals])) {
             block.add(*minerals);
-        } else {
-            block.state.inert_fraction = 1 - porosity[n];
+        } else if (solute.options.coupling.medium_change != CouplingOptions::MediumChange::none) {
+            block.state.inert_fraction = 1 - porosity[n];  // or its porosity would jump to 1
         }
         if (const auto* gases = find_zone(zones.gas_pressures, numbers[zone::gases])) {
             block.add_gases(*gases);
