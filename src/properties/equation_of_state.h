@@ -2,12 +2,16 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "model/flow_model.h"
 #include "model/flow_state.h"
+#include "properties/co2/table.h"
 #include "properties/element_fluid.h"
+#include "properties/states/thermal_cache.h"
+#include "properties/states/transitions.h"
 #include "records/run_files.h"
 
 namespace quarzel::properties {
@@ -48,8 +52,26 @@ public:
                                                          std::vector<ElementFluid>& fluids);
 
 private:
+    void convert_all(FlowState& state, std::vector<ElementFluid>& fluids);
+    void evaluate_initial(std::size_t n, FlowState& state, ElementFluid& fluid);
+    std::optional<Fault> advance(std::size_t n, const Medium& medium, PrimaryVariables& x,
+                                 ElementFluid& fluid);
+    Setting setting_of(std::size_t n, const Medium& medium, const PrimaryVariables& x);
+
+    void begin_call(const Moment& moment);
+    void report_variables(std::size_t n, const PrimaryVariables& x);
+    PropertyFailure report_fault(std::size_t n, const Fault& fault, const PrimaryVariables& x);
+    void end_call(std::span<const ElementFluid> evaluated);
+    [[noreturn]] void stop_initialisation(std::size_t n, const std::string& reason);
+    const std::string& name_of(std::size_t n) const { return model_.mesh.elements[n].name; }
+
     const FlowModel& model_;
     RunFiles files_;
+    int print_level_;  // MOP(5)
+    Co2Table table_;
+    ThermalCache thermal_;
+    Usage usage_;
+    std::vector<Transition> transitions_;  // of the element in hand
 };
 
 }  // namespace quarzel::properties
