@@ -23,12 +23,15 @@ struct Stretch {
 
 // The steps are shortest where the density bends most. Temperatures are in degrees C and pressures
 // in bar; the saturation pressures come between the two lists of pressures.
-constexpr std::initializer_list<Stretch> subcritical_temperatures{{0, 1.5, 15}, {16, 1, 25}, {25.5, 0.5, 30.5}};
+constexpr std::initializer_list<Stretch> subcritical_temperatures{
+    {0, 2, 8}, {9, 1.5, 15}, {16, 1, 20}, {20.5, 0.5, 25}, {25.25, 0.25, 28}, {28.5, 0.5, 30.5}};
 constexpr std::initializer_list<Stretch> supercritical_temperatures{
-    {31.5, 0.5, 48}, {48.75, 0.75, 54}, {55, 1, 60}, {61.5, 1.5, 69}, {71, 2, 77}, {80, 3, 86}, {90, 4, 110}};
+    {31.5, 0.5, 33}, {33.75, 0.75, 48}, {49, 1, 60}, {61.5, 1.5, 69},
+    {71, 2, 77},     {80, 3, 86},       {90, 4, 110}};
 constexpr std::initializer_list<Stretch> low_pressures{{1, 1, 4}, {5.5, 1.5, 34}};
 constexpr std::initializer_list<Stretch> high_pressures{
-    {74.5, 0.75, 85}, {85.5, 0.5, 105}, {106, 1, 130}, {132, 2, 160}, {164, 4, 200}, {208, 8, 280}, {295, 15, 400}, {430, 30, 640}, {700, 60, 1000}};
+    {74.5, 0.75, 106}, {107, 1, 130},  {132, 2, 160},  {164, 4, 200},
+    {208, 8, 280},     {295, 15, 400}, {430, 30, 640}, {700, 60, 1000}};
 
 /// The file keeps six digits, and the properties belong to the grid as it is read back.
 double as_written(double value) {
@@ -42,7 +45,8 @@ void extend(std::vector<double>& grid, std::initializer_list<Stretch> stretches,
     for (const Stretch& stretch : stretches) {
         const long steps = std::lround((stretch.last - stretch.first) / stretch.step);
         for (long i = 0; i <= steps; ++i) {
-            grid.push_back(as_written(unit * (stretch.first + stretch.step * static_cast<double>(i))));
+            grid.push_back(
+                as_written(unit * (stretch.first + stretch.step * static_cast<double>(i))));
         }
     }
 }
