@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/options.h"
 
@@ -31,6 +33,10 @@ enum class Elimination { none, lower, lower_and_upper, unit_diagonal, normalise_
 /// "Z1", "O0" and so on.
 std::string code_of(ZeroRepair repair);
 std::string code_of(Elimination elimination);
+
+/// The option with exactly this code, if there is one.
+std::optional<ZeroRepair> zero_repair_named(std::string_view code);
+std::optional<Elimination> elimination_named(std::string_view code);
 
 /// When an iterative solve ends.
 struct StoppingRule {

@@ -33,12 +33,12 @@ public:
 
 private:
     void report_diagonal_zeros(const Moment& moment);
-    Outcome solve_directly(std::span<double> right_hand_side);
-    Outcome solve_iteratively(std::span<double> right_hand_side);
+    Outcome solve_directly(const BlockMatrix& matrix, std::span<double> right_hand_side);
+    Outcome solve_iteratively(BlockMatrix& matrix, std::span<double> right_hand_side);
 
     SolverContext& context_;
     Method method_;
-    std::optional<BlockMatrix> matrix_;    // after the repair of its zeros
+    std::optional<BlockMatrix> matrix_;    // the first solve repairs its zeros
     std::vector<Entry> entries_as_given_;  // kept only when they are printed
     std::size_t diagonal_zeros_ = 0;       // IZEROD
     bool factorised_ = false;
