@@ -2,21 +2,19 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <unordered_map>
 
+#include "chemistry/input/block_records.h"
 #include "records/free_record.h"
 #include "records/text.h"
 
 namespace quarzel::chemistry {
 namespace {
 
-constexpr RealForm e10_3{10, 3};
 constexpr RealForm f10_0{10, 0};
 constexpr int non_iterative = 2;  // ISEQIT
 constexpr int max_listed_blocks = 70;
 constexpr int max_written_species = 70;
 constexpr int max_written_minerals = 32;
-constexpr std::size_t max_external_gas_blocks = 100;
 
 /// The value if it lies between 0 and `most`, and else the fallback.
 template <typename T>
@@ -218,74 +216,6 @@ std::vector<OutputIndex> read_indices(Reader& in, Printer& out, const FieldList&
     return indices;
 }
 
-/// The first block of each name.
-using BlockIndex = std::unordered_map<std::string_view, std::size_t>;
-
-ZoneNumbers read_zone_numbers(Record& record) {
-    return {record.integer(5, "IZIW"), record.integer(5, "IZBW"), record.integer(5, "IZMI"),
-            record.integer(5, "IZGS"), record.integer(5, "IZAD"), record.integer(5, "IZEX"),
-            record.integer(5, "IZPP"), record.integer(5, "IZKD")};
-}
-
-/// Hands each record and its block name to `read_record`, until the name is blank.
-template <typename ReadRecord>
-void read_block_records(Reader& in, const std::string& what, ReadRecord read_record) {
-    in.next(what);
-    while (true) {
-        Record record = in.next("the blank line that ends " + what);
-        const std::string name = record.text(5);
-        if (is_blank(name)) return;
-        read_record(record, name);
-    }
-}
-
-std::vector<ZoneNumbers> read_zones(Reader& in, Printer& out, std::span<const Element> elements,
-                                    const BlockIndex& index) {
-    Record default_record = after_comment(in, "the default zones");
-    const ZoneNumbers defaults = read_zone_numbers(default_record);
-    echo_default_zones(out, defaults);
-
-    std::vector<ZoneNumbers> zones(elements.size(), defaults);
-    read_block_records(in, "the zones", [&](Record& record, const std::string& name) {
-        const int further = std::max(record.integer(5, "number of further blocks"), 0);
-        const long long step = record.integer(5, "index increment");
-        ZoneNumbers numbers = read_zone_numbers(record);
-        for (std::size_t kind = 0; kind < zone::count; ++kind) {
-            if (numbers[kind] == 0) numbers[kind] = defaults[kind];
-        }
-        const auto found = index.find(name);
-        if (found == index.end()) return;
-
-        const auto first = static_cast<long long>(found->second);
-        if (const long long last = first + further * step; last < 0 || last >= std::ssize(zones)) {
-            throw record.error("the blocks that follow '" + name + "' run out of the mesh");
-        }
-        for (int i = 0; i <= further; ++i) zones[first + i * step] = numbers;
-    });
-    echo_zones(out, elements, zones);
-    return zones;
-}
-
-std::vector<ExternalGasBlock> read_external_gas(Reader& in, Printer& out, const BlockIndex& index) {
-    echo_heading(out, "Blocks connected to external gas:", 33);
-    std::vector<ExternalGasBlock> blocks;
-    read_block_records(in, "the external-gas blocks", [&](Record& record, const std::string& name) {
-        ExternalGasBlock block{.volume = record.real(e10_3, "vegb")};
-        for (double& pressure : block.pressures) pressure = record.real(e10_3, "pegb");
-        out.print("  {A5,5E10.3}", name, block.volume, block.pressures);
-
-        const std::string subject = "external-gas block '" + name + "' is ";
-        const auto found = index.find(name);
-        if (found == index.end()) throw record.error(subject + "not in the mesh");
-        if (blocks.size() == max_external_gas_blocks) {
-            throw record.error(subject + "one more than the 100 allowed");
-        }
-        block.block = found->second;
-        blocks.push_back(block);
-    });
-    return blocks;
-}
-
 std::vector<std::size_t> checked(const std::vector<OutputIndex>& indices, std::size_t count,
                                  const std::string& field, const std::string& things) {
     std::vector<std::size_t> places;
@@ -321,10 +251,8 @@ SoluteInput read_solute_input(Reader& in, std::span<const Element> elements, Pri
         after_comment(in, "IWMIN");
     }
 
-    BlockIndex index;
-    for (std::size_t n = 0; n < elements.size(); ++n) index.emplace(elements[n].name, n);
-    solute.zones = read_zones(in, out, elements, index);
-    solute.options.external_gas = read_external_gas(in, out, index);
+    solute.zones = read_block_zones(in, out, elements);
+    solute.options.external_gas = read_external_gas(in, out, elements);
     out.line();
     out.line(" end");
     return solute;

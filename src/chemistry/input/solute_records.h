@@ -12,6 +12,8 @@
 
 namespace quarzel::chemistry {
 
+inline constexpr RealForm e10_3{10, 3};
+
 struct OptionsRecord {
     int scheme = 0;               // ISEQIT
     int speciate_boundaries = 0;  // IBWINIT

@@ -15,11 +15,17 @@ struct ZoneKind {
     std::string_view name;
     std::string_view read_error;
     std::string_view number_echo;  // empty where the number shares its record with the zone's data
-    bool numbered_errors = true;
+    std::optional<int> highest_number;
 
     void expect(InputFile& file, int number) const {
-        if (numbered_errors) return file.on_read_error(read_error, number);
+        if (read_error.ends_with('=')) return file.on_read_error(read_error, number);
         file.on_read_error({std::string(read_error)});
+    }
+
+    void check(const FreeRecord& record, int number) const {
+        if (!highest_number || (number >= 1 && number <= *highest_number)) return;
+        throw record.error(std::string(name) + " zone " + std::to_string(number) +
+                           " is not in 1 to " + std::to_string(*highest_number));
     }
 };
 
@@ -29,7 +35,7 @@ constexpr ZoneKind gas_kind{"gas", "error reading initial gas zone=", " gas ZONE
 constexpr ZoneKind permeability_kind{"permeability", "error reading permeability-porosity zone=",
                                      " {I3}"};
 constexpr ZoneKind surface_kind{"adsorption", "error reading initial surface adsorption zone="};
-constexpr ZoneKind sorption_kind{"Kd", "error reading Kd zone", " Kd ZONE= {I3}", false};
+constexpr ZoneKind sorption_kind{"Kd", "error reading Kd zone", " Kd ZONE= {I3}", max_sorption_zones};
 constexpr ZoneKind exchange_kind{"cation-exchange", "error reading initial cation exchange zone="};
 
 /// The second line of a heading is either plain text or one free-format value.
@@ -62,6 +68,7 @@ auto read_each_zone(InputFile& file, const ZoneKind& kind, int count, ReadZone r
         FreeRecord record = file.record("the end of the " + std::string(kind.name) + " zones");
         const int number = record.integer("zone number");
         kind.expect(file, number);
+        kind.check(record, number);
         if (!kind.number_echo.empty()) {
             file.echo().print(kind.number_echo, number);
             file.copy_text(1, "the data of a zone");
@@ -73,7 +80,8 @@ auto read_each_zone(InputFile& file, const ZoneKind& kind, int count, ReadZone r
 
 /// Where there are no zones of a kind, one zone with one record still stands in their place.
 template <typename ReadEntry>
-void skip_placeholder(InputFile& file, const ZoneKind& kind, ReadEntry read_entry) {
+void skip_placeholder(InputFile& file, ZoneKind kind, ReadEntry read_entry) {
+    kind.highest_number.reset();
     read_each_zone(file, kind, 1, [&](int, FreeRecord&) {
         FreeRecord record = file.record("the data of a zone");
         echo(file.echo(), read_entry(record));
@@ -222,11 +230,7 @@ void read_sorption_zones(InputFile& file, const ChemicalSystem& system, Zones& z
         throw file.error("there can be at most 30 Kd zones, not " + std::to_string(count));
     }
     if (count == 0) skip_placeholder(file, sorption_kind, read_sorption);
-    zones.sorption = read_each_zone(file, sorption_kind, count, [&](int number, FreeRecord&) {
-        if (number < 1 || number > max_sorption_zones) {
-            const Location number_line{file.where().file, file.where().line - 1};
-            throw Error(number_line, "Kd zone " + std::to_string(number) + " is not in 1 to 30");
-        }
+    zones.sorption = read_each_zone(file, sorption_kind, count, [&](int, FreeRecord&) {
         return read_sorption_zone(file, system);
     });
 }

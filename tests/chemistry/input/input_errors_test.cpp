@@ -1,0 +1,147 @@
+#include "chemistry/input/deck.h"
+
+namespace quarzel::test {
+namespace {
+
+/// One change to the deck, the error that it causes, and the text that it leaves in a report.
+struct Fault {
+    std::string old_text;
+    std::string new_text;
+    std::string error;
+    std::string reported;
+};
+
+void expect_stops(const std::string& file, const std::string& report,
+                  const std::vector<Fault>& faults) {
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.new_text);
+        ChemistryDeck deck;
+        deck.change(file, fault.old_text, fault.new_text);
+        EXPECT_THAT(deck.error(), HasSubstr(fault.error));
+        EXPECT_THAT(deck.scratch.text_of(report), HasSubstr(fault.reported));
+    }
+}
+
+std::string times(int count, const std::string& text) {
+    std::string all;
+    for (int i = 0; i < count; ++i) all += text;
+    return all;
+}
+
+TEST(InputErrors, InTheSoluteInput) {
+    expect_stops(
+        "solute.inp", "solute.out",
+        {
+            {"  -50", "  -5x", "solute.inp:3: columns 16-20 (COURFAC)", "Five blocks"},
+            {"thermo.dat", "absent.dat", "solute.inp:7: absent.dat: cannot read"},
+            {"gas.dat", "", "solute.inp:11: columns 1-20: the gas plot file has no name"},
+            {"    3    2    2", "    3   71    2", "solute.inp:18: NWBLK cannot be above 70"},
+            {"B   5B   1", "B   5B   7", "solute.inp:20: time-series block 'B   7'",
+             "\n Error: Grid block  B   7  is not found in the MESH\n"},
+            {"    0    1    2\nblocks", "    1    1    2\nblocks",
+             "solute.inp:22: IWCMP is 9, but the system has 8 components"},
+            {"minerals\n    3", "minerals\n    0", "solute.inp:24: IWMIN is 0"},
+            {"B   2    1    2", "B   2    2    2", "solute.inp:28: the blocks that follow 'B   2'"},
+            {"B   3       10.", "C   3       10.", "solute.inp:33: external-gas block 'C   3'"},
+        });
+}
+
+TEST(InputErrors, InTheChemicalSystem) {
+    expect_stops(
+        "chemical.inp", "chemical.out",
+        {
+            {"'H2O'\n", "", "chemical.inp:12: the primary species must include 'H2O'"},
+            {"'Na+'\n", "'H+'\n", "chemical.inp:8: primary species 'H+' is listed twice"},
+            {"'H2O'\n", times(21, "'H2O'\n"), "chemical.inp:25: 'H2O' is one more than the 20",
+             "(MPRI) was exceeded.  Current max= \n"},
+            {"'OH-'\n", times(70, "'OH-'\n"), "70 aqueous complexes", "Current max=  70\n"},
+            {"\n0\n'*'", "\nx\n'*'", "chemical.inp:15: nakin", "error reading aqueous kinetics"},
+            {"'Halite' 0 0 0 1", "'Halite' 0 0 0 33", "chemical.inp:25: mineral 'Halite': the dry"},
+            {"'Halite' 0 0 0", "'Halite' 0 0 11", "must be 0 to 10", "Solid solution ID exceeds"},
+            {"'Halite' 0 0 0 1\n", times(5, "'Halite' 0 0 3 0\n/\n") + "'Sylvite' 0 0 3 0\n",
+             "at most 5 members", "Mineral: Sylvite  solid solution index:   3\n"},
+            {"'Chalcedony' 1", "'Chalcedony' 0", "chemical.inp:36: mineral 'Chalcedony': it is at"},
+            {"'Quartz' 1", "'Quartz' 3", "the kinetic flag must be"},
+            {"0.5 -1.0 0.0", "0.5 5 5", "chemical.inp:24", "sst2 is non zero and less or equal to"},
+            {"50.0 150.0", "50.0 40.0", "chemical.inp:33", " ** error - sstk2 is non zero"},
+            {"87.7", "hot", "chemical.inp:28: Ea", "error reading minerals of the system"},
+            {"0.3\n1\n", "0.3\n6\n", "chemical.inp:29: the number of mechanisms of 'Quartz' is 6"},
+            {"'CO2(aq)' 0.25", "'Fe+3' 0.25", "chemical.inp:30: 'Fe+3' in a mechanism",
+             "kinetic rate constant for mineral:  Quartz"},
+            {"'*'\n0\nSORP", "'*'\n1\nSORP", "chemical.inp:47: the surface model"},
+            {"'Ca+2' 0 2", "'Cl-' 0 2", "chemical.inp:55: 'Cl-'", "error selecting a non cation"},
+            {"'Na+' 1 1 1.0", "'Na+' 0 1 1.0", "master flag", "error not selecting a master"},
+            {"'Na+' 1 1 1.0", "'Na+' 1 4 1.0", "chemical.inp:56: the exchange convention"},
+            {"'Ca+2' 0 2 0.4\n", times(5, "'Ca+2' 0 2 0.4\n"), "'Na+' is one", "Current MEXC=   5"},
+        });
+}
+
+TEST(InputErrors, InWhatTheSystemAsksOfTheDatabase) {
+    expect_stops(
+        "chemical.inp", "runlog.out",
+        {
+            {"'Cl-'\n", "'Br-'\n", "chemical.inp:10: primary species 'Br-' is not in thermo.dat",
+             "Error: The primary species:    Br-"},
+            {"'OH-'", "'MgCl+'", "chemical.inp:19: complex 'MgCl+' is not in thermo.dat, needs",
+             "Error: The defined secondary species:    MgCl+"},
+            {"'Halite'", "'Halit'", "chemical.inp:25: mineral 'Halit' is not in thermo.dat",
+             " Mineral:Halit                Not found in database - stop"},
+            {"'Halite'", "'Sylvite'", "mineral 'Sylvite' needs 'K+'", "  Components missing:K+"},
+            {"'CO2(g)'", "'N2(g)'", "chemical.inp:41: gas 'N2(g)'", " Gas:N2(g)"},
+            {"'XO-'", "'XOZn+'", "needs 'Zn+2'", "  One or more components missing - stop"},
+        });
+}
+
+TEST(InputErrors, InTheDatabase) {
+    expect_stops(
+        "thermo.dat", "chemical.out",
+        {
+            {"!end-of-header", "", "no line begins with", " Cannot find end-of-header record"},
+            {"'temperatures' 8", "'temperatures' 9", "not 9", "  Too many temperature points"},
+            {"'temperatures' 8", "'temperatures' 0", "1 to 8 temperatures, not 0"},
+            {"'K+' 2.27", "'K+' big", "ion size", " Error reading primary species: stop\n K+ "},
+            {"-1.21619827e+01", "none", "thermo.dat:", "Error reading secondary species: stop"},
+            {"64.365 4", "64.365 2000000000", "terms of 'Dolomite' is 2000000000; the most is 20"},
+            {"27.015", "0.0", "'Halite' has no molar volume", "zero molar volume for mineral Halite"},
+            {"'null' 0. 0\n", "", "the file ends before", "Error reading adsorbed species: stop"},
+        });
+}
+
+TEST(InputErrors, InTheWatersAndZones) {
+    expect_stops(
+        "chemical.inp", "chemical.out",
+        {
+            {"WATERS\n2 1", "WATERS\n2 201", "at most 200", "  should be great than____ 201\n"},
+            {"2 60.0", "2 warm", "chemical.inp:73", "error reading initial water zone=           2"},
+            {"'Br-' 1", "'Na+' 1", "more than one record for 'Na+'", "error in number of primary"},
+            {"'Cl-' 4", "'Br-' 4", "water 2 has no record for 'Cl-'", "error in number of primary"},
+            {"'H2O' 1 1.0 2.0", "'H2O' 1 1.0 0.0", "chemical.inp:73: water 2: the value of 'H2O'"},
+            {"'Calcite' -0.5", "'Gypsum' -0.5", "chemical.inp:77: 'Ca+2' is fixed by 'Gypsum'",
+             "icon=2 cannot find mineral or gas"},
+            {"'Calcite' -0.5", "'Halite' -0.5", "does not contain it", "does not contain Ca+2"},
+            {"'Cl-' 4", "'Cl-' 5", "chemical.inp:73: the speciation of initial water 2"},
+            {"'Quartz' 0.4", "'Albite' 0.4", "chemical.inp:100: 'Albite' is not among",
+             "\n     Mineral Albite       is not included in the list of minerals for the system\n"},
+            {"100.0 1\n", "100.0 3\n", "chemical.inp:103: the unit flag"},
+            {"'CO2(g)' 2.0", "'O2(g)' 2.0", "'O2(g)' is not among", "Gas O2(g)        is not"},
+            {"5 0.05", "5 x", "a1", "error reading permeability-porosity zone=           1"},
+            {"'Rb+' 0.0 1.0", "'Cl-' 0.0 0.5", "at least 1", "Retardation factor mest be >=1"},
+            {"SORPTION ZONES\n1", "SORPTION ZONES\n31", "at most 30", "Kd zone dimension (30)"},
+            {"SORPTION ZONES\n1\n1", "SORPTION ZONES\n1\n0", "chemical.inp:130: Kd zone 0"},
+            {"EXCHANGE ZONES\n1", "EXCHANGE ZONES\nx", "", "error reading chemical control"},
+        });
+}
+
+TEST(InputErrors, AFileThatIsCutAfterAnyLineNamesItsEnd) {
+    const std::string whole = full_chemical_input;
+    int line = 1;
+    for (std::size_t cut = 0; cut < whole.size(); cut = whole.find('\n', cut) + 1, ++line) {
+        ChemistryDeck deck;
+        deck.texts["chemical.inp"] = whole.substr(0, cut);
+        EXPECT_THAT(deck.error(),
+                    HasSubstr("chemical.inp:" + std::to_string(line) + ": the file ends before"));
+    }
+}
+
+}  // namespace
+}  // namespace quarzel::test
