@@ -100,7 +100,8 @@ private:
         for (; !closes_list(record); record = next_of_list(in_, "connections")) {
             if (connections_.size() == capacity::connections) {
                 keep_known_connections(match_names(element_index));
-                return {refuse_for_capacity(Capacity::connections, record.where(), out_)};
+                return {.refusal =
+                            refuse_for_capacity(Capacity::connections, record.where(), out_)};
             }
             connections_.push_back({meshing::read_connection_record(record), record.where()});
         }

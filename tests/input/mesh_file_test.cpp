@@ -74,6 +74,17 @@ TEST_F(MeshFile, AMeshWithoutConnectionsReadsBackWithItsIndexBlock) {
     EXPECT_EQ(refusal_of(no_mesh), "no refusal");
 }
 
+TEST_F(MeshFile, IsMincOnceTheGeneratorHasSubdividedTheMeshOfTheDeck) {
+    const std::string rocks = replaced(two_rocks, "\n\n", "\nTHIRD\nFOUR\n\n");
+    const Mesh mesh = load(rocks + param + row_mesh +
+                           "START\nMESHM\nMINC\nPART ONE-D\n  2  1OUT         1.\n      0.01\n\n")
+                          .model.mesh;
+    EXPECT_THAT(mesh.elements, SizeIs(6));
+    EXPECT_THAT(mesh.connections, SizeIs(5));
+    EXPECT_THAT(scratch.text_of("MINC"), HasSubstr("+++"));
+    EXPECT_THAT(scratch.text_of("MESH"), Not(HasSubstr("+++")));
+}
+
 TEST_F(MeshFile, ScaleActsOnLengthsAreasAndVolumes) {
     const Mesh mesh =
         load(replaced(usual_blocks, "100.\n", "100." + std::string(48, ' ') + "2.\n")).model.mesh;
