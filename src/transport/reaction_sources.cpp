@@ -59,26 +59,27 @@ void store_reaction_sources(Problem problem, const Step& step, std::size_t block
     // GAS_REACTIONSOURCE: grams per litre are kilograms per m3.
     const double water_mass =
         step.now.liquid_content(block) * liquid_density(step.now.fluid[block]);
-    const auto mass_rate = [&](chemistry::SpecialSpecies::Index component, double weight) {
-        return component ? water_mass * released[*component] * weight / step.length() : 0;
+    const auto mass = [&](chemistry::SpecialSpecies::Index component, double weight) {
+        return component ? water_mass * released[*component] * weight : 0;
     };
+    // The first step of a run may have no length.
+    const auto rate = [&](double amount) { return step.length() > 0 ? amount / step.length() : 0; };
+    const double water = mass(system.special.water, water_weight);
 
     if (flow_carries_co2(module)) {
-        source = {.co2 = mass_rate(system.special.carbon, co2_weight),
-                  .water = mass_rate(system.special.water, water_weight)};
-        now.trapped_co2 = old.trapped_co2 - step.length() * source.co2;
+        const double co2 = mass(system.special.carbon, co2_weight);
+        source = {.co2 = rate(co2), .water = rate(water)};
+        now.trapped_co2 = old.trapped_co2 - co2;
     } else if (module.number == hydrogen_module) {
         const double gain = hydrogen_stock(system.special, now, step.now, block) -
                             hydrogen_stock(system.special, old, step.now, block);
-        source.co2 = gain * hydrogen_weight / step.length();
+        source.co2 = rate(gain * hydrogen_weight);
     } else if (module.number == gas_mixture_module && feedback != ReactionFeedback::none) {
         for (std::size_t g = 0; g < gas_sources.size(); ++g) {
             const chemistry::Gas& gas = system.gases[g];
-            gas_sources[g] = mass_rate(component_of(system, gas), gas.molecular_weight);
+            gas_sources[g] = rate(mass(component_of(system, gas), gas.molecular_weight));
         }
-        if (feedback == ReactionFeedback::co2_and_water) {
-            source.water = mass_rate(system.special.water, water_weight);
-        }
+        if (feedback == ReactionFeedback::co2_and_water) source.water = rate(water);
     }
 }
 
