@@ -3,11 +3,20 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <vector>
 
+#include "flow/accumulation.h"
 #include "flow/assembly_result.h"
+#include "flow/conditions.h"
+#include "flow/confining_beds.h"
+#include "flow/connections/connection_terms.h"
+#include "flow/linear_system.h"
+#include "flow/sources/source_terms.h"
+#include "flow/variant.h"
 #include "model/flow_field.h"
 #include "model/flow_model.h"
 #include "model/flow_state.h"
+#include "properties/equation_of_state.h"
 #include "records/run_files.h"
 #include "solvers/block_matrix.h"
 
@@ -48,16 +57,16 @@ public:
 
     [[nodiscard]] AssemblyResult assemble(const Moment& moment, const Reactions& reactions = {});
     /// The negated derivatives of the residual. A solver may overwrite both.
-    solvers::BlockMatrix& jacobian();
-    std::span<double> residual();
+    solvers::BlockMatrix& jacobian() { return system_.jacobian; }
+    std::span<double> residual() { return system_.residual; }
     /// Adds the solution of the linear system, weighted by WNR.
     void add_increments(std::span<const double> solution);
     [[nodiscard]] std::optional<Failure> update_fluid(const Moment& moment);
     /// Advances the confining beds, the porosity and the primary variables.
     void accept_step(const Moment& moment);
 
-    const FlowState& state() const;
-    Medium& medium();
+    const FlowState& state() const { return state_; }
+    Medium& medium() { return state_.medium; }
     /// Corrects the saturations for a change of the pore volume (IPORPERM 3).
     void set_liquid_saturation(std::size_t element, double saturation);
     /// SLMINCH, for the active-fracture factor.
@@ -75,6 +84,35 @@ public:
     void print_gas_observations(Printer& file, double time) const;
     /// Replaces TABLE when heat is exchanged with confining beds, and does nothing otherwise.
     void save_confining_beds() const;
+
+private:
+    Conditions conditions(const Moment& moment) const { return {model_, state_, fluids_, moment}; }
+    void take_old_level(const Conditions& now);
+    void start_confining_beds();
+    std::optional<Failure> scale_capillary_pressures(const Moment& moment);
+
+    const FlowModel& model_;
+    RunFiles files_;
+    Variant variant_;
+    properties::EquationOfState equation_of_state_;
+
+    FlowState state_;
+    std::vector<ElementFluid> fluids_;          // PAR
+    std::vector<PrimaryVariables> increments_;  // DX
+    FlowState step_start_;
+    bool accepted_ = false;   // the state includes the increments
+    bool repeating_ = false;  // and the old time level lies before it
+
+    Accumulation accumulation_;
+    SourceTerms sources_;
+    ConnectionTerms connections_;
+    std::optional<ConfiningBeds> beds_;
+    bool beds_pending_;  // they are asked for, and start with the first assembly
+    bool boundaries_scaled_ = false;
+
+    LinearSystem system_;
+    LargestResidual largest_;
+    FlowField field_;
 };
 
 }  // namespace quarzel::flow

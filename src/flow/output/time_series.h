@@ -1,0 +1,14 @@
+// FGTAB: one comma-separated line for each of the lists FOFT, COFT and GOFT that is not empty. The
+// program accepts these lists, but does not write their files.
+#pragma once
+
+#include "flow/output/results.h"
+#include "records/printer.h"
+
+namespace quarzel::flow {
+
+void print_element_series(Printer& file, const Results& results);
+void print_connection_series(Printer& file, const Results& results);
+void print_source_series(Printer& file, const Results& results);
+
+}  // namespace quarzel::flow

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "flow/assembly_result.h"
+#include "flow/conditions.h"
+#include "flow/linear_system.h"
+#include "flow/output/source_report.h"
+#include "model/flow_field.h"
+#include "records/run_files.h"
+
+namespace quarzel::flow {
+
+/// The flows of the sources before the first step: their input, with nothing flowing yet.
+std::vector<SourceFlow> idle_source_flows(const FlowModel& model);
+
+/// QU: the sinks, sources and wells of the active elements.
+class SourceTerms {
+public:
+    /// A well whose layers are not all there is an Error.
+    SourceTerms(const FlowModel& model, RunFiles files);
+
+    /// Adds all sources to the system and records what they do in `flows`, which also carry
+    /// enthalpies and bottomhole pressures from call to call. Ends at the first that fails.
+    [[nodiscard]] std::optional<Failure> add_to(LinearSystem& system, const Conditions& now,
+                                                std::span<SourceFlow> flows);
+
+private:
+    struct Item;
+
+    std::optional<Failure> add(const Item& item);
+    std::optional<Failure> look_up_rate(const Item& item);
+    void add_mass_source(const Item& item);
+    void add_deliverability_well(const Item& item);
+    std::optional<Failure> add_wellhead_well(const Item& item);
+
+    SourceReport report_;
+    VersionLog& versions_;
+    std::vector<double> start_rates_;  // of the wells against a wellhead pressure, kg/s
+};
+
+}  // namespace quarzel::flow
