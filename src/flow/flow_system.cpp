@@ -15,7 +15,8 @@
 namespace quarzel::flow {
 namespace {
 
-std::optional<DecayChain> decay_chain(const FlowModel& model, const Variant& variant, Printer& out) {
+std::optional<DecayChain> decay_chain(const FlowModel& model, const Variant& variant,
+                                      Printer& out) {
     if (!variant.radionuclides) return std::nullopt;
     if (const auto chain = DecayChain::from(model.options.fluid)) return chain;
     print_missing_half_life(out);
@@ -38,13 +39,15 @@ FlowSystem::FlowSystem(const FlowModel& model, FlowState initial, RunFiles files
       fluids_(equation_of_state_.initialise(state_, {.step = last_step})),
       increments_(state_.primary.size()),
       step_start_(state_),
-      accumulation_(model.mesh.active_count, variant_, decay_chain(model, variant_, files.flow_out)),
+      accumulation_(model.mesh.active_count, variant_,
+                    decay_chain(model, variant_, files.flow_out)),
       sources_(model, files),
       connections_(model, variant_),
       beds_pending_(model.options.sources.confining_beds && variant_.heat),
       system_(model.mesh, model.options.dimensions.equations),
       field_{std::vector<ElementFlow>(model.mesh.elements.size()),
-             std::vector<ConnectionFlow>(model.mesh.connections.size()), idle_source_flows(model)} {}
+             std::vector<ConnectionFlow>(model.mesh.connections.size()), idle_source_flows(model)} {
+}
 
 void FlowSystem::begin_step() {
     step_start_ = state_;
@@ -76,7 +79,8 @@ void FlowSystem::add_increments(std::span<const double> solution) {
     const double weight = model_.options.newton.weight;
     const std::size_t equations = system_.equations();
     for (std::size_t n = 0; n < model_.mesh.active_count; ++n) {
-        for (std::size_t j = 0; j < equations; ++j) increments_[n][j] += weight * solution[n * equations + j];
+        for (std::size_t j = 0; j < equations; ++j)
+            increments_[n][j] += weight * solution[n * equations + j];
     }
 }
 
@@ -91,7 +95,8 @@ void FlowSystem::accept_step(const Moment& moment) {
     }
     for (std::size_t n = 0; n < model_.mesh.active_count; ++n) {
         state_.medium.porosity[n] = deformed_porosity(model_, state_, n, fluids_[n].base);
-        for (std::size_t j = 0; j < system_.equations(); ++j) state_.primary[n][j] += increments_[n][j];
+        for (std::size_t j = 0; j < system_.equations(); ++j)
+            state_.primary[n][j] += increments_[n][j];
     }
     accepted_ = true;
 }
@@ -121,7 +126,8 @@ const FlowField& FlowSystem::field() {
 
 ElementSummary FlowSystem::summary(std::size_t element) const {
     const FluidProperties& fluid = fluids_[element].base;
-    return {increments_[element], fluid.pressure, fluid.temperature, fluid.phases[phase::gas].saturation};
+    return {increments_[element], fluid.pressure, fluid.temperature,
+            fluid.phases[phase::gas].saturation};
 }
 
 void FlowSystem::print_tables(const Moment& moment, int total_iterations) const {
@@ -139,10 +145,6 @@ void FlowSystem::print_tables(const Moment& moment, int total_iterations) const 
 void FlowSystem::print_balances(const Moment& moment) const {
     files_.versions.note("BALLA", "print the volume, mass and heat balances");
     print_balance_tables(files_.flow_out, conditions(moment));
-}
-
-void FlowSystem::print_gas_observation_heading(Printer& file) {
-    flow::print_gas_observation_heading(file);
 }
 
 void FlowSystem::print_gas_observations(Printer& file, double time) const {

@@ -79,8 +79,7 @@ public:
     void print_tables(const Moment& moment, int total_iterations) const;
     /// BALLA.
     void print_balances(const Moment& moment) const;
-    /// The heading of GASOBS.DAT, and the records of one time in seconds.
-    static void print_gas_observation_heading(Printer& file);
+    /// The records of GASOBS.DAT for one time, in seconds.
     void print_gas_observations(Printer& file, double time) const;
     /// Replaces TABLE when heat is exchanged with confining beds, and does nothing otherwise.
     void save_confining_beds() const;

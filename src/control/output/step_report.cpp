@@ -1,5 +1,7 @@
 #include "control/output/step_report.h"
 
+#include "flow/output/gas_observations.h"
+
 namespace quarzel::control {
 namespace {
 
@@ -15,7 +17,7 @@ StepReport::StepReport(const FlowModel& model, const flow::FlowSystem& flow, Run
 }
 
 void StepReport::print_start(const Progress& progress) const {
-    if (gas_observations_) flow::FlowSystem::print_gas_observation_heading(*gas_observations_);
+    if (gas_observations_) flow::print_gas_observation_heading(*gas_observations_);
     flow_.print_balances({.step = progress.step, .time = progress.time});
 }
 
