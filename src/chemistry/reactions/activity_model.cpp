@@ -56,7 +56,7 @@ ActivityModel::ActivityModel(const ChemicalSystem& system, double max_ionic_stre
     for (std::size_t i = system.primary_count; i < system.species.size(); ++i) {
         add_solute(i, system.species[i]);
     }
-    add_shares(system);
+    set_primary_totals(system);
 }
 
 void ActivityModel::add_solute(std::size_t index, const AqueousSpecies& species) {
@@ -76,18 +76,16 @@ void ActivityModel::add_solute(std::size_t index, const AqueousSpecies& species)
     ions_.push_back({index, kind, species.charge * species.charge});
 }
 
-void ActivityModel::add_shares(const ChemicalSystem& system) {
-    for (std::size_t c = primary_ions_; c < ions_.size(); ++c) {
-        const std::size_t complex = ions_[c].species;
-        for (const Term& term : system.complexes[complex - system.primary_count].terms) {
-            for (std::size_t p = 0; p < primary_ions_; ++p) {
-                if (ions_[p].species != term.primary) continue;
-                shares_.push_back({complex, ions_[p].kind, term.coefficient});
+void ActivityModel::set_primary_totals(const ChemicalSystem& system) {
+    for (std::size_t p = 0; p < primary_ions_; ++p) {
+        SpeciesSum& total = kinds_[ions_[p].kind].primary_total;
+        total.add(ions_[p].species, 1);
+        for (std::size_t c = primary_ions_; c < ions_.size(); ++c) {
+            const std::size_t complex = ions_[c].species;
+            for (const Term& term : system.complexes[complex - system.primary_count].terms) {
+                if (term.primary == ions_[p].species) total.add(complex, term.coefficient);
             }
         }
-    }
-    for (std::size_t p = 0; p < primary_ions_; ++p) {
-        shares_.push_back({ions_[p].species, ions_[p].kind, 1});
     }
 }
 
@@ -154,14 +152,10 @@ double ActivityModel::strength_of_totals(const Speciation& solution) const {
 }
 
 double ActivityModel::water_activity(const Speciation& solution, const Sums& sums,
-                                     double log_conversion) {
+                                     double log_conversion) const {
     const double strength = strength_of_totals(solution);
     if (strength == 0 || sums.solutes == 0) return 1;
 
-    for (std::size_t k = 0; k < primary_kinds_; ++k) kinds_[k].primary_total = 0;
-    for (const Share& share : shares_) {
-        kinds_[share.kind].primary_total += share.moles * solution.molality[share.species];
-    }
     const double root = std::sqrt(strength);
     const double reciprocal_strength = 1 / strength;
     const double ideal = log_conversion / (0.0180153 * sums.solutes);
@@ -172,7 +166,7 @@ double ActivityModel::water_activity(const Speciation& solution, const Sums& sum
         const double long_range = kind.osmotic_slope * reciprocal_strength *
                                   (lambda - 1 / lambda - 2 * std::log(lambda));
         const double short_range = strength * kind.solvation + 0.5 * sums.charged * kind.interaction;
-        osmotic_sum += kind.primary_total * (ideal + long_range - 0.5 * short_range);
+        osmotic_sum += kind.primary_total.of(solution.molality) * (ideal + long_range - 0.5 * short_range);
     }
     return std::exp(osmotic_sum * (2.303 / 55.50837));
 }

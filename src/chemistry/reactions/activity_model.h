@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chemistry/chemical_system.h"
+#include "chemistry/reactions/species_sum.h"
 #include "chemistry/speciation.h"
 
 namespace quarzel::chemistry {
@@ -40,17 +41,12 @@ private:
         double solvation = 0;       // bNaCl omega
         double interaction = 0;     // u
         double osmotic_slope = 0;   // A z^2 / size_term^3
-        double primary_total = 0;   // mol/kg of its primaries, free or in charged complexes
         double coefficient = 1;
+        SpeciesSum primary_total;  // of its primaries, free or in charged complexes
     };
     struct Ion {
         std::size_t species, kind;
         double squared_charge;
-    };
-    /// So many moles of a kind's primaries are in one mole of a charged species.
-    struct Share {
-        std::size_t species, kind;
-        double moles;
     };
     struct SaltedOut {
         std::size_t species;
@@ -63,10 +59,10 @@ private:
     };
 
     void add_solute(std::size_t index, const AqueousSpecies& species);
-    void add_shares(const ChemicalSystem& system);
+    void set_primary_totals(const ChemicalSystem& system);
     Sums sums_of(const Speciation& solution) const;
     double strength_of_totals(const Speciation& solution) const;
-    double water_activity(const Speciation& solution, const Sums& sums, double log_conversion);
+    double water_activity(const Speciation& solution, const Sums& sums, double log_conversion) const;
 
     std::size_t water_;
     double max_ionic_strength_;
@@ -74,7 +70,6 @@ private:
     std::vector<Ion> ions_;       // the primaries first
     std::size_t primary_kinds_ = 0;
     std::size_t primary_ions_ = 0;
-    std::vector<Share> shares_;
     std::vector<std::size_t> neutrals_;
     std::vector<SaltedOut> salted_out_;
     std::vector<std::size_t> dissolved_gases_;

@@ -11,20 +11,27 @@ void Solution::set_activities(const ChemicalSystem& system) {
 AqueousPhase::AqueousPhase(const ChemicalSystem& system, double max_ionic_strength)
     : system_(system),
       max_molality_(max_ionic_strength),
-      activity_model_(system, max_ionic_strength) {
+      activity_model_(system, max_ionic_strength),
+      totals_(system.primary_count) {
+    const std::size_t primaries = system.primary_count;
+    std::vector<SpeciesSum> table(primaries * primaries);
+    for (std::size_t p = 0; p < primaries; ++p) {
+        totals_[p].add(p, 1);
+        table[p * primaries + p].add(p, 1);
+    }
     for (std::size_t k = 0; k < system.complexes.size(); ++k) {
-        const auto complex = static_cast<std::uint32_t>(system.primary_count + k);
         for (const Term& held : system.complexes[k].terms) {
-            const auto row = static_cast<std::uint32_t>(held.primary);
-            to_totals_.push_back({complex, row, 0, held.coefficient});
+            totals_[held.primary].add(primaries + k, held.coefficient);
             for (const Term& varied : system.complexes[k].terms) {
                 // The unknown of water is its mass, to which the amount of a complex is
                 // proportional whatever its coefficient.
                 const double order = varied.primary == system.special.water ? 1 : varied.coefficient;
-                to_derivatives_.push_back({complex, row, static_cast<std::uint32_t>(varied.primary),
-                                           held.coefficient * order});
+                table[held.primary * primaries + varied.primary].add(primaries + k, held.coefficient * order);
             }
         }
+    }
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (!table[i].empty()) derivatives_.push_back({i / primaries, i % primaries, table[i]});
     }
 }
 
@@ -59,11 +66,8 @@ void AqueousPhase::form_complexes(Solution& solution) const {
 }
 
 void AqueousPhase::sum_totals(Solution& solution) const {
-    std::vector<double>& total = solution.total;
-    const double water_mass = solution.water_mass;
-    for (std::size_t p = 0; p < total.size(); ++p) total[p] = water_mass * solution.molality[p];
-    for (const Contribution& part : to_totals_) {
-        total[part.row] += part.moles * (water_mass * solution.molality[part.complex]);
+    for (std::size_t p = 0; p < totals_.size(); ++p) {
+        solution.total[p] = solution.water_mass * totals_[p].of(solution.molality);
     }
 }
 
@@ -74,13 +78,9 @@ double AqueousPhase::ph_of(const Solution& solution) const {
 }
 
 void AqueousPhase::add_derivatives(const Solution& solution, DenseSystem& equations) const {
-    const double water_mass = solution.water_mass;
-    for (std::size_t p = 0; p < system_.primary_count; ++p) {
-        equations(p, p) += water_mass * solution.molality[p];
-    }
-    for (const Contribution& part : to_derivatives_) {
-        equations(part.row, part.column) +=
-            part.moles * (water_mass * solution.molality[part.complex]);
+    for (const Derivative& derivative : derivatives_) {
+        equations(derivative.row, derivative.column) +=
+            solution.water_mass * derivative.sum.of(solution.molality);
     }
 }
 

@@ -2,13 +2,13 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <span>
 #include <vector>
 
 #include "chemistry/dense/dense_system.h"
 #include "chemistry/reactions/activity_model.h"
 #include "chemistry/reactions/mass_action.h"
+#include "chemistry/reactions/species_sum.h"
 #include "chemistry/speciation.h"
 
 namespace quarzel::chemistry {
@@ -47,10 +47,10 @@ public:
     void apply(std::span<const double> relative_changes, double share, Solution& solution) const;
 
 private:
-    /// What one mole of a complex adds to a total, or to one of its derivatives.
-    struct Contribution {
-        std::uint32_t complex, row, column;
-        double moles;
+    /// Of the total of one primary by the relative change of another, per kg of water.
+    struct Derivative {
+        std::size_t row, column;
+        SpeciesSum sum;
     };
 
     void form_complexes(Solution& solution) const;
@@ -58,8 +58,8 @@ private:
     const ChemicalSystem& system_;
     double max_molality_;  // of a complex
     ActivityModel activity_model_;
-    std::vector<Contribution> to_totals_;
-    std::vector<Contribution> to_derivatives_;
+    std::vector<SpeciesSum> totals_;       // by primary, per kg of water
+    std::vector<Derivative> derivatives_;  // those that are not always zero
 };
 
 }  // namespace quarzel::chemistry
