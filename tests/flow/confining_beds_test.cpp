@@ -1,0 +1,61 @@
+#include "flow/confining_beds.h"
+
+#include <numbers>
+
+#include "flow/bed_file.h"
+#include "flow/rig.h"
+
+namespace quarzel::flow {
+namespace {
+
+using ::testing::ElementsAre;
+
+Rig bed_rig() {
+    Rig rig;
+    rig.model.mesh.active_count = 1;
+    rig.model.mesh.elements[0].heat_exchange_area = 4;
+    return rig;
+}
+
+TEST(ConfiningBeds, TakeUpHeatLikeAHalfSpace) {
+    Rig rig = bed_rig();
+    ConfiningBeds beds(rig.model, rig.state, {1e9});  // left by another run, and to be ignored
+    rig.fluid(0).temperature = 80;
+
+    double heat = 0;
+    for (int step = 1; step <= 200; ++step) {
+        rig.moment = {step, 1, (step - 1) * 1e4, 1e4};
+        beds.begin_step(rig.state);
+        LinearSystem system = rig.empty_system();
+        beds.add_to(system, rig.now());
+        beds.accept_step(rig.now());
+        rig.state.primary[0][variable::temperature] = 80;
+        heat += system.residual[equation::heat] * 10;
+    }
+    const double exact = 4 * 2 * 30 * std::sqrt(2 * 2.5e6 * 2e6 / std::numbers::pi);
+    EXPECT_THAT(heat, test::relatively_near(exact, 0.02));
+    EXPECT_THAT(4 * 2.5e6 * beds.profile_integrals()[0], close_to(heat));
+}
+
+TEST(ConfiningBeds, NeedARockThatConducts) {
+    Rig rig = bed_rig();
+    rig.model.rocks[1].wet_conductivity = 0;
+    EXPECT_THAT(test::error_of([&] { ConfiningBeds(rig.model, rig.state, {0}); }),
+                HasSubstr("'ROCK2', which needs a positive KWET"));
+}
+
+TEST(BedFile, KeepsFourValuesToALineAndReadsMissingOnesAsZero) {
+    test::Scratch scratch;
+    EXPECT_THAT(read_bed_file(scratch.folder, 2), ElementsAre(0, 0));
+    write_bed_file(scratch.folder, {1, -2.5, 0, 4, 125});
+    EXPECT_EQ(scratch.text_of("TABLE"),
+              " 0.1000000000000E+01-0.2500000000000E+01 0.0000000000000E+00 0.4000000000000E+01\n"
+              " 0.1250000000000E+03\n");
+    EXPECT_THAT(read_bed_file(scratch.folder, 9), ElementsAre(1, -2.5, 0, 4, 125, 0, 0, 0, 0));
+
+    scratch.write("TABLE", "\nnonsense\n");
+    EXPECT_THAT(test::error_of([&] { read_bed_file(scratch.folder, 5); }), HasSubstr("TABLE:2"));
+}
+
+}  // namespace
+}  // namespace quarzel::flow
