@@ -23,10 +23,11 @@ protected:
             rock.relative_permeability = {3, {0.2, 0.05}};
             rock.capillary_pressure = {1, {2e4, 0.2, 1}};
         }
-        rig.state.primary = {{1.00e7, 0.05, 0.01, 50},
-                             {1.01e7, 10.05, 10.3, 55},
-                             {1.02e7, 0.10, 10.4, 60},
-                             {1.03e7, 10.02, 0.9999, 65},
+        // Clear of the grid lines of the CO2 table, where its derivatives jump.
+        rig.state.primary = {{1e7, 0.05, 0.01, 50},
+                             {1.0123e7, 10.05, 10.3, 55.3},
+                             {1.0234e7, 0.10, 10.4, 60.3},
+                             {1.0345e7, 10.02, 0.9999, 65.3},
                              {1.02e7, 0.05, 0.0, 40}};
     }
 
@@ -49,7 +50,8 @@ protected:
         layer.bottomhole_pressure = 1e7;
         Source& lifted = rig.add_source(0, Source::Kind::wellhead_pressure);
         lifted.productivity_index = 1e-14;
-        lifted.wellbore = std::make_shared<WellboreTable>(WellboreTable{{0, 20}, {0, 1e6}, {9e6, 8e6, 3e7, 2e7}});
+        lifted.wellbore =
+            std::make_shared<WellboreTable>(WellboreTable{{0, 20}, {0, 1e6}, {9e6, 8e6, 3e7, 2e7}});
     }
 
     /// The residuals of a later iteration, after a change of the increments.
@@ -83,7 +85,8 @@ protected:
 
             for (std::size_t row = 0; row < predicted.size(); ++row) {
                 const double actual = above[row] - below[row];
-                EXPECT_NEAR(predicted[row], actual, 1e-3 * std::abs(actual) + noise[row % equations])
+                EXPECT_NEAR(predicted[row], actual,
+                            1e-3 * std::abs(actual) + noise[row % equations])
                     << "row " << row << ", column " << column;
             }
         }
@@ -161,8 +164,9 @@ TEST_F(Column, ARepeatKeepsTheOldLevelAndAReductionReturnsToIt) {
     ASSERT_FALSE(flow.restore(first));
     flow.begin_attempt();
     ASSERT_FALSE(flow.assemble(first).failure);
-    EXPECT_THAT(at_start, ::testing::Pointwise(::testing::FloatEq(),
-                                               std::vector(flow.residual().begin(), flow.residual().end())));
+    EXPECT_THAT(at_start,
+                ::testing::Pointwise(::testing::FloatEq(),
+                                     std::vector(flow.residual().begin(), flow.residual().end())));
     flow.save_confining_beds();
     EXPECT_THAT(scratch.text_of("TABLE"), ::testing::StartsWith(" 0.0000"));
 }
@@ -200,10 +204,13 @@ TEST_F(Column, AssemblyPrintsItsStagesInOrder) {
     std::size_t place = 0;
     for (const char* piece :
          {"\n\n $$$$$$$$$$ SUBROUTINE MULTI $$$$$$$$$$   ---   [KCYC,ITER] = [   2,  1]\n\n",
-          " ===== ACCUMULATION TERMS =====   MASS BALANCES FIRST, ENERGY BALANCE LAST\n\n       AT ELEMENT *A   1*    0.",
-          "      TEMPERATURE =  0.40000E+02   HEAT CONDUCTIVITY =  0.20000E+01", "      DIFFUSIVITY =  0.80000E-06\n",
-          " SUBROUTINE QLOSS   -----   (KCYC,ITER) = (   2,  1)\n ELEMENT *A   1*   ---   FLOH= -0.", "  DPPDT= ",
-          "\n\n ===== RESIDUALS ====="}) {
+          " ===== ACCUMULATION TERMS =====   MASS BALANCES FIRST, ENERGY BALANCE LAST\n\n       AT "
+          "ELEMENT *A   1*    0.",
+          "      TEMPERATURE =  0.40000E+02   HEAT CONDUCTIVITY =  0.20000E+01",
+          "      DIFFUSIVITY =  0.80000E-06\n",
+          " SUBROUTINE QLOSS   -----   (KCYC,ITER) = (   2,  1)\n ELEMENT *A   1*   ---   FLOH= "
+          "-0.",
+          "  DPPDT= ", "\n\n ===== RESIDUALS ====="}) {
         place = scratch.flow_out.text().find(piece, place);
         ASSERT_NE(place, std::string::npos) << piece;
     }
@@ -212,7 +219,8 @@ TEST_F(Column, AssemblyPrintsItsStagesInOrder) {
 TEST_F(Column, RadionuclidesNeedTheirHalfLives) {
     model.module.name = FluidModule::Name::nuctra;
     EXPECT_THAT(test::error_of([&] { started(); }), HasSubstr("half-lives"));
-    EXPECT_THAT(scratch.flow_out.text(), HasSubstr("\nEEEEEEE  INPUT ERROR.  RADIONUCLIDE TRANSPORT"));
+    EXPECT_THAT(scratch.flow_out.text(),
+                HasSubstr("\nEEEEEEE  INPUT ERROR.  RADIONUCLIDE TRANSPORT"));
 }
 
 }  // namespace
