@@ -159,6 +159,7 @@ std::vector<DatabaseEntry> DatabaseReader::read_possible_complexes() {
         }
         possible.push_back(std::move(*entry));
     }
+    logs_.run_log.line(" Reading: " + shown("null") + "stoichiometry");
     return possible;
 }
 
@@ -186,6 +187,7 @@ void DatabaseReader::select_complexes(const std::vector<DatabaseEntry>& possible
     }
 
     std::vector<std::string_view> names;
+    names.reserve(possible.size());
     for (const DatabaseEntry& entry : possible) names.push_back(entry.name.text);
     echo_complex_lists(logs_.run_log, names, system_);
 }

@@ -55,8 +55,7 @@ void refuse_file_clashes(const WorkingFolder& folder, const FileRecords& named,
                             const std::string& role) {
         for (const std::string& other : others) {
             if (!same_file(folder.path_of(file.name), folder.path_of(other))) continue;
-            throw Error(file.where, "'" + file.name + "' is the same file as " + other + ", " +
-                                        role + " of the run; choose another name");
+            throw Error(file.where, formatted("'{A}' is the same file as {A}, {A} of the run; choose another name", file.name, other, role));
         }
     };
 

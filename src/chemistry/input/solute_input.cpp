@@ -62,7 +62,7 @@ FileRecords read_file_names(Reader& in, Printer& out) {
     echo_heading(out, "Input and output file names:", 27);
     const auto next = [&](const std::string& role) {
         Record record = in.next("the name of the " + role);
-        const FileRecord file{std::string(trimmed(record.text(20))), record.text(60), in.where()};
+        FileRecord file{std::string(trimmed(record.text(20))), record.text(60), in.where()};
         echo(out, file);
         if (file.name.empty()) throw record.error("columns 1-20: the " + role + " has no name");
         return file;
@@ -179,8 +179,8 @@ void read_fields(Reader& in, Printer& out, const FieldList& list, int count, Rea
     in.next(list.what);
     do {
         Record record = in.next(list.what);
-        std::vector<decltype(read_field(record))> line;
-        for (int i = 0; i < std::min(count, list.per_line); ++i) line.push_back(read_field(record));
+        std::vector<decltype(read_field(record))> line(std::clamp(count, 0, list.per_line));
+        for (auto& field : line) field = read_field(record);
         out.print(list.echo_layout, line);
         count -= list.per_line;
     } while (count > 0);
@@ -221,8 +221,7 @@ std::vector<std::size_t> checked(const std::vector<OutputIndex>& indices, std::s
     std::vector<std::size_t> places;
     for (const auto& [number, where] : indices) {
         if (number < 1 || static_cast<std::size_t>(number) > count) {
-            throw Error(where, field + " is " + std::to_string(number) + ", but the system has " +
-                                   std::to_string(count) + ' ' + things);
+            throw Error(where, formatted("{A} is {A}, but the system has {A} {A}", field, std::to_string(number), std::to_string(count), things));
         }
         places.push_back(number - 1);
     }

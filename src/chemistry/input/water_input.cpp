@@ -134,11 +134,10 @@ std::vector<WaterInput> read_all(InputFile& file, const ChemicalSystem& system) 
 
     // Until its type is read, a water goes by its place in the list.
     std::vector<WaterInput> waters;
-    for (int i = 0; i < initial_count; ++i) {
-        waters.push_back(read_water(file, system, {.boundary = false, .type = i + 1}));
-    }
-    for (int i = 0; i < boundary_count; ++i) {
-        waters.push_back(read_water(file, system, {.boundary = true, .type = i + 1}));
+    for (const bool boundary : {false, true}) {
+        for (int i = 0; i < (boundary ? boundary_count : initial_count); ++i) {
+            waters.push_back(read_water(file, system, {boundary, i + 1}));
+        }
     }
     file.echo().line();
     return waters;
