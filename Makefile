@@ -31,6 +31,11 @@ test: configure
 run: program
 	@tools/run-case $(BUILD)/quarzel $(CASE) $(BUILD)/run/$(notdir $(CASE:/=))
 
+bench: program
+	@tools/install-packages python3
+	@cmake --build $(BUILD) -j $(JOBS) --target kernel_benchmarks
+	@tools/benchmark $(BUILD)
+
 format:
 	@tools/install-packages clang-format
 	@clang-format -i $(SOURCES)

@@ -1,0 +1,167 @@
+// The run as a whole: how it starts and ends, and when it prints and saves.
+#include <cstdlib>
+
+#include "runs/support/deck.h"
+
+namespace quarzel::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::StartsWith;
+
+/// Water injected into one of two blocks, for five steps of 100 s.
+constexpr const char* two_blocks = R"(Two blocks
+ROCKS
+SAND     0     2650.       0.2    1.e-13    1.e-13    1.e-13        2.      900.
+
+START
+PARAM
+ 8 1   5   0   2000000000000000000000000
+        0.        0.      100.        0.
+     1.e-7
+                1.e7                0.01                  0.                 40.
+ELEME
+A   1          SAND       100.
+A   2          SAND       100.
+
+CONNE
+A   1A   2                   1        5.        5.       10.
+
+GENER
+A   1INJ 1                         COM1       0.01     1.7e5
+
+ENDCY
+)";
+
+class Frame : public ::testing::Test {
+protected:
+    Frame() { deck.write("flow.inp", two_blocks); }
+
+    void edit(const std::string& old_text, const std::string& new_text) {
+        deck.edit("flow.inp", old_text, new_text);
+    }
+    std::string failure() {
+        return error_of([&] { deck.run(); });
+    }
+    std::string report() const { return deck.text_of("flow.out"); }
+
+    /// The `width` characters after every occurrence of a text in flow.out.
+    std::vector<std::string> after_each(const std::string& text, std::size_t width) const {
+        const std::string all = report();
+        std::vector<std::string> found;
+        for (auto at = all.find(text); at != all.npos; at = all.find(text, at + 1)) {
+            found.push_back(all.substr(at + text.size(), width));
+        }
+        return found;
+    }
+
+    Deck deck;
+};
+
+TEST_F(Frame, PrintsItsPagesInOrder) {
+    deck.run();
+    const std::string all = report();
+    std::size_t at = 0;
+    for (const char* text :
+         {" MNEL =   8000   MNCON =  20000   MNEQ =  3",
+          " FILE *MESH* DOES NOT EXIST --- OPEN AS A NEW FILE\n", "     PROBLEM TITLE:  Two blocks",
+          "DERIVATIVES IS DFAC = 0.1051E-07 *\n",
+          " MESH HAS      2 ELEMENTS (      2 ACTIVE) AND      1 CONNECTIONS",
+          "M A T R I X   S O L V E R", " END OF MORVEN2 INPUT JOB", "   MOP(24) = 0 ***",
+          "BRINA: EQUATION OF STATE", "VOLUME- AND MASS-BALANCES",
+          ") ST = 0.100000E+03 DT = 0.100000E+03", " WRITE FILE *SAVE* AFTER    5",
+          "SUMMARY OF PROGRAM UNITS USED", "\n      CYCIT    ", " END OF MORVEN2 SIMULATION RUN"}) {
+        at = all.find(text, at);
+        ASSERT_NE(at, all.npos) << text;
+    }
+    EXPECT_THAT(deck.console(), StartsWith("   --> reading multiphase flow input data\n"));
+
+    edit("START", "START\nNOVER");
+    deck.run();
+    EXPECT_THAT(report(), HasSubstr(" FILE *MESH*  EXISTS --- OPEN AS AN OLD FILE\n"));
+    EXPECT_THAT(report(), Not(HasSubstr("SUMMARY OF PROGRAM UNITS")));
+}
+
+TEST_F(Frame, PrintsAtItsIntervalAndEveryIterationOfTheLastStep) {
+    deck.run();
+    const std::vector<std::string> printed = after_each("OUTPUT DATA AFTER (", 11);
+    ASSERT_GE(printed.size(), 4);
+    EXPECT_THAT(printed[0], ::testing::MatchesRegex("   2,  .\\)-2"));
+    EXPECT_THAT(printed[1], ::testing::MatchesRegex("   4,  .\\)-2"));
+    EXPECT_EQ(printed[2], "   5,  1)-1");
+    EXPECT_THAT(printed.back(), ::testing::MatchesRegex("   5,  .\\)-2"));
+}
+
+TEST_F(Frame, PrintsOnlyAtThePrintTimesAndTheEndWithoutAnInterval) {
+    edit("   5   0   2", "9999   09999");
+    edit("0.        0.      100.", "0.   450.004      100.");
+    edit("ENDCY", "TIMES\n    2\n      250.     250.3\nENDCY");
+    deck.run();
+    std::vector<double> times;
+    for (const Balance& balance : deck.balances()) times.push_back(balance.time);
+    EXPECT_THAT(times, ElementsAre(0, 250, 250.3, 450));
+    EXPECT_EQ(deck.saved_time(), 450.004);
+}
+
+TEST_F(Frame, SavesEveryHundredthStepAndOnceAtTheEnd) {
+    edit("   5   0   2", " 200   09999");
+    edit("      100.", "        1.");
+    deck.run();
+    EXPECT_THAT(after_each("WRITE FILE *SAVE* AFTER", 5), ElementsAre("  100", "  200"));
+
+    deck.prepare_restart();
+    edit(" 200   09999", " 101   09999");
+    deck.run();
+    EXPECT_THAT(after_each("WRITE FILE *SAVE* AFTER", 5), ElementsAre("  300", "  301"));
+    EXPECT_EQ(deck.saved_time(), 301);
+}
+
+TEST_F(Frame, EndfiBypassesTheSimulation) {
+    edit("ENDCY", "ENDFI");
+    deck.run();
+    EXPECT_THAT(report(), Not(HasSubstr("MESH HAS")));
+    EXPECT_THAT(report(), HasSubstr("DATA INPUT TIME =    0.000 SEC\n\f\n"));
+    EXPECT_THAT(deck.text_of("MESH"), StartsWith("ELEME"));
+}
+
+TEST_F(Frame, ASkippedSimulationIsAFailureWithACompleteReport) {
+    edit("START\n", "");
+    EXPECT_THAT(failure(), StartsWith("INCON"));
+    EXPECT_THAT(report(), HasSubstr("SKIP FLOW SIMULATION"));
+    EXPECT_THAT(report(), HasSubstr(" END OF MORVEN2 SIMULATION RUN"));
+}
+
+TEST_F(Frame, StopsAfterTwentyFiveReductionsWithTheLastGoodStateSaved) {
+    edit("      0.01     1.7e5", "     1.e20     1.7e5");
+    EXPECT_THAT(failure(),
+                StartsWith("no convergence after 25 reductions of step 1 (element A   1, "));
+    EXPECT_EQ(after_each("REDUCE TIME STEP", 1).size(), 26);
+    EXPECT_THAT(report(), HasSubstr(" !!!!!!!!!! STOP EXECUTION !!!!!!!!!!\n\f\n"));
+    EXPECT_THAT(report(), Not(HasSubstr("END OF MORVEN2 SIMULATION RUN")));
+    EXPECT_EQ(deck.saved().front().primary[variable::pressure], 1e7);
+}
+
+TEST_F(Frame, AResidualThatIsNotFiniteNeverConverges) {
+    edit("     1.7e5", "    1.e308");
+    edit("      0.01    1.e308", "     1.e30    1.e308");
+    EXPECT_THAT(failure(), HasSubstr("heat balance not finite"));
+}
+
+TEST_F(Frame, TheProgramReportsAFailureOnStandardErrorAndInItsStatus) {
+    const std::string command =
+        "cd '" + deck.path().string() + "' && '" QUARZEL_PROGRAM "' >console 2>errors";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(deck.text_of("errors"), "");
+
+    edit("        0.        0.      100.", "      1.5x        0.      100.");
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_EQ(deck.text_of("errors"),
+              "quarzel: flow.inp:8: columns 1-10 (TSTART): \"1.5x\" is not a number\n");
+
+    std::filesystem::remove(deck.path() / "flow.inp");
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_FALSE(deck.has("flow.inp"));
+}
+
+}  // namespace
+}  // namespace quarzel::test

@@ -1,0 +1,70 @@
+// Whole decks: set one up in a scratch folder, run it, and read its results as a user would.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/fluid.h"
+#include "support/scratch.h"
+
+namespace quarzel::test {
+
+/// An element as SAVE holds it.
+struct SavedElement {
+    std::string name;
+    double porosity;
+    std::array<double, 3> permeability;
+    PrimaryVariables primary;
+};
+
+/// One "Balances for entire system" of flow.out. Amounts are in kg, and heat in J.
+struct Balance {
+    double time;  // s
+    ByPhase<double> volume;
+    ByPhase<ByEquation<double>> in_phase;
+    ByEquation<double> total;
+};
+
+/// One zone of a plot file, or any other table with named columns.
+struct Table {
+    double years = 0;
+    std::vector<std::string> names;
+    std::vector<std::vector<double>> rows;
+
+    std::vector<double> column(const std::string& name) const;
+};
+
+class Deck {
+public:
+    /// An empty folder, but for the shipped CO2TAB and thermo.dat.
+    Deck();
+    /// The same with a copy of a folder of the project, such as "examples/line-source".
+    explicit Deck(const std::string& folder);
+
+    void write(const std::string& file, const std::string& text) { scratch_.write(file, text); }
+    /// Replaces the first `old_text` of a file, which must be there.
+    void edit(const std::string& file, const std::string& old_text, const std::string& new_text);
+    bool has(const std::string& file) const { return scratch_.folder.exists(file); }
+    std::string text_of(const std::string& file) const { return scratch_.folder.text_of(file); }
+    const std::filesystem::path& path() const { return scratch_.path; }
+
+    /// Throws Error where the program would exit with a failure.
+    void run(FluidModule module = {});
+    std::string console() const { return scratch_.console.text(); }
+    /// Makes SAVE and savechem the initial state of the next run.
+    void prepare_restart();
+
+    std::vector<SavedElement> saved() const;
+    double saved_time() const;
+    /// In the order of printing: the initial state first.
+    std::vector<Balance> balances() const;
+    /// The zones of a plot file, in the order of their times.
+    std::vector<Table> zones(const std::string& file) const;
+    /// A file of tab-separated columns under one line of names.
+    Table table(const std::string& file) const;
+
+private:
+    Scratch scratch_;
+};
+
+}  // namespace quarzel::test
