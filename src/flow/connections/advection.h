@@ -49,7 +49,8 @@ public:
 
 private:
     double rock_permeability(const InterfaceEnd& end) const;
-    Passage passage(const InterfaceEnd& end, double permeability, const FluidProperties& fluid) const;
+    Passage passage(const InterfaceEnd& end, double permeability,
+                    const FluidProperties& fluid) const;
     double mean_density(const FluidProperties& first, const FluidProperties& second) const;
     double gradient(const FluidProperties& first, const FluidProperties& second) const;
     bool is_blocked(const Passage& first, const Passage& second) const;
@@ -81,7 +82,8 @@ inline Advection::Advection(const FluxRules& rules, const Interface& face, std::
     if (!rules.variant.pressure_gradient) {
         pressure_factor_ = 0;
         // A rock without a grain density marks a boundary of free drainage.
-        const bool drains = face.first.rock->grain_density <= 0 || face.second.rock->grain_density < 0;
+        const bool drains =
+            face.first.rock->grain_density <= 0 || face.second.rock->grain_density < 0;
         if (drains) capillary_factor_ = 0;
     }
 
@@ -93,7 +95,8 @@ inline Advection::Advection(const FluxRules& rules, const Interface& face, std::
     drive_ = gradient(first, second);
 
     const double upstream = rules.options.upstream_weight;
-    const bool averaged = rules.options.mobility_weighting == FluxOptions::MobilityWeighting::averaged;
+    const bool averaged =
+        rules.options.mobility_weighting == FluxOptions::MobilityWeighting::averaged;
     if (averaged || absent_from_first || absent_from_second) {
         first_weight_ = first_density_share_;
     } else {
@@ -148,8 +151,8 @@ inline AreaTreatment Advection::area_treatment(const FluidProperties& first,
     return treat_area(rules_, face_, drive_, one, two);
 }
 
-[[gnu::always_inline]] inline PhaseFlow Advection::flow(const FluidProperties& first,
-                                                        const FluidProperties& second) const {
+inline PhaseFlow Advection::flow(const FluidProperties& first,
+                                 const FluidProperties& second) const {
     using Weighting = FluxOptions::PermeabilityWeighting;
     const Weighting weighting = rules_.options.permeability_weighting;
     const PhaseProperties& a = first.phases[phase_];
@@ -157,7 +160,8 @@ inline AreaTreatment Advection::area_treatment(const FluidProperties& first,
     Passage one = passage(face_.first, first_permeability_, first);
     Passage two = passage(face_.second, second_permeability_, second);
 
-    PhaseFlow result{.first_permeability = one.permeability, .second_permeability = two.permeability};
+    PhaseFlow result{.first_permeability = one.permeability,
+                     .second_permeability = two.permeability};
     if (is_blocked(one, two)) return result;
     result.flows = true;
     if (weighting != Weighting::upstream) {
@@ -181,13 +185,15 @@ inline AreaTreatment Advection::area_treatment(const FluidProperties& first,
     }
     const double first_mobility = one.relative_permeability / a.viscosity;
     const double second_mobility = two.relative_permeability / b.viscosity;
-    result.mobility = weighting == Weighting::with_mobility
-                          ? face_.harmonic_mean(one.permeability * first_mobility,
-                                                two.permeability * second_mobility)
-                          : weighted(first_mobility, second_mobility) * result.interface_permeability;
+    result.mobility =
+        weighting == Weighting::with_mobility
+            ? face_.harmonic_mean(one.permeability * first_mobility,
+                                  two.permeability * second_mobility)
+            : weighted(first_mobility, second_mobility) * result.interface_permeability;
 
-    const bool averaged = rules_.options.interface_density == FluxOptions::InterfaceDensity::averaged &&
-                          a.saturation != 0 && b.saturation != 0;
+    const bool averaged =
+        rules_.options.interface_density == FluxOptions::InterfaceDensity::averaged &&
+        a.saturation != 0 && b.saturation != 0;
     result.density = averaged ? mean_density(first, second) : weighted(a.density, b.density);
     result.gradient = gradient(first, second);
     result.mass = result.mobility * result.density * result.gradient * area;

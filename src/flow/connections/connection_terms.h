@@ -22,7 +22,9 @@ public:
     /// Adds the flows to the system, and records those of the working state in the field.
     void add_to(LinearSystem& system, const Conditions& now, FlowField& field);
 
-    void set_minimum_liquid_saturation(double saturation) { minimum_liquid_saturation_ = saturation; }
+    void set_minimum_liquid_saturation(double saturation) {
+        minimum_liquid_saturation_ = saturation;
+    }
 
     const std::vector<Interface>& interfaces() const { return interfaces_; }
     FluxRules rules(const Conditions& now) const;
@@ -33,13 +35,15 @@ private:
     struct Pass;
 
     void find_mobile_phases(const Conditions& now);
+    /// Flattened, so that the flux sets and what they share can stay in registers.
     template <std::size_t Equations>
-    void add_all(LinearSystem& system, const Pass& pass);
+    [[gnu::flatten]] void add_all(LinearSystem& system, const Pass& pass);
     template <std::size_t Phase, std::size_t Equations>
     void add_advection(FluxSets<Equations>& fluxes, const Pass& pass, const Interface& face) const;
     template <std::size_t Equations>
     void add_diffusion(FluxSets<Equations>& fluxes, const Pass& pass, const Interface& face);
-    void record_area_factors(const Pass& pass, const Interface& face, const Advection& advection) const;
+    void record_area_factors(const Pass& pass, const Interface& face,
+                             const Advection& advection) const;
 
     Variant variant_;
     std::vector<Interface> interfaces_;

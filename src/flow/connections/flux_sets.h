@@ -19,8 +19,8 @@ struct FluxSets {
     /// parameter sets. Every flux set adds the kinds in the same order, so that one which a
     /// perturbation leaves alone leaves no trace in the derivative.
     template <typename Flow>
-    [[gnu::always_inline]] void add(const ByEquation<double>& of_base, const ElementFluid& first,
-                                    const ElementFluid& second, const Flow& flow) {
+    void add(const ByEquation<double>& of_base, const ElementFluid& first,
+             const ElementFluid& second, const Flow& flow) {
         add_to(base, of_base);
         for (std::size_t j = 0; j < Equations; ++j) {
             add_to(first_perturbed[j], flow(first.perturbed[j], second.base));
