@@ -128,15 +128,15 @@ void ConnectionTerms::add_all(LinearSystem& system, const Pass& pass) {
 
         const double first_factor = pass.time_factor * face.first.inverse_volume;
         const double second_factor = -pass.time_factor * face.second.inverse_volume;
-        if (face.first.is_active()) {
+        if (face.first.active) {
             differentiate(fluxes.first_perturbed, fluxes.base, first.perturbation);
             add_inflow(system, face.first.element, first_factor, fluxes.base, fluxes.first_perturbed);
         }
-        if (face.second.is_active()) {
+        if (face.second.active) {
             differentiate(fluxes.second_perturbed, fluxes.base, second.perturbation);
             add_inflow(system, face.second.element, second_factor, fluxes.base, fluxes.second_perturbed);
         }
-        if (face.first.is_active() && face.second.is_active()) {
+        if (face.first.active && face.second.active) {
             add_scaled(system.jacobian.first_by_second(link), first_factor, fluxes.second_perturbed);
             add_scaled(system.jacobian.second_by_first(link), second_factor, fluxes.first_perturbed);
             ++link;

@@ -16,8 +16,7 @@ struct InterfaceEnd {
     double weight;          // WT1 or WT2: the other end's share of the length
     double inverse_volume;  // 1/m3; 0 for an inactive element
     double modifier;        // PERMOD where it applies, otherwise 1
-
-    bool is_active() const { return inverse_volume != 0; }
+    bool active;
 };
 
 /// A connection that takes part in the equations, with all about it that never changes.
