@@ -33,7 +33,7 @@ struct ElementFluid {
     FluidProperties base;
     std::array<FluidProperties, variable::count> perturbed;  // the last is unused without heat
     PrimaryVariables perturbation{};                         // XINC
-    double co2_fugacity_coefficient = 1;                     // FUGCO2
+    double co2_fugacity_coefficient = 1;                     // FUGCO2; kept up for the chemistry
 };
 
 }  // namespace quarzel::properties

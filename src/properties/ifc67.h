@@ -12,7 +12,12 @@ inline constexpr double energy_scale = 70120.4;        // their pressure times v
 
 /// Theta, from degrees C.
 constexpr double reduced_temperature(double t) {
-    return kelvin(t) / critical_temperature;
+    return kelvin(t) * (1 / critical_temperature);
+}
+
+/// Beta, from Pa.
+constexpr double reduced_pressure(double p) {
+    return p * (1 / critical_pressure);
 }
 
 }  // namespace quarzel::properties::ifc67

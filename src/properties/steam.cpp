@@ -70,7 +70,7 @@ Sum sum_of(const std::array<Term, N>& terms, double x) {
 
 WaterState steam(double t, double p) {
     const double theta = ifc67::reduced_temperature(t);
-    const double beta = p / ifc67::critical_pressure;
+    const double beta = ifc67::reduced_pressure(p);
     const double x = std::exp(b * (1 - theta));
 
     // Both reduced, beginning with the ideal gas.

@@ -10,11 +10,11 @@ namespace {
 
 // Sub-region 1, with the formulation's own numbering.
 constexpr std::array<double, 23> big_a{
-    6.824687741e3,   -5.422063673e2, -2.096666205e4, 3.941286787e4, -6.733277739e4,  // 0 to 4
-    9.902381028e4,   -1.093911774e5, 8.590841667e4,  -4.511168742e4, 1.418138926e4,  // 5 to 9
-    -2.017271113e3,  7.982692717e0,  -2.616571843e-2, 1.522411790e-3, 2.284279054e-2,  // 10 to 14
-    2.421647003e2,   1.269716088e-10, 2.074838328e-7, 2.174020350e-8, 1.105710498e-9,  // 15 to 19
-    1.293441934e1,   1.308119072e-5, 6.047626338e-14};
+    6.824687741e3,  -5.422063673e2,  -2.096666205e4,  3.941286787e4,  -6.733277739e4,  // 0 to 4
+    9.902381028e4,  -1.093911774e5,  8.590841667e4,   -4.511168742e4, 1.418138926e4,   // 5 to 9
+    -2.017271113e3, 7.982692717e0,   -2.616571843e-2, 1.522411790e-3, 2.284279054e-2,  // 10 to 14
+    2.421647003e2,  1.269716088e-10, 2.074838328e-7,  2.174020350e-8, 1.105710498e-9,  // 15 to 19
+    1.293441934e1,  1.308119072e-5,  6.047626338e-14};
 constexpr double a1 = 8.438375405e-1;
 constexpr double a2 = 5.362162162e-4;
 constexpr double a3 = 1.72;
@@ -97,11 +97,11 @@ LiquidWater::LiquidWater(double t) {
 }
 
 bool LiquidWater::exists_at(double p) const {
-    return radicand_ + 2 * a5 * p / ifc67::critical_pressure >= 0;
+    return radicand_ + 2 * a5 * ifc67::reduced_pressure(p) >= 0;
 }
 
 WaterState LiquidWater::at(double p) const {
-    const double beta = p / ifc67::critical_pressure;
+    const double beta = ifc67::reduced_pressure(p);
     const double z = y_ + std::sqrt(radicand_ + 2 * a5 * beta);
     const double root_term = big_a[11] * std::pow(z, -5.0 / 17);
     const double inverse = 1 / (a10 + beta);

@@ -35,6 +35,22 @@ TEST_F(Transitions, GasEvolvesFromAnOversaturatedLiquid) {
     expect_settled();
 }
 
+TEST(SureSolubility, HoldsForSaturatedBrineOverTheWholeRange) {
+    const Co2Table table = test::shipped_co2_table();
+    for (int t = 0; t <= 110; t += 5) {
+        for (double p = sure_solubility::pressure; p <= 1e8; p *= 1.25) {
+            EXPECT_GT(Partitioning(t).at(p, halite_solubility(t), table.cell(t, p)).co2_in_liquid,
+                      sure_solubility::co2_fraction);
+        }
+    }
+}
+
+TEST_F(Transitions, ALiquidWithoutCo2StillGivesTheChemistryItsFugacityCoefficient) {
+    model.options.reactive.mode = ReactiveOptions::Mode::with_flow_feedback;
+    start({{1e7, 0.06, 0, 60}});
+    EXPECT_THAT(fluids[0].co2_fugacity_coefficient, relatively_near(0.6781370648, 1e-3));
+}
+
 TEST_F(Transitions, GasDisappearsAndLeavesItsSolubility) {
     start({{1e7, 0.06, 10.1, 60}});
     const double solubility = liquid().mass_fraction[component::co2];

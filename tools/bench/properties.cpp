@@ -55,5 +55,7 @@ int main() {
     bench::report("properties of a two-phase element with heat",
                   microseconds_per_element({1.5e7, 0.05, 10.3, 50}, {.equations = 4}), 3, "us");
     bench::report("properties of an isothermal aqueous element",
-                  microseconds_per_element({1.5e7, 0.05, 0.001, 50}, {.equations = 3}), 1, "us");
+                  microseconds_per_element({1.5e7, 0.05, 0.01, 50}, {.equations = 3}), 1, "us");
+    bench::report("  the same, ahead of the CO2",
+                  microseconds_per_element({1.5e7, 0.05, 0, 50}, {.equations = 3}), 1, "us");
 }

@@ -46,6 +46,8 @@ private:
 
     bool test_aqueous() {
         co2_ = std::max(co2_, 0.0);
+        // Apart from this test, the partitioning only gives the chemistry a fugacity coefficient.
+        if (!setting_.options.reactive.with_chemistry() && is_far_from_saturation()) return true;
         state_.equilibrium = setting_.partition_at(pressure_, current_salt_fraction());
         const double most = state_.equilibrium.co2_in_liquid;
         if (!(co2_ > most)) return true;
@@ -80,6 +82,11 @@ private:
         co2_ = saturation_offset + 1 - solid_saturation(state_.x) - margin;
         state_.phases = PhaseState::two_phase;
         return false;
+    }
+
+    bool is_far_from_saturation() const {
+        return co2_ < sure_solubility::co2_fraction && pressure_ > sure_solubility::pressure &&
+               current_salt_fraction() <= solubility();
     }
 
     void dry_out() {

@@ -29,6 +29,10 @@ public:
     }
 
     std::optional<Fault> update(Terms& terms, const Conditions& at, Changes changes) {
+        if (!at.thermal->brine) {
+            // Too cold for water is too cold for the brine, whose vapour pressure comes first here.
+            return Fault{Fault::Kind::brine_vapour_pressure, at.t(), at.salt_fraction};
+        }
         if (auto fault = terms.liquid.update(at, changes)) return fault;
         if (changes.pressure) {
             terms.co2 = cell_.at(at.t(), at.pressure);
@@ -70,7 +74,8 @@ public:
         liquid.saturation = 1 - gas_saturation(at) - at.solid_saturation;
         liquid.relative_permeability = terms.relative_permeability.liquid;
         liquid.capillary_pressure = terms.capillary_pressure;
-        if (setting_.options.dimensions.diffusion) add_diffusion(at, set.phases[phase::gas], liquid);
+        if (setting_.options.dimensions.diffusion)
+            add_diffusion(at, set.phases[phase::gas], liquid);
     }
 
     /// Of the set evaluated last.
