@@ -9,13 +9,17 @@
 
 namespace quarzel::solvers {
 
-/// The incomplete LU factorisation without fill, M = D (I + L) (I + U), that preconditions all the
-/// iterative methods (DSILUS). D is block diagonal; L and U have the pattern of the matrix.
+/// The incomplete LU factorisation without fill that preconditions all the iterative methods
+/// (DSILUS): M = F B, with the forward factor F = D (I + L) and the backward factor B = I + U. D is
+/// block diagonal; L and U have the pattern of the matrix.
 ///
 /// The blocks are dense, so M is the same matrix as that of the scalar factorisation. Inverting
 /// each pivot block with row exchanges only spares it the rounding errors of a tiny diagonal entry.
 class IncompleteLu {
 public:
+    using Input = std::span<const double>;
+    using Output = std::span<double>;
+
     /// Plans the factorisation of matrices with the pattern and block size of this one.
     explicit IncompleteLu(const BlockMatrix& shape);
 
@@ -23,21 +27,32 @@ public:
     /// is while the factors are used.
     std::optional<std::size_t> factorise(const BlockMatrix& matrix);
 
-    /// x = inverse(M) b (DSLUI). The two may be the same vector.
-    void solve(std::span<const double> b, std::span<double> x) const;
-    /// x = inverse(transpose(M)) b (DSLUTI).
-    void solve_transposed(std::span<const double> b, std::span<double> x) const;
-    /// y = inverse(M) A x for the factorised matrix A, on most meshes in three quarters of the
-    /// operations of a product and a solve.
-    void solve_product(std::span<const double> x, std::span<double> y) const;
+    // In all solves, b and x may be the same vector.
+
+    /// M x = b (DSLUI).
+    void solve(Input b, Output x) const;
+    /// transpose(M) x = b (DSLUTI).
+    void solve_transposed(Input b, Output x) const;
+    /// F x = b
+    void solve_forward(Input b, Output x) const;
+    /// B x = b
+    void solve_backward(Input b, Output x) const;
+    /// transpose(B) x = b
+    void solve_backward_transposed(Input b, Output x) const;
+
+    /// y = inverse(F) A inverse(B) x, for the factorised matrix A. On most meshes this takes half
+    /// the operations of a product and a solve.
+    void multiply_split(Input x, Output y, Output scratch) const;
+    /// The length of inverse(B) b; or a lower bound of it, as soon as that exceeds `enough`.
+    double backward_norm(Input b, double enough, Output scratch) const;
 
 private:
     using Index = Pattern::Index;
 
-    /// L or U by rows, each in an array of its own so that a sweep streams through it. The block
-    /// nearest the diagonal comes last in its row: a sweep has only just computed its unknowns.
+    /// L or U, in an array of its own so that a sweep streams through it. The block nearest the
+    /// diagonal comes last in its row: a sweep has only just computed its unknowns.
     struct Triangle {
-        std::vector<Index> row_start{0};
+        std::vector<Index> start{0};  // by turn
         std::vector<Index> column;
         std::vector<double> blocks;
     };
@@ -55,19 +70,19 @@ private:
     void plan_updates(const Pattern& pattern);
 
     const BlockMatrix* matrix_ = nullptr;
-    std::size_t rows_;
     std::size_t block_size_;
+    std::vector<Index> order_;  // the row that has each turn in a sweep; all else is stored by turn
     Triangle lower_;
     Triangle upper_;
     std::vector<double> inverse_pivots_;
-    std::vector<Index> update_start_{0};  // by row
+    std::vector<Index> update_start_{0};
     std::vector<Update> updates_;
     std::vector<double> row_in_work_;
 
     // Unless three rows are linked in a ring, the elimination changes only the diagonal blocks, and
-    // inverse(D) A = I + L + U + K with a block diagonal K.
+    // inverse(D) A = (I + L) + (I + U) - K with a block diagonal K.
     bool changes_only_diagonal_ = true;
-    std::vector<double> remainder_;  // K
+    std::vector<double> excess_;  // K
 };
 
 }  // namespace quarzel::solvers

@@ -1,5 +1,6 @@
 #include "solvers/incomplete_lu.h"
 #include "solvers/systems.h"
+#include "solvers/vectors.h"
 
 namespace quarzel::solvers {
 namespace {
@@ -66,7 +67,13 @@ TEST(IncompleteLu, IsTheScalarFactorisation) {
             EXPECT_THAT(y, near(x, 1e-13));
             factors.solve_transposed(times(transposed(m), x), y);
             EXPECT_THAT(y, near(x, 1e-13));
-            factors.solve_product(x, y);
+
+            Numbers scratch(x.size());
+            Numbers backward_times_x = times(m, x);
+            factors.solve_forward(backward_times_x, backward_times_x);
+            EXPECT_NEAR(factors.backward_norm(backward_times_x, INFINITY, scratch), norm(x), 1e-12);
+            factors.multiply_split(backward_times_x, y, scratch);
+            factors.solve_backward(y, y);
             EXPECT_THAT(times(m, y), near(times(dense_copy(matrix), x), 1e-12));
         }
     }

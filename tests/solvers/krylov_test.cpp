@@ -1,5 +1,6 @@
 #include "solvers/iterative_solver.h"
 #include "solvers/systems.h"
+#include "solvers/vectors.h"
 
 namespace quarzel::solvers {
 namespace {
@@ -91,6 +92,24 @@ TEST_P(Krylov, FailsOnAZeroPivotOrAValueThatIsNotFinite) {
     EXPECT_EQ(status_of({{INFINITY, 1}, {2, 4}}, {1, 1}), Status::not_finite);
     EXPECT_EQ(status_of({{1, 0}, {2, 4}}, {0, NAN}), Status::not_finite);
     EXPECT_EQ(status_of({{1e-10, 0}, {0, 1}}, {1e305, 1}), Status::not_finite);
+}
+
+TEST(Cgs, EstimatesItsErrorByThePreconditionedResidual) {
+    const BlockMatrix matrix = random_matrix(300, grid_links(20, 15), 3);
+    IncompleteLu factors(matrix);
+    factors.factorise(matrix);
+    const Numbers b = some_solution(matrix.order());
+    Numbers reference(b.size());
+    factors.solve(b, reference);
+    for (const int limit : {1, 20}) {
+        Numbers x = b;
+        const IterativeResult result = solve(Method::cgs, matrix, x, {1e-6, limit});
+        EXPECT_EQ(result.outcome.converged(), limit == 20);
+        Numbers residual = times(dense_copy(matrix), x);
+        add_multiple(residual, -1, b);
+        factors.solve(residual, residual);
+        EXPECT_NEAR(result.krylov.error, norm(residual) / norm(reference), 1e-14);
+    }
 }
 
 TEST(StoppingRule, ANegativeToleranceIsRaisedExceptByGmres) {

@@ -62,7 +62,8 @@ public:
 
         for (std::size_t j = 0; j < dimension_; ++j) {
             ++result_.iterations;
-            problem_.factors.solve_product(basis(j), basis(j + 1));
+            problem_.matrix.multiply(basis(j), basis(j + 1));
+            problem_.factors.solve(basis(j + 1), basis(j + 1));
             const double length = orthogonalise(j);
             if (!triangulate(j)) return End::stalled;
             if (finishes_at(std::abs(projected_[j + 1]))) {

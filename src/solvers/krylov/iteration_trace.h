@@ -12,6 +12,8 @@ class IterationTrace {
 public:
     IterationTrace(Printer* out, std::size_t order) : out_(out), order_(order) {}
 
+    bool is_printed() const { return out_ != nullptr; }
+
     void bicg(int iteration, double error, double alpha, double beta) const;
     void cgs(int iteration, double error, double alpha, double beta) const;
     void bicgstab(int iteration, double error, double alpha, double beta, double omega) const;
