@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -5,6 +6,8 @@
 #include "control/run.h"
 
 int main() {
+    // A file that outgrows its quota then fails like one on a full disk, with a message.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         quarzel::Console console(std::cout);
         quarzel::control::run(".", console);

@@ -92,7 +92,10 @@ StepProposal limit_by_courant(StepProposal proposal, const TimeOptions& options,
             limit_by(phase::gas, " V_gas");
         }
     }
-    return within_bounds(std::move(proposal), options);
+    proposal = within_bounds(std::move(proposal), options);
+    // Here the longest step is the one named when the two bounds are equal.
+    if (proposal.length == options.longest_step) proposal.limit = "Max_Delta_t";
+    return proposal;
 }
 
 }  // namespace quarzel::control

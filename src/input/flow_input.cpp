@@ -138,7 +138,7 @@ private:
         if (sources_) replace("GENER", *sources_);
         if (initial_conditions_) replace("INCON", *initial_conditions_);
         const WatchedNames& watched = input_.watched;
-        if (!watched.gas_observations.empty()) create_if_absent("GASOBS.DAT");
+        if (watched.with_gas_observations) create_if_absent("GASOBS.DAT");
         if (!watched.elements.empty()) create_if_absent("FOFT");
         if (!watched.connections.empty()) create_if_absent("COFT");
         if (has_goft_block_) create_if_absent("GOFT");

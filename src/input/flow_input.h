@@ -24,6 +24,7 @@ struct InitialOptions {
 /// The names that the input singles out for output, before they are matched.
 struct WatchedNames {
     std::string step_line_element = "     ";    // ELST
+    bool with_gas_observations = false;  // ELST was "wdata"
     std::vector<std::string> gas_observations;  // GASOBS_ELEM
     std::vector<std::string> elements;          // FOFT_ELEM
     std::vector<std::string> connections;       // COFT_CONN: two element names

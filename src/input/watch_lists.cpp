@@ -20,6 +20,7 @@ void watch_elements(const WatchedNames& names, const NameIndex& element_index, F
                     Printer& flow_out) {
     const std::vector<Element>& elements = model.mesh.elements;
     model.watched.step_line_element = element_index.find(names.step_line_element);
+    model.watched.gas_observations_wanted = !names.gas_observations.empty();
     for (const std::string& name : names.gas_observations) {
         // In this list alone, the last element of a name is meant.
         const auto last =

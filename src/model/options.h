@@ -31,7 +31,7 @@ struct TimeOptions {
     int doubling_iterations = 0;           // MOP(16): a step that took no more is doubled
     int max_steps = 0;                     // MCYC; 9999 or more is no limit
     int max_wall_seconds = 0;              // MSEC; 0 is no limit
-    std::vector<double> print_times;       // PRTIME
+    std::vector<double> print_times;       // PRTIME, in any order
     double longest_step_after_print = 0;   // DTAFTPR; no limit unless positive
 };
 

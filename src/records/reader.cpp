@@ -3,23 +3,6 @@
 #include <algorithm>
 
 namespace quarzel {
-namespace {
-
-/// The list grows as it is read, so a damaged count meets the end of the file, not of memory.
-template <typename T, typename ReadField>
-std::vector<T> read_list(Reader& in, std::size_t count, int per_line, std::string_view name,
-                         ReadField read_field) {
-    std::vector<T> values;
-    do {
-        Record record = in.next(name);
-        for (int i = 0; i < per_line && values.size() < count; ++i) {
-            values.push_back(read_field(record));
-        }
-    } while (values.size() < count);
-    return values;
-}
-
-}  // namespace
 
 Record Reader::next(std::string_view expected) {
     if (at_end()) {
@@ -40,16 +23,16 @@ Location Reader::where() const {
 }
 
 std::vector<double> Reader::reals(std::size_t count, RealList list, std::string_view name) {
-    return read_list<double>(*this, count, list.per_line, name, [&](Record& record) {
-        record.skip(list.gap);
-        return record.real(list.form, name);
-    });
-}
-
-std::vector<int> Reader::integers(std::size_t count, int per_line, int width,
-                                  std::string_view name) {
-    return read_list<int>(*this, count, per_line, name,
-                          [&](Record& record) { return record.integer(width, name); });
+    // The list grows as it is read, so a damaged count meets the end of the file, not of memory.
+    std::vector<double> values;
+    do {
+        Record record = next(name);
+        for (int i = 0; i < list.per_line && values.size() < count; ++i) {
+            record.skip(list.gap);
+            values.push_back(record.real(list.form, name));
+        }
+    } while (values.size() < count);
+    return values;
 }
 
 }  // namespace quarzel

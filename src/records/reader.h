@@ -36,9 +36,8 @@ public:
     /// The next line. At the end of the file, the error says that it ends before `expected`.
     Record next(std::string_view expected);
 
-    // A list starts on a new line and takes as many lines as it needs, but always one.
+    /// A list starts on a new line and takes as many lines as it needs, but always one.
     std::vector<double> reals(std::size_t count, RealList list, std::string_view name);
-    std::vector<int> integers(std::size_t count, int per_line, int width, std::string_view name);
 
     /// The place of the line read last.
     Location where() const;

@@ -43,7 +43,7 @@ TEST(Clock, LandsOnEveryPrintTimeAndShortensTheStepAfterIt) {
                               .first_step = 40,
                               .prescribed_steps = std::vector<double>(16, 40),
                               .max_steps = 9999,
-                              .print_times = {0.3, 0.301, 100, 500},
+                              .print_times = {0.3, 100, 100, 500, 0.301},
                               .longest_step_after_print = 30};
     std::vector<double> printed;
     EXPECT_THAT(step_ends(options, &printed),

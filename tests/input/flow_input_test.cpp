@@ -204,7 +204,6 @@ TEST_F(FlowInp, PointsAtBadInput) {
         {"SELEC\n" + std::string(54, ' ') + "4\n\n", "flow.inp:3: IE(11) = 4 selects no"},
         {"TIMES\n  101\n", "flow.inp:3: NPRTIM = 101 is outside 0 to 100"},
         {"TIMES\n    1  101                  1.\n1.\n", "flow.inp:3: the total number of times"},
-        {"TIMES\n    2\n        5.        5.\n", "flow.inp:4: the print times must ascend"},
         {"ROCKS\n" + repeated("ROCK\n", 101), "flow.inp:103: more than 100 rocks"},
         {"COFT\n" + repeated("A   1A   2\n", 101), "flow.inp:103: more than 100 names"},
         {"ROCKS\n", "flow.inp:4: the file ends before the blank record that closes the rocks"},

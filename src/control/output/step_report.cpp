@@ -11,7 +11,7 @@ constexpr int never = 9999;  // as MCYPR
 
 StepReport::StepReport(const FlowModel& model, const flow::FlowSystem& flow, RunFiles files)
     : model_(model), options_(model.options.print), flow_(flow), out_(files.flow_out) {
-    if (!model.watched.gas_observations.empty()) {
+    if (model.watched.gas_observations_wanted) {
         gas_observations_ = &files.folder.open_report("GASOBS.DAT");
     }
 }

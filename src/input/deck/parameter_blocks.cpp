@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <optional>
 
 #include "input/deck/option_digits.h"
@@ -67,7 +66,8 @@ void read_time_control(Record record, FlowInput& input) {
 /// ELST "wdata" names no element; it announces those of GASOBS.DAT.
 void read_gas_observations(Reader& in, WatchedNames& watched) {
     watched.gas_observations.clear();
-    if (watched.step_line_element != "wdata") return;
+    watched.with_gas_observations = watched.step_line_element == "wdata";
+    if (!watched.with_gas_observations) return;
     watched.step_line_element.assign(name_width, ' ');
     const int count = FreeRecord(in, "NGASOBS").integer("NGASOBS");
     for (std::size_t left = checked_count(count, "NGASOBS", in.where()); left > 0; --left) {
@@ -146,13 +146,9 @@ void read_times(Reader& in, TimeOptions& time) {
     if (increment > 0 && wanted > 0) {
         const std::size_t total =
             checked_count(wanted, "the total number of times", record.where());
-        while (times.size() < total)
+        while (times.size() < total) {
             times.push_back((times.empty() ? 0 : times.back()) + increment);
-    }
-    const auto stall = std::adjacent_find(times.begin(), times.end(), std::greater_equal<>());
-    if (stall != times.end()) {
-        throw in.error("the print times must ascend, but " + shortest_text(stall[1]) + " follows " +
-                       shortest_text(stall[0]));
+        }
     }
 }
 

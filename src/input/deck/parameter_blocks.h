@@ -7,7 +7,7 @@
 
 namespace quarzel::input {
 
-/// The most rocks, print times, prescribed steps, or names in a list.
+/// The most print times, prescribed steps, or names in a list.
 inline constexpr std::size_t list_capacity = 100;
 
 void read_param(Reader& in, FlowInput& input);

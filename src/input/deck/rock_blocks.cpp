@@ -1,9 +1,9 @@
 #include "input/deck/rock_blocks.h"
 
-#include "input/deck/parameter_blocks.h"
 #include "input/incon_records.h"
 #include "input/name_index.h"
 #include "input/record_forms.h"
+#include "model/capacities.h"
 
 namespace quarzel::input {
 namespace {
@@ -52,8 +52,8 @@ std::vector<Rock> read_rocks(Reader& in, Printer& flow_out) {
     while (true) {
         const Record record = next_of_list(in, "rocks");
         if (has_blank_name(record)) return rocks;
-        if (rocks.size() == list_capacity) {
-            throw record.error("more than " + std::to_string(list_capacity) + " rocks");
+        if (rocks.size() == capacity::rocks) {
+            throw record.error("more than " + std::to_string(capacity::rocks) + " rocks");
         }
         rocks.push_back(read_rock(record, in));
         flow_out.print("\n DOMAIN NO.{I3}     MATERIAL NAME -- {A5}", rocks.size(),
