@@ -26,7 +26,7 @@ public:
 private:
     bool begin_step();
     Attempt advance();
-    Attempt plan_attempt();
+    Attempt begin_attempt();
     Setback carry_out(Attempt& attempt);
     void accept_flow(Attempt& attempt);
     bool couple(const Attempt& attempt);
@@ -93,28 +93,30 @@ bool TimeLoop::begin_step() {
 
 /// Shortens the step until it succeeds.
 Attempt TimeLoop::advance() {
-    Attempt attempt = plan_attempt();
+    Attempt attempt = begin_attempt();
     Setback setback = carry_out(attempt);
     for (int reductions = 1; setback; ++reductions) {
         shorten_step(attempt);
         if (reductions > max_reductions) give_up(attempt, *setback);
-        setback = return_to_start(attempt);
-        attempt = plan_attempt();
-        if (!setback) setback = carry_out(attempt);
+        const Setback not_restored = return_to_start(attempt);
+        attempt = begin_attempt();
+        // A step too short to move the clock would succeed in nothing, over and over.
+        if (attempt.span.end == attempt.span.start) continue;
+        setback = not_restored ? not_restored : carry_out(attempt);
     }
     return attempt;
 }
 
-Attempt TimeLoop::plan_attempt() {
+Attempt TimeLoop::begin_attempt() {
     if (!model_.options.time.print_times.empty()) {
         files_.versions.note("TSTEPT", "land the time steps on the print times");
     }
+    flow_.begin_attempt();
     return {clock_.progress().step, clock_.steps_of_this_run(), clock_.plan(next_.length)};
 }
 
 /// Flow, then chemistry, and both again for as long as the chemistry asks for it.
 Setback TimeLoop::carry_out(Attempt& attempt) {
-    flow_.begin_attempt();
     while (true) {
         if (Setback setback = newton_.converge(attempt, clock_, reactions())) return setback;
         accept_flow(attempt);

@@ -92,6 +92,8 @@ TEST(StepControl, CourantLimitIsTheCrossingTimeOfTheFastestPhase) {
     EXPECT_EQ(limited(-0.5).limit, "A   1B   1 V_liq");
     EXPECT_DOUBLE_EQ(limited(0.5).length, 1e5);
     EXPECT_EQ(limited(0.5).limit, "A   1B   1 V_gas");
+    EXPECT_EQ(limit_by_courant({0.01}, {.longest_step = 0.01}, mesh, field, {1}).limit,
+              "Max_Delta_t");
 }
 
 TEST(SteadyFlow, IsForOtherModulesAndTakesItsStepsFromTheChemistry) {

@@ -141,6 +141,25 @@ TEST_F(Frame, StopsAfterTwentyFiveReductionsWithTheLastGoodStateSaved) {
     EXPECT_EQ(deck.saved().front().primary[variable::pressure], 1e7);
 }
 
+TEST_F(Frame, AStepTooShortToMoveTheClockIsNoSuccess) {
+    edit("        0.        0.      100.", "        0.     1000.      100.");
+    edit("   5   0   2", "  50   09999");
+    edit("                         COM1       0.01     1.7e5",
+         "                   2     COM1       0.01     1.7e5\n"
+         "            0.          450.\n"
+         "          0.01          0.01");
+    EXPECT_THAT(failure(),
+                ::testing::ContainsRegex("^no convergence .* outside the table of source"));
+    EXPECT_EQ(deck.saved_time(), 450);
+}
+
+TEST_F(Frame, StartsTheGasObservationsAfreshEvenIfNoElementIsKnown) {
+    deck.write("GASOBS.DAT", "an earlier run\n");
+    edit("      100.        0.\n", "      100.        0.wdata\n1\nB   7\n");
+    deck.run();
+    EXPECT_THAT(deck.text_of("GASOBS.DAT"), StartsWith(" ELEM    TIME(YRS)"));
+}
+
 TEST_F(Frame, AResidualThatIsNotFiniteNeverConverges) {
     edit("     1.7e5", "    1.e308");
     edit("      0.01    1.e308", "     1.e30    1.e308");
