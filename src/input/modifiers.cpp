@@ -16,10 +16,10 @@ constexpr std::int32_t modulus = 566927;
 constexpr std::int32_t multiplier = 3612;
 constexpr std::int32_t increment = 5701;
 
+constexpr std::int32_t largest_state =
+    (std::numeric_limits<std::int32_t>::max() - increment) / multiplier;
 /// Seeds from this one on would overflow the generator's arithmetic; it is a little above 1.
-constexpr double seed_limit =
-    static_cast<double>((std::numeric_limits<std::int32_t>::max() - increment) / multiplier) /
-    modulus;
+constexpr double seed_limit = (largest_state + 1.0) / modulus;
 
 /// The number that follows `previous`, strictly between 0 and 1.
 double next_random(double previous) {
