@@ -217,6 +217,10 @@ transport::FlowStep TimeLoop::for_transport(const Attempt& attempt) const {
 void march_in_time(const FlowModel& model, FlowState initial, const Clock& clock,
                    solvers::SolverContext& solvers, RunFiles files) {
     files.versions.note("CYCIT", "march in time");
+    // No capillary curve of this fluid module takes the factor: only KREACT(3) shows it.
+    if (model.options.reactive.scale_capillary_pressure) {
+        files.versions.note("LEVSCALE", "scale the capillary pressure to the pore space");
+    }
     TimeLoop(model, std::move(initial), clock, solvers, files).run();
 }
 

@@ -94,7 +94,7 @@ void BlockReactor::set_totals(const Step& step, std::size_t block,
     add_surface_components(totals_, system, start, rescaling);
 
     for (std::size_t g = 0; g < gas_amounts_.size(); ++g) {
-        gas_amounts_[g] = gases_.amounts(block)[g] / step.now.liquid_content(block);
+        gas_amounts_[g] = gases_.amounts()[block][g] / step.now.liquid_content(block);
     }
     add_components(totals_, system.gases, gas_amounts_, 1);
 }
@@ -116,12 +116,11 @@ void BlockReactor::guess_from_totals(const Step& step, std::size_t block) {
 void BlockReactor::set_fugacity_coefficients(const Step& step, std::size_t block) {
     const std::span<double> coefficients = details_.fugacity_coefficients[block];
     const auto co2 = problem_.system.special.co2_gas;
-    const int module = problem_.model.module.number;
     ElementFlow& fluid = step.now.fluid[block];
 
     find_fugacity_coefficients(problem_, fluid, run_log_, coefficients);
     if (!co2) return;
-    if (module == brine_co2_module || module == gas_mixture_module) {
+    if (flow_gives_fugacity(problem_.model.module)) {
         coefficients[*co2] = fluid.co2_fugacity_coefficient;
     } else {
         fluid.co2_fugacity_coefficient = coefficients[*co2];

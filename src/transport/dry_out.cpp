@@ -1,7 +1,6 @@
 #include "transport/dry_out.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "transport/liquid_flows.h"
@@ -57,32 +56,43 @@ void DryOut::collect_lost_water(const Step& step) {
     }
 }
 
-void DryOut::collect_inflow(const Step& step, const Table& carried) {
+void DryOut::collect_inflow(const Step& step, const SoluteTransport& transport) {
     if (!any_dry_) return;
-    const auto collects = [&](std::size_t n) {
-        return problem_.is_dry(step.now.fluid[n]) && problem_.volume(n) > 0;
-    };
-
     const auto& connections = problem_.model.mesh.connections;
     for (std::size_t k = 0; k < connections.size(); ++k) {
-        const double flow = liquid_flow(connections[k], step.flow.connections[k]);
-        const std::size_t into = flow > 0 ? connections[k].first : connections[k].second;
-        const std::size_t from = flow > 0 ? connections[k].second : connections[k].first;
-        if (!collects(into)) continue;
-        const double share = step.length() * std::abs(flow) / problem_.volume(into);
-        for (std::size_t j = 0; j < carried.rows(); ++j)
-            deposit_[into][j] += share * carried[j][from];
+        const Connection& connection = connections[k];
+        const Face& face = transport.faces()[k];
+        const double flow = liquid_flow(connection, step.flow.connections[k]);
+        collect_from(step, transport.carried(),
+                     {connection.second, connection.first, face.from_second, std::max(flow, 0.0)});
+        collect_from(step, transport.carried(),
+                     {connection.first, connection.second, face.from_first, std::max(-flow, 0.0)});
     }
     for_each_liquid_source(problem_, step.flow, [&](const LiquidSource& source) {
         const std::size_t n = source.block;
-        if (!collects(n)) return;
+        if (!collects(step, n)) return;
         const double share =
             step.length() * source.injected / (litres_per_cubic_metre * problem_.volume(n));
-        for (std::size_t j = 0; j < carried.rows(); ++j) {
-            if (problem_.is_solute(j))
-                deposit_[n][j] += share * problem_.settings[n].injected_water[j];
+        for (std::size_t j = 0; j < problem_.system.primary_count; ++j) {
+            if (problem_.is_surface_site(j)) continue;
+            deposit_[n][j] += share * problem_.settings[n].injected_water[j];
         }
     });
+}
+
+bool DryOut::collects(const Step& step, std::size_t block) const {
+    return problem_.is_dry(step.now.fluid[block]) && problem_.volume(block) > 0;
+}
+
+void DryOut::collect_from(const Step& step, const Table& carried, const Inflow& inflow) {
+    if (!collects(step, inflow.into) || problem_.is_dry(step.now.fluid[inflow.from])) return;
+    const std::span<double> deposit = deposit_[inflow.into];
+    const double share = step.length() / problem_.volume(inflow.into);
+    for (std::size_t j = 0; j < deposit.size(); ++j) {
+        deposit[j] += share * inflow.of_solutes * carried[j][inflow.from];
+    }
+    const std::size_t water = problem_.system.special.water;
+    deposit[water] += share * inflow.of_liquid * step.now.blocks[inflow.from].total[water];
 }
 
 void DryOut::settle(GridState& now) {

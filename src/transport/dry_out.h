@@ -1,11 +1,13 @@
-// A dry block is neither transported nor solved. The solutes of the water that it loses, and of the
-// liquid that still flows into it, stay behind as minerals and as residue.
+// A dry block is neither transported nor solved. The solutes of the water that it loses, and those
+// that still reach it from its neighbours, stay behind as minerals and as residue.
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 #include "records/version_log.h"
 #include "transport/grid.h"
+#include "transport/solute_transport.h"
 
 namespace quarzel::transport {
 
@@ -15,13 +17,24 @@ public:
 
     /// Starts the deposit of the step afresh, with the solutes of the lost water (DRY_MAP).
     void collect_lost_water(const Step& step);
-    /// Adds what a transport pass has brought; `carried` is by component and block, in mol/L.
-    void collect_inflow(const Step& step, const Table& carried);
+    /// Adds what the last pass of the transport has brought.
+    void collect_inflow(const Step& step, const SoluteTransport& transport);
 
     /// Turns the deposit into minerals and residue, once at the end of the step (DRY_MIN).
     void settle(GridState& now);
 
 private:
+    /// One direction of a connection. Its rates are in m3/s.
+    struct Inflow {
+        std::size_t from = 0;
+        std::size_t into = 0;
+        double of_solutes = 0;  // with the liquid and by diffusion
+        double of_liquid = 0;
+    };
+
+    bool collects(const Step& step, std::size_t block) const;
+    void collect_from(const Step& step, const Table& carried, const Inflow& inflow);
+
     Problem problem_;
     VersionLog& versions_;
     Table deposit_;  // resdry, by block and component, mol per litre of medium

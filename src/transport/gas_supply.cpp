@@ -47,15 +47,20 @@ void GasSupply::prepare(const Step& step) {
     if (flow_carries_co2(problem_.model.module)) take_co2_from_flow(step);
     if (transport_) transport_->run(step, pressures_);
 
-    const bool fixed_pressures =
-        !problem_.options.limits.gases_transported && problem_.options.transport.solver != 0;
     for (std::size_t n = 0; n < problem_.block_count(); ++n) {
         chemistry::BlockState& block = step.now.blocks[n];
         for (std::size_t g = 0; g < block.gas_amount.size(); ++g) {
             block.gas_pressure[g] = pressures_[n][g];
-            block.gas_amount[g] = amounts_[n][g] =
-                fixed_pressures ? ample_amount : ideal_gas_amount(step.now, n, pressures_[n][g]);
+            block.gas_amount[g] = amounts_[n][g] = ideal_gas_amount(step.now, n, pressures_[n][g]);
         }
+    }
+}
+
+void GasSupply::fill_reservoirs(const Step& step) {
+    if (problem_.options.limits.gases_transported) return;
+    for (std::size_t n = 0; n < problem_.block_count(); ++n) {
+        std::ranges::fill(amounts_[n], ample_amount);
+        std::ranges::fill(step.now.blocks[n].gas_amount, ample_amount);
     }
 }
 

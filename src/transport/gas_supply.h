@@ -16,7 +16,7 @@ double ideal_gas_amount(const GridState& state, std::size_t block, double pressu
 /// The partial pressure of CO2 in an element's gas, in bar; nothing when it has no gas.
 std::optional<double> co2_partial_pressure(const ElementFlow& fluid, double min_saturation);
 
-/// Every pass of a step starts from the same supply.
+/// Every pass starts from the supply, not from what the pass before has left of it.
 class GasSupply {
 public:
     /// `co2_pressure_is_floor`: the flow may raise the pressure of CO2, but not lower it (nwco2p).
@@ -25,10 +25,12 @@ public:
 
     /// Finds the supply that goes with the flow of the step, and gives it to `step.now`.
     void prepare(const Step& step);
+    /// Gases that are not transported (ngas1 0) get so ample a supply that their pressure holds.
+    void fill_reservoirs(const Step& step);
 
     std::span<const double> pressures(std::size_t block) const { return pressures_[block]; }
-    /// In mol per litre of medium.
-    std::span<const double> amounts(std::size_t block) const { return amounts_[block]; }
+    /// By block and gas, in mol per litre of medium.
+    const Table& amounts() const { return amounts_; }
     /// Present for the fluid modules whose flow equations do not hold the gases.
     const std::optional<GasTransport>& transport() const { return transport_; }
 

@@ -55,13 +55,12 @@ MassBalance::MassBalance(Problem problem)
       input_(problem.system.primary_count),
       output_(problem.system.primary_count) {}
 
-void MassBalance::start(const Step& step) {
-    GridState initial = step.old;
+void MassBalance::start(GridState initial, const Table& gas_supply) {
     // Gases that are not transported here are supplied afresh in every step. Their stock is that of
     // the first supply.
     if (!transports_gases(problem_)) {
         for (std::size_t n = 0; n < initial.blocks.size(); ++n) {
-            initial.blocks[n].gas_amount = step.now.blocks[n].gas_amount;
+            std::ranges::copy(gas_supply[n], initial.blocks[n].gas_amount.begin());
         }
     }
     initial_ = take_stock(problem_, initial);

@@ -24,13 +24,15 @@ class MassBalance {
 public:
     explicit MassBalance(Problem problem);
 
-    /// Takes the initial stock at the start of the first step.
-    void start(const Step& step);
+    /// Takes stock of the state before the first step. That step's `gas_supply` is by block and
+    /// gas.
+    void start(GridState initial, const Table& gas_supply);
     /// `carried` is the concentration of the liquid that left each block, by component and block.
     void add_liquid_sources(const Step& step, const Table& carried);
     /// `inflow` is in moles, by external-gas block and gas.
     void add_external_gas(const Table& inflow);
 
+    /// Empty before `start`.
     const std::vector<Stock>& initial() const { return initial_; }
     const std::vector<double>& input() const { return input_; }
     const std::vector<double>& output() const { return output_; }

@@ -7,11 +7,16 @@ namespace quarzel::transport {
 
 using MediumChange = chemistry::CouplingOptions::MediumChange;
 
-MediumFeedback::MediumFeedback(Problem problem, Medium initial, VersionLog& versions)
+MediumFeedback::MediumFeedback(Problem problem, Medium initial)
     : problem_(problem),
       initial_(std::move(initial)),
-      swelling_(chemistry::find_swelling_law(problem.model.rocks)),
-      versions_(versions) {}
+      swelling_(chemistry::find_swelling_law(problem.model.rocks)) {}
+
+void MediumFeedback::note_units(VersionLog& versions) const {
+    if (problem_.options.coupling.medium_change == MediumChange::none) return;
+    versions.note("PHICHG", "update the porosity for the minerals");
+    versions.note("PERMCHG", "update the permeability for the porosity");
+}
 
 void MediumFeedback::update(GridState& now, Medium& medium) const {
     const MediumChange change = problem_.options.coupling.medium_change;
@@ -19,9 +24,6 @@ void MediumFeedback::update(GridState& now, Medium& medium) const {
         now.reacted_medium = medium;
         return;
     }
-    versions_.note("PHICHG", "update the porosity for the minerals");
-    versions_.note("PERMCHG", "update the permeability for the porosity");
-
     for (std::size_t n = 0; n < problem_.block_count(); ++n) {
         chemistry::BlockState& block = now.blocks[n];
         if (swelling_) chemistry::update_swelling(*swelling_, block);
@@ -39,8 +41,9 @@ std::vector<CorrectedSaturation> MediumFeedback::corrected_saturations(const Gri
     constexpr double nearly_full = 0.99999;  // a correction never makes the gas phase vanish
 
     std::vector<CorrectedSaturation> corrections;
-    if (problem_.options.coupling.medium_change != MediumChange::with_saturation)
+    if (problem_.options.coupling.medium_change != MediumChange::with_saturation) {
         return corrections;
+    }
     for (std::size_t n = 0; n < problem_.block_count(); ++n) {
         if (medium.porosity[n] <= 0 || now.fluid[n].liquid_saturation >= nearly_full) continue;
         corrections.push_back(

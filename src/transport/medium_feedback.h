@@ -14,7 +14,9 @@ namespace quarzel::transport {
 class MediumFeedback {
 public:
     /// The permeability laws refer to the `initial` medium for the whole run.
-    MediumFeedback(Problem problem, Medium initial, VersionLog& versions);
+    MediumFeedback(Problem problem, Medium initial);
+
+    void note_units(VersionLog& versions) const;
 
     /// Finds the porosity and permeability that go with the minerals of `now`, and gives the flow's
     /// `medium` as much of them as IPORPERM says.
@@ -28,7 +30,6 @@ private:
     Problem problem_;
     Medium initial_;  // PHI_INIT, PERM_INIT
     std::optional<chemistry::SwellingLaw> swelling_;
-    VersionLog& versions_;
 };
 
 }  // namespace quarzel::transport

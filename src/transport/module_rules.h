@@ -15,6 +15,27 @@ constexpr bool flow_carries_co2(FluidModule module) {
     return module.number == 2 || module.number == 13 || module.number == brine_co2_module;
 }
 
+/// The flow properties give the fugacity coefficient of CO2.
+constexpr bool flow_gives_fugacity(FluidModule module) {
+    return module.number == brine_co2_module || module.number == gas_mixture_module;
+}
+
+/// The coupling finds the fugacity coefficients from fits of its own.
+constexpr bool has_fugacity_fits(FluidModule module) {
+    return flow_carries_co2(module) && !flow_gives_fugacity(module);
+}
+
+/// The restart file holds the CO2 that minerals have trapped.
+constexpr bool traps_co2(FluidModule module) {
+    return flow_carries_co2(module) || module.number == gas_mixture_module;
+}
+
+/// The plots and the time series have the layouts for water, salt and CO2.
+constexpr bool uses_brine_tables(FluidModule module) {
+    return module.number == 13 || module.number == brine_co2_module ||
+           module.number == gas_mixture_module;
+}
+
 /// The coupling transports the gases itself, as ngas1 asks, unless the flow equations hold them.
 inline bool transports_gases(Problem problem) {
     const FluidModule module = problem.model.module;

@@ -31,7 +31,7 @@ ReactiveTransport::ReactiveTransport(RunFiles files, const FlowModel& model, con
       details_(problem_),
       iteration_(problem_, input_.initial, solvers,
                  {problem_.system, files, input_.reports.run_log, input_.dump}, details_),
-      feedback_(problem_, medium, files.versions),
+      feedback_(problem_, medium),
       balance_(problem_),
       output_(problem_, files, input_.reports, details_) {
     if (!continued_) write_iteration_line({});
@@ -46,11 +46,9 @@ StepResult ReactiveTransport::couple(const FlowStep& flow_step, const FlowField&
     const Step step{flow_step.moment, flow_step.printed, flow, old_, now_};
 
     iteration_.begin(step);
-    if (++calls_ == 1) {
-        if (!continued_) output_.write_initial_state(now_, medium);
-        balance_.start(step);
-    }
+    if (++calls_ == 1 && !continued_) output_.write_initial_state(now_, medium);
     const bool converged = iteration_.iterate(step);
+    feedback_.note_units(files_.versions);
     if (converged) iteration_.finish(step, balance_);
     feedback_.update(now_, medium);
     return converged ? finish(flow_step, step, medium) : StepResult{.repeat_flow = true};

@@ -36,9 +36,10 @@ bool SequentialIteration::iterate(const Step& step) {
         if (with_transport) {
             ++statistics_.transport_passes;
             transport_.run(step, chemistry_.sources());
+            gases_.fill_reservoirs(step);
         }
         dry_out_.collect_lost_water(step);
-        if (with_transport) dry_out_.collect_inflow(step, transport_.carried());
+        if (with_transport) dry_out_.collect_inflow(step, transport_);
 
         if (has_converged(chemistry_.run(step, statistics_))) return true;
         if (problem_.options.coupling.scheme == chemistry::CouplingOptions::Scheme::with_flow) {
@@ -62,6 +63,7 @@ bool SequentialIteration::has_converged(double change) const {
 void SequentialIteration::finish(const Step& step, MassBalance& balance) {
     repeating_ = false;
     dry_out_.settle(step.now);
+    if (balance.initial().empty()) balance.start(step.old, gases_.amounts());
     if (statistics_.transport_passes > 0) balance.add_liquid_sources(step, transport_.carried());
     if (gases_.transport()) balance.add_external_gas(gases_.transport()->external_inflow());
 }

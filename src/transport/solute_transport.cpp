@@ -25,9 +25,9 @@ SoluteTransport::SoluteTransport(Problem problem, solvers::SolverContext& solver
       sorbing_matrix_(equations_.matrix()),
       sorbing_solver_(solvers, problem.options.transport.solver, run_log),
       sorption_slot_(problem.system.primary_count),
-      old_totals_(problem.system.primary_count, problem.block_count()),
-      known_(old_totals_),
-      carried_(old_totals_),
+      mobile_totals_(problem.system.primary_count, problem.block_count()),
+      known_(mobile_totals_),
+      carried_(mobile_totals_),
       paths_(problem.block_count()),
       values_(problem.block_count()) {
     const auto& sorbing = problem.system.sorbing_components;
@@ -38,24 +38,29 @@ SoluteTransport::SoluteTransport(Problem problem, solvers::SolverContext& solver
 
 void SoluteTransport::assemble(const Step& step) {
     versions_.note("MATRIXC", "assemble the transport equations of the dissolved components");
+    const bool print = step.printed && problem_.model.options.reactive.print_transport_matrices;
+
     set_rows(step);
     set_faces(step);
     equations_.assemble(step.length());
-    set_known_terms(step);
     solver_.set_matrix(equations_.matrix());
 
-    if (step.printed && problem_.model.options.reactive.print_transport_matrices) {
-        print_transport_equations(run_log_, problem_, step, known_, equations_.matrix());
+    set_known_terms(step);
+    if (print) print_transport_equations(run_log_, problem_, step, known_, equations_.matrix());
+    for (std::size_t j = 0; j < known_.rows(); ++j) {
+        equations_.add_explicit_faces(mobile_totals_[j], known_[j]);
     }
 }
 
 void SoluteTransport::set_rows(const Step& step) {
     for (std::size_t n = 0; n < problem_.block_count(); ++n) {
         const ElementFlow& fluid = step.now.fluid[n];
+        const bool dry = problem_.is_dry(fluid);
         equations_.rows[n] = {.storage = step.now.liquid_content(n),
-                              .solved = problem_.volume(n) > 0 && !problem_.is_dry(fluid)};
+                              .solved = problem_.volume(n) > 0 && !dry};
         paths_[n] = diffusion_path(problem_.model.rock_of(n), step.now.porosity[n],
                                    fluid.liquid_saturation, problem_.options.transport.diffusivity);
+        if (dry) paths_[n].content = 0;
     }
     for_each_liquid_source(problem_, step.flow, [&](const LiquidSource& source) {
         equations_.rows[source.block].withdrawal += source.produced / litres_per_cubic_metre;
@@ -66,45 +71,39 @@ void SoluteTransport::set_faces(const Step& step) {
     const auto& connections = problem_.model.mesh.connections;
     for (std::size_t k = 0; k < connections.size(); ++k) {
         const Connection& connection = connections[k];
-        const double flow = liquid_flow(connection, step.flow.connections[k]);
-        const bool first_dry = problem_.is_dry(step.now.fluid[connection.first]);
-        const bool second_dry = problem_.is_dry(step.now.fluid[connection.second]);
-        if (first_dry || second_dry) {
-            // A dry block takes the solutes of the liquid that flows into it, and gives none back.
-            equations_.faces[k] = {.from_first = first_dry ? 0 : std::max(-flow, 0.0),
-                                   .from_second = second_dry ? 0 : std::max(flow, 0.0)};
-            continue;
-        }
+        const ConnectionFlow& flow = step.flow.connections[k];
         const double conductance =
-            step.flow.connections[k].diffusion_area_factor *
+            flow.diffusion_area_factor *
             diffusive_conductance(connection, paths_[connection.first], paths_[connection.second]);
-        equations_.faces[k] =
-            weighted_face(flow, conductance, problem_.options.transport.upstream_weight);
+        // A dry block has no concentration to weigh in: it takes all that the liquid brings.
+        const bool wet = !problem_.is_dry(step.now.fluid[connection.first]) &&
+                         !problem_.is_dry(step.now.fluid[connection.second]);
+        equations_.faces[k] = weighted_face(liquid_flow(connection, flow), conductance,
+                                            wet ? problem_.options.transport.upstream_weight : 1);
     }
 }
 
+/// All terms but the old time level's share of what crosses the faces.
 void SoluteTransport::set_known_terms(const Step& step) {
     const std::size_t components = problem_.system.primary_count;
     for (std::size_t n = 0; n < problem_.block_count(); ++n) {
         const double content = step.old.liquid_content(n);
+        const bool dry = problem_.is_dry(step.now.fluid[n]);
         const std::vector<double>& totals = step.old.blocks[n].total;
         for (std::size_t j = 0; j < components; ++j) {
-            old_totals_[j][n] = totals[j];
-            known_[j][n] = content * totals[j];
+            mobile_totals_[j][n] = dry ? 0 : totals[j];
+            known_[j][n] = (content - equations_.explicit_withdrawal(n)) * totals[j];
         }
     }
     for_each_liquid_source(problem_, step.flow, [&](const LiquidSource& source) {
         const std::size_t n = source.block;
-        if (!equations_.rows[n].solved) return;
-        const double litres = litres_per_cubic_metre * problem_.volume(n);
+        const double volume = problem_.volume(n) > 0 ? problem_.volume(n) : 1;
+        const double litres = litres_per_cubic_metre * volume;
         for (std::size_t j = 0; j < components; ++j) {
             known_[j][n] +=
                 step.length() * source.injected / litres * problem_.settings[n].injected_water[j];
         }
     });
-    for (std::size_t j = 0; j < components; ++j) {
-        equations_.add_explicit_flows(old_totals_[j], known_[j]);
-    }
 }
 
 void SoluteTransport::run(const Step& step, const Table& sources) {
@@ -155,11 +154,11 @@ void SoluteTransport::solve_with_sorption(const Step& step, std::size_t slot,
 
 void SoluteTransport::store(const Step& step, std::size_t primary) {
     const double weight = problem_.options.transport.time_weight;
-    const std::span<const double> old = old_totals_[primary];
+    const std::span<const double> old = mobile_totals_[primary];
     const std::span<double> carried = carried_[primary];
     for (std::size_t n = 0; n < values_.size(); ++n) {
         const bool dry = problem_.is_dry(step.now.fluid[n]);
-        step.now.blocks[n].total[primary] = dry ? old[n] : values_[n];
+        step.now.blocks[n].total[primary] = dry ? step.old.blocks[n].total[primary] : values_[n];
         carried[n] = dry ? 0 : weight * values_[n] + (1 - weight) * old[n];
     }
 }

@@ -27,6 +27,8 @@ public:
     /// By component and block, in mol/L: the concentration of the liquid that has left each block
     /// in the last pass. Liquid that leaves a dry block carries nothing.
     const Table& carried() const { return carried_; }
+    /// By connection.
+    std::span<const Face> faces() const { return equations_.faces; }
 
 private:
     void set_rows(const Step& step);
@@ -44,8 +46,8 @@ private:
     EquationSolver sorbing_solver_;
     std::vector<std::optional<std::size_t>> sorption_slot_;  // ikd, by primary
     // By component and block.
-    Table old_totals_;  // utold
-    Table known_;       // rhand, mol per litre of medium
+    Table mobile_totals_;  // utold, but 0 in the blocks that are dry now
+    Table known_;          // rhand, mol per litre of medium
     Table carried_;
     // By block.
     std::vector<DiffusionPath> paths_;

@@ -40,12 +40,13 @@ DiffusionPath diffusion_path(const Rock& rock, double porosity, double saturatio
 double diffusive_conductance(const Connection& connection, const DiffusionPath& first,
                              const DiffusionPath& second) {
     const double length = connection.length();
-    if (length == 0 || first.content <= 0 || second.content <= 0) return 0;
+    if (length == 0) return 0;
 
     double coefficient = (first.coefficient * connection.first_distance +
                           second.coefficient * connection.second_distance) /
                          length;
     if (!first.includes_content && !second.includes_content) {
+        if (first.content <= 0 || second.content <= 0) return 0;
         coefficient *= 2 * first.content * second.content / (first.content + second.content);
     }
     return connection.area * coefficient / length;
@@ -78,14 +79,15 @@ void TransportEquations::assemble(double step_length) {
     }
 }
 
-void TransportEquations::add_explicit_flows(std::span<const double> old,
+double TransportEquations::explicit_withdrawal(std::size_t block) const {
+    return (1 - time_weight_) * step_over_volume_[block] * rows[block].withdrawal;
+}
+
+void TransportEquations::add_explicit_faces(std::span<const double> old,
                                             std::span<double> known) const {
     const double weight = 1 - time_weight_;
     if (weight == 0) return;
 
-    for (std::size_t n = 0; n < rows.size(); ++n) {
-        known[n] -= weight * step_over_volume_[n] * rows[n].withdrawal * old[n];
-    }
     for (std::size_t k = 0; k < faces.size(); ++k) {
         const std::size_t first = mesh_.connections[k].first;
         const std::size_t second = mesh_.connections[k].second;

@@ -1,6 +1,7 @@
 // Advection and diffusion of one quantity through one phase, as one linear equation for each block.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -29,7 +30,8 @@ struct DiffusionPath {
 DiffusionPath diffusion_path(const Rock& rock, double porosity, double saturation,
                              double diffusivity);
 
-/// In m3/s, through the whole area of the connection.
+/// In m3/s, through the whole area of the connection. An empty side stops the diffusion, unless the
+/// tortuosity of either side comes from the law.
 double diffusive_conductance(const Connection& connection, const DiffusionPath& first,
                              const DiffusionPath& second);
 
@@ -52,8 +54,12 @@ public:
     void assemble(double step_length);
     const solvers::BlockMatrix& matrix() const { return matrix_; }
 
-    /// Adds the share of the flows that goes by the old concentrations to a right-hand side.
-    void add_explicit_flows(std::span<const double> old, std::span<double> known) const;
+    // The share of the flows that goes by the old concentrations.
+
+    /// What the sinks take of a unit concentration from a litre of the block's medium.
+    double explicit_withdrawal(std::size_t block) const;
+    /// Adds what crosses the faces to a right-hand side.
+    void add_explicit_faces(std::span<const double> old, std::span<double> known) const;
 
 private:
     const Mesh& mesh_;

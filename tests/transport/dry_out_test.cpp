@@ -1,5 +1,7 @@
 #include "transport/dry_out.h"
 
+#include <cmath>
+
 #include "transport/column.h"
 
 namespace quarzel::test {
@@ -68,6 +70,25 @@ TEST(DryOut, ConservesWhileLiquidEntersAndLeavesDryBlocksAndWetsThemAgain) {
                 << names[i];
         }
         EXPECT_GT(column.block(2).residue[column.primary("Cl-")], 0);
+    }
+}
+
+TEST(DryOut, SolutesDiffuseIntoADryBlockOnlyByTheSaturationLawAndStayThere) {
+    for (const double tortuosity : {0.0, 0.5}) {
+        Column column(2);
+        column.model.rocks[0].tortuosity = tortuosity;
+        column.solute.diffusivity = 1e-8;
+        column.flow.elements[1].liquid_saturation = 0;
+        column.start();
+        const double before = column.total(0, "Cl-");
+        column.advance(1e5);
+
+        // Half the way has the wet block's tortuosity, and the dry block is a perfect sink.
+        const double law = tortuosity == 0 ? std::pow(Column::porosity, 0.3333) / 2 : 0;
+        const double exchange = 1e-8 * law * 1e5 / (0.1 * 0.1);
+        const double after = before * Column::porosity / (Column::porosity + exchange);
+        EXPECT_THAT(column.total(0, "Cl-"), relatively_near(after, 1e-7));
+        EXPECT_NEAR(column.block(1).residue[column.primary("Cl-")], exchange * after, 1e-12);
     }
 }
 

@@ -15,10 +15,6 @@ constexpr VirialFit methane_fit{-537.779, 1.54946, -0.000927827, 1.20861, -0.003
 constexpr VirialFit hydrogen_fit{-12.5908,   0.259789,     -7.2473e-05,
                                  0.00471947, -2.69962e-05, 2.15622e-08};
 
-bool has_fits(FluidModule module) {
-    return module.number == 2 || module.number == 13;
-}
-
 }  // namespace
 
 double VirialFit::fugacity_coefficient(double pressure, double temperature) const {
@@ -30,7 +26,7 @@ double VirialFit::fugacity_coefficient(double pressure, double temperature) cons
 void find_fugacity_coefficients(Problem problem, const ElementFlow& fluid, Printer& run_log,
                                 std::span<double> coefficients) {
     std::ranges::fill(coefficients, 1.0);
-    if (!has_fits(problem.model.module)) return;
+    if (!has_fugacity_fits(problem.model.module)) return;
 
     const chemistry::SpecialSpecies& special = problem.system.special;
     VirialFit fit;  // SO2 has none of its own and takes that of the gas before it
@@ -56,12 +52,10 @@ void find_fugacity_coefficients(Problem problem, const ElementFlow& fluid, Print
 
 void note_fugacity_units(Problem problem, VersionLog& versions) {
     const FluidModule module = problem.model.module;
-    if (problem.system.gases.empty() || module.number == brine_co2_module ||
-        module.number == gas_mixture_module) {
-        return;
-    }
+    if (problem.system.gases.empty() || flow_gives_fugacity(module)) return;
     versions.note("GAS_FUGA_COE", "select the fugacity coefficient of a gas");
-    if (has_fits(module)) versions.note("GASFUGFUNCTION", "evaluate a fugacity coefficient");
+    if (has_fugacity_fits(module))
+        versions.note("GASFUGFUNCTION", "evaluate a fugacity coefficient");
 }
 
 }  // namespace quarzel::transport

@@ -71,11 +71,13 @@ void GasTransport::assemble(const Step& step, const chemistry::Gas& gas) {
     const auto& connections = problem_.model.mesh.connections;
     for (std::size_t k = 0; k < connections.size(); ++k) {
         const Connection& connection = connections[k];
+        const DiffusionPath& first = paths_[connection.first];
+        const DiffusionPath& second = paths_[connection.second];
+        const bool open = first.content > 0 && second.content > 0;
         Face& face = equations_.faces[k];
-        face = weighted_face(
-            connection.area * step.flow.connections[k].darcy_flux[phase::gas],
-            diffusive_conductance(connection, paths_[connection.first], paths_[connection.second]),
-            options.upstream_weight);
+        face = weighted_face(connection.area * step.flow.connections[k].darcy_flux[phase::gas],
+                             open ? diffusive_conductance(connection, first, second) : 0,
+                             options.upstream_weight);
         face.from_first *= molar_density(step.now.fluid[connection.first]);
         face.from_second *= molar_density(step.now.fluid[connection.second]);
     }

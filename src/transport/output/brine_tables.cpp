@@ -1,6 +1,7 @@
 #include "transport/output/brine_tables.h"
 
 #include "records/text.h"
+#include "transport/module_rules.h"
 #include "transport/output/headings.h"
 
 namespace quarzel::transport {
@@ -43,7 +44,7 @@ OutputTable solid_table(const OutputSetting& setting) {
 /// Modules 13 and 14 know one fugacity coefficient, that of CO2, and it stands for every gas.
 Row gas_row(const OutputSetting& setting, const BlockView& block) {
     const std::size_t count = setting.system.gases.size();
-    const Row coefficients = setting.module.number == 16
+    const Row coefficients = setting.module.number == gas_mixture_module
                                  ? filled(block.fugacity_coefficients, count)
                                  : Row(count, block.flow.co2_fugacity_coefficient);
     return row_of(block.element.position, block.flow.temperature,
@@ -76,8 +77,7 @@ OutputTable brine_series_table(const OutputSetting& setting) {
         setting.system.gases.empty() ? "" : "    - Gas: Partial pressure (bar)\n";
     return {series_title() + unit_heading + aqueous_unit_line(setting) +
                 solid_phase_unit_lines(setting) + gas_unit_line + sorbed_unit_lines(setting) +
-                free_empty_line +
-                "ELEM    Time(yr)        Sg         Sl      T(C)     pH       SMco2     Porosity"
+                "\nELEM    Time(yr)        Sg         Sl      T(C)     pH       SMco2     Porosity"
                 "    Perm(m^2)    " +
                 listed(series_names(setting), " {A11}"),
             "{A5,1X,E12.6,2E11.4,2F8.3,100(" + value_form(setting.digits) + ")}", series_row};

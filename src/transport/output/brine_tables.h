@@ -5,10 +5,6 @@
 
 namespace quarzel::transport {
 
-inline bool uses_brine_tables(FluidModule module) {
-    return module.number == 13 || module.number == 14 || module.number == 16;
-}
-
 PlotTables brine_plot_tables(const OutputSetting& setting);
 
 /// Its layout begins with the element's name and the time, which its rows do not hold.

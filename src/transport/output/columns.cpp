@@ -2,14 +2,14 @@
 
 #include <initializer_list>
 
+#include "transport/grid.h"
+
 namespace quarzel::transport {
 namespace {
 
-constexpr double litres_per_m3 = 1000;
-
 /// What turns an amount per kilogram into the unit of the output.
 double concentration_factor(const OutputSetting& setting, const BlockView& block) {
-    return setting.options.per_litre ? block.flow.liquid_density / litres_per_m3 : 1;
+    return setting.options.per_litre ? liquid_density(block.flow) : 1;
 }
 
 ColumnNames joined(std::initializer_list<ColumnNames> lists) {
@@ -36,7 +36,8 @@ Row aqueous_values(const OutputSetting& setting, const BlockView& block) {
 
 ColumnNames aqueous_names(const OutputSetting& setting) {
     ColumnNames names;
-    for (const std::size_t i : setting.options.species) names.push_back(setting.system.species[i].name);
+    for (const std::size_t i : setting.options.species)
+        names.push_back(setting.system.species[i].name);
     return names;
 }
 
@@ -50,14 +51,15 @@ Row mineral_values(const OutputSetting& setting, const BlockView& block,
             molar_volumes.empty() ? setting.system.minerals[m].molar_volume : molar_volumes[m];
         const double reference = unit == Unit::volume_fraction ? 0 : block.state.initial_mineral[m];
         values.push_back((block.state.mineral[m] - reference) *
-                         (unit == Unit::change_in_moles ? litres_per_m3 : molar_volume));
+                         (unit == Unit::change_in_moles ? litres_per_cubic_metre : molar_volume));
     }
     return values;
 }
 
 ColumnNames mineral_names(const OutputSetting& setting) {
     ColumnNames names;
-    for (const std::size_t m : setting.options.minerals) names.push_back(setting.system.minerals[m].name);
+    for (const std::size_t m : setting.options.minerals)
+        names.push_back(setting.system.minerals[m].name);
     return names;
 }
 
@@ -90,8 +92,8 @@ ColumnNames gas_names(const OutputSetting& setting) {
 }
 
 ColumnNames series_names(const OutputSetting& setting) {
-    return joined(
-        {aqueous_names(setting), mineral_names(setting), gas_names(setting), sorbed_names(setting)});
+    return joined({aqueous_names(setting), mineral_names(setting), gas_names(setting),
+                   sorbed_names(setting)});
 }
 
 double plotted_ph(const BlockView& block) {

@@ -88,7 +88,7 @@ void print_transport_equations(Printer& out, Problem problem, const Step& step, 
     print_velocities(out, "\ndar  vel_gas      vel_liquid", step.flow, &ConnectionFlow::darcy_flux);
     print_velocities(out, "\nPor  vel_gas      vel_liquid", step.flow,
                      &ConnectionFlow::pore_velocity);
-    print_matrix(out, "\n   iRN  ICN      CO------MATRIX-----", matrix);
+    print_matrix(out, "   iRN  ICN      CO------MATRIX-----", matrix);
 }
 
 void print_gas_equations(Printer& out, const Step& step, const solvers::BlockMatrix& matrix,

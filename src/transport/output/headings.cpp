@@ -21,18 +21,18 @@ std::string title_lines(std::string_view title) {
 
 std::string aqueous_preamble(const OutputSetting& setting) {
     return title_lines("---- Aqueous concentrations vs. grid blocks at specified times ----") +
-           free_empty_line + unit_heading + aqueous_unit_line(setting) + free_empty_line;
+           '\n' + unit_heading + aqueous_unit_line(setting) + '\n';
 }
 
 std::string solid_title() {
     return title_lines(
                "---- Changes of mineral abundance (or/and exchanged species concentrations)"
                " vs. grid blocks at specified times ----") +
-           free_empty_line;
+           '\n';
 }
 
 std::string series_title() {
-    return title_lines("----Time evolution at specified elements----") + free_empty_line;
+    return title_lines("----Time evolution at specified elements----") + '\n';
 }
 
 std::string aqueous_unit_line(const OutputSetting& setting) {

@@ -9,8 +9,6 @@
 
 namespace quarzel::transport {
 
-// Lines in free format begin with a blank.
-inline const std::string free_empty_line = " \n";
 inline const std::string unit_heading = "   Unit: \n";
 
 /// The title, indented, between empty lines.

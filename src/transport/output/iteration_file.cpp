@@ -53,8 +53,9 @@ void IterationFile::write(const FlowStep& step, double time, const StepStatistic
                 mean(statistics.iterations, statistics.solves), statistics.surface.most,
                 mean(statistics.surface.sum, statistics.surface.solves),
                 step.moment.step_length / seconds_per_day, step.limit, hardest_block_);
-    if (number % 10 == 0)
+    if (number % 10 == 0) {
         run_log_.print("\n  Time step = {I8}\n  Time (yr) = {E12.6}", number, years);
+    }
     most_iterations_ = 0;
 }
 

@@ -1,5 +1,6 @@
 #include "transport/output/mineral_tables.h"
 
+#include "chemistry/medium.h"
 #include "transport/output/headings.h"
 
 namespace quarzel::transport {
@@ -11,7 +12,7 @@ std::string header(const std::string& subject, const std::string& columns,
     ColumnNames names;
     for (const auto& mineral : minerals) names.push_back(mineral.name);
     return title_lines("---- " + subject + " vs. grid blocks at specified times ----") +
-           free_empty_line + "VARIABLES =X,       Y,      Z," + columns + listed(names, "{A11},");
+           "\nVARIABLES =X,       Y,      Z," + columns + listed(names, "{A11},");
 }
 
 std::span<const chemistry::Mineral> kinetic_minerals(const OutputSetting& setting) {
@@ -20,12 +21,9 @@ std::span<const chemistry::Mineral> kinetic_minerals(const OutputSetting& settin
 
 /// What turns an area per m3 of medium into the wetted area per kilogram of water; 0 without water.
 double area_factor(const BlockView& block) {
-    const double saturation = block.flow.liquid_saturation;
-    const double active = block.flow.active_fracture_factor;
-    const double water_when_full = block.flow_porosity * block.flow.liquid_density;  // kg/m3
-    if (saturation <= 0 || water_when_full <= 0) return 0;
-    if (active > 0 && saturation > active) return active / (water_when_full * saturation);
-    return 1 / water_when_full;
+    const ElementFlow& flow = block.flow;
+    const double water = block.flow_porosity * flow.liquid_saturation * flow.liquid_density;
+    return water > 0 ? chemistry::wetted_area_factor(block.flow_porosity, flow) : 0;
 }
 
 Row saturation_index_row(const OutputSetting& setting, const BlockView& block) {

@@ -1,5 +1,6 @@
 #include "transport/output/plot_files.h"
 
+#include "transport/module_rules.h"
 #include "transport/output/brine_tables.h"
 #include "transport/output/mineral_tables.h"
 #include "transport/output/other_modules/general_tables.h"

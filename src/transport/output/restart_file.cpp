@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "transport/module_rules.h"
+
 namespace quarzel::transport {
 namespace {
 
@@ -29,10 +31,6 @@ auto places_of(Values&& values) {
     std::vector<decltype(values.data())> places;
     for (auto& value : values) places.push_back(&value);
     return places;
-}
-
-bool traps_co2(FluidModule module) {
-    return module.number == 2 || module.number == 13 || module.number == 14 || module.number == 16;
 }
 
 /// The layout of the file after its time, for the writer and the reader alike.
@@ -155,7 +153,8 @@ double read_restart(RunFiles files, const ChemicalSystem& system, FluidModule mo
     const double time = in.next("the time").real({14, 8}, "the time");
     if (time != start_time) {
         files.console.print(
-            " Restart time in INCHEM file is not the same as\n starting time for flow calculations");
+            " Restart time in INCHEM file is not the same as\n starting time for flow "
+            "calculations");
         files.console.print_free("timetot= ", time, " tstart=", start_time);
     }
     for (const auto& section : sections_of(system, module, blocks)) read_section(in, section);

@@ -1,6 +1,7 @@
 #include "transport/output/time_series.h"
 
 #include "model/units.h"
+#include "transport/module_rules.h"
 #include "transport/output/brine_tables.h"
 #include "transport/output/other_modules/general_tables.h"
 

@@ -22,12 +22,12 @@ TEST_F(ChemistryOutput, PlotFilesColumnForColumn) {
     const std::string zone = "ZONE T= \"0.200000E+01 yr\"  F=POINT\n      1.000      2.000";
     EXPECT_EQ(aqueous.text(),
               "\n          ---- Aqueous concentrations vs. grid blocks at specified times ----\n\n"
-              " \n   Unit: \n    - Aqueous species: Concen. in mol/kg H2O\n \n"
+              "\n   Unit: \n    - Aqueous species: Concen. in mol/kg H2O\n\n"
               "VARIABLES =X,       Y,      Z,      Sg,     Sl,         T,        pH,"
               "       ca(hco3)2(a,\n" +
                   zone + "    -3.000   0.200   0.800  0.7500E+02  0.4800E+01  0.3000E-02\n");
     EXPECT_THAT(solid.text(),
-                EndsWith("times ----\n\n \n   Unit: \n"
+                EndsWith("times ----\n\n\n   Unit: \n"
                          "    - SMco2: Total CO2 sequstered in mineral phases in  kg/m**3 medium\n"
                          "    - Permeability in  m**2\n"
                          "    - Mineral: Changes of abundance in mol/m**3 medium\n"
@@ -35,16 +35,19 @@ TEST_F(ChemistryOutput, PlotFilesColumnForColumn) {
                          "    - Exchanged species: Concentrations in mol/Kg H2O\n\n"
                          "VARIABLES =X,       Y,        Z,      T,   SMco2 , Porosity,   Permeabi.,"
                          "  quartz     ,xoca+      ,ca+2       ,\n" +
-                         zone + "    -3.000  75.000  22.00000   0.30000  0.10000E-12"
+                         zone +
+                         "    -3.000  75.000  22.00000   0.30000  0.10000E-12"
                          " -0.2500E+03  0.4000E-03  0.5000E-02\n"));
     EXPECT_EQ(gas.text(),
               "\n          ---- Gas pressures (bar), fugacity coefficients\n"
               "                     vs. grid blocks at specified times ----\n\n"
               "VARIABLES =X,        Y,       Z,      T,  co2(g)     Fcoe        ,\n" +
                   zone + "    -3.000  75.000  0.8000E+02  0.6000E+00\n");
-    EXPECT_THAT(index_file.text(), EndsWith("\n \nVARIABLES =X,       Y,      Z,       calcite    ,quartz     ,\n" +
-                                            zone + "     -3.000    0.000000   -1.250000\n"));
-    EXPECT_THAT(rate_file.text(), EndsWith("Z,       quartz     ,\n" + zone + "     -3.000  0.3000E-08\n"));
+    EXPECT_THAT(index_file.text(),
+                EndsWith("\n\nVARIABLES =X,       Y,      Z,       calcite    ,quartz     ,\n" +
+                         zone + "     -3.000    0.000000   -1.250000\n"));
+    EXPECT_THAT(rate_file.text(),
+                EndsWith("Z,       quartz     ,\n" + zone + "     -3.000  0.3000E-08\n"));
     EXPECT_THAT(area_file.text(),
                 EndsWith("Z,     Sl,      A_fmr,     A_Factor,  quartz     ,\n" + zone +
                          "     -3.000 0.80000E+00 0.10000E+01 0.33333E-02  0.4500E+02\n"));
@@ -52,12 +55,15 @@ TEST_F(ChemistryOutput, PlotFilesColumnForColumn) {
 
 TEST_F(ChemistryOutput, TimeSeriesShowsTheListedBlocks) {
     write_once(setting());
-    EXPECT_THAT(series.text(), HasSubstr("medium\n    - Gas: Partial pressure (bar)\n    - Surface"));
     EXPECT_THAT(series.text(),
-                EndsWith("\n \nELEM    Time(yr)        Sg         Sl      T(C)     pH       SMco2     Porosity"
-                         "    Perm(m^2)     ca(hco3)2(a quartz      co2(g)      xoca+       ca+2       \n"
-                         "M1  1 0.200000E+01 0.2000E+00 0.8000E+00  75.000   4.800  0.2200E+02  0.3000E+00"
-                         "  0.1000E-12  0.3000E-02 -0.2500E+03  0.8000E+02  0.4000E-03  0.5000E-02\n"));
+                HasSubstr("medium\n    - Gas: Partial pressure (bar)\n    - Surface"));
+    EXPECT_THAT(
+        series.text(),
+        EndsWith(
+            "\n\nELEM    Time(yr)        Sg         Sl      T(C)     pH       SMco2     Porosity"
+            "    Perm(m^2)     ca(hco3)2(a quartz      co2(g)      xoca+       ca+2       \n"
+            "M1  1 0.200000E+01 0.2000E+00 0.8000E+00  75.000   4.800  0.2200E+02  0.3000E+00"
+            "  0.1000E-12  0.3000E-02 -0.2500E+03  0.8000E+02  0.4000E-03  0.5000E-02\n"));
 }
 
 TEST_F(ChemistryOutput, HeadersComeOnceAndTimeZeroShowsOnlyTheMainPlots) {

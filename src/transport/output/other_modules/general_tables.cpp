@@ -37,11 +37,12 @@ Row aqueous_row(const OutputSetting& setting, const BlockView& block) {
 }
 
 OutputTable aqueous_table(const OutputSetting& setting) {
-    return {aqueous_preamble(setting) +
-                "VARIABLES =X,        Y,       Z,    P(bar) ,     Sg,        Sl,      T(C),    pH,   " +
-                listed(aqueous_names(setting), "{A11},"),
-            "{2F11.3,F10.3,E12.4,2E11.4,F8.3,F8.4,50(" + narrow_value_form(setting.digits) + ")}",
-            aqueous_row};
+    return {
+        aqueous_preamble(setting) +
+            "VARIABLES =X,        Y,       Z,    P(bar) ,     Sg,        Sl,      T(C),    pH,   " +
+            listed(aqueous_names(setting), "{A11},"),
+        "{2F11.3,F10.3,E12.4,2E11.4,F8.3,F8.4,50(" + narrow_value_form(setting.digits) + ")}",
+        aqueous_row};
 }
 
 Row solid_row(const OutputSetting& setting, const BlockView& block) {
@@ -88,14 +89,14 @@ PlotTables general_plot_tables(const OutputSetting& setting) {
 }
 
 OutputTable general_series_table(const OutputSetting& setting) {
-    return {series_title() + unit_heading + aqueous_unit_line(setting) +
-                mineral_unit_line(setting) + gas_unit_line(setting) + sorbed_unit_lines(setting) +
-                free_empty_line +
-                "ELEM    Time(yr)       P(bar)        Sg        Sl      T(C)    pH      porosity"
-                "   Perm(m^2)   " +
-                listed(series_names(setting), " {A11}"),
-            "{A5,1X,E12.6,E12.4,2E11.4,F8.3,F7.3,F12.9,E12.4,98(" + value_form(setting.digits) + ")}",
-            series_row};
+    return {
+        series_title() + unit_heading + aqueous_unit_line(setting) + mineral_unit_line(setting) +
+            gas_unit_line(setting) + sorbed_unit_lines(setting) +
+            "\nELEM    Time(yr)       P(bar)        Sg        Sl      T(C)    pH      porosity"
+            "   Perm(m^2)   " +
+            listed(series_names(setting), " {A11}"),
+        "{A5,1X,E12.6,E12.4,2E11.4,F8.3,F7.3,F12.9,E12.4,98(" + value_form(setting.digits) + ")}",
+        series_row};
 }
 
 }  // namespace quarzel::transport
