@@ -74,17 +74,20 @@ void FlowSystem::start_confining_beds() {
 /// are evaluated, and so scaled, only once.
 std::optional<Failure> FlowSystem::scale_capillary_pressures(const Moment& moment) {
     const Mesh& mesh = model_.mesh;
-    if (moment.iteration == 1 && (mesh.modifiers_in_effect || model_.options.flux.refresh_properties)) {
+    if (moment.iteration == 1 &&
+        (mesh.modifiers_in_effect || model_.options.flux.refresh_properties)) {
         if (auto failure = update_fluid(moment)) return failure;
     }
     if (!mesh.modifiers_in_effect) return std::nullopt;
 
-    const std::size_t count = std::exchange(boundaries_scaled_, true) ? mesh.active_count : fluids_.size();
+    const std::size_t count =
+        std::exchange(boundaries_scaled_, true) ? mesh.active_count : fluids_.size();
     for (std::size_t n = 0; n < count; ++n) {
         if (mesh.elements[n].permeability_modifier <= 0) continue;
         const double divisor = std::sqrt(mesh.elements[n].permeability_modifier);
         divide_capillary_pressures(fluids_[n].base, divisor);
-        for (FluidProperties& perturbed : fluids_[n].perturbed) divide_capillary_pressures(perturbed, divisor);
+        for (FluidProperties& perturbed : fluids_[n].perturbed)
+            divide_capillary_pressures(perturbed, divisor);
     }
     return std::nullopt;
 }

@@ -48,7 +48,8 @@ void add_sorbed_mass(std::span<double> mass, const Rock& rock, double porosity,
                      double liquid_density, std::span<const double> mass_fraction) {
     const double grain_mass = (1 - porosity) * rock.grain_density;
     for (std::size_t k = parent; k <= daughter && k < mass.size(); ++k) {
-        mass[k] += grain_mass * liquid_density * mass_fraction[k] * rock.radionuclide_kd[k - parent];
+        mass[k] +=
+            grain_mass * liquid_density * mass_fraction[k] * rock.radionuclide_kd[k - parent];
     }
 }
 

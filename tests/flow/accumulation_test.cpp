@@ -32,8 +32,9 @@ TEST(Accumulation, SumsThePhasesInTheDeformedPores) {
 
     const double pores = 0.2 * 1.03;
     const double fluid_heat = pores * (100 * 6e5 + 750 * 2e5 - 1.1e7);
-    EXPECT_THAT(terms_of(rig), ElementsAre(close_to(pores * (1 + 660)), close_to(pores * 75), close_to(pores * (99 + 15)),
-                                           close_to(fluid_heat + 0.8 * 2.5e6 * 70)));
+    EXPECT_THAT(terms_of(rig),
+                ElementsAre(close_to(pores * (1 + 660)), close_to(pores * 75),
+                            close_to(pores * (99 + 15)), close_to(fluid_heat + 0.8 * 2.5e6 * 70)));
     rig.model.module.number = 12;
     EXPECT_THAT(terms_of(rig)[equation::heat], close_to(fluid_heat + 0.75 * 2.5e6 * 70));
     rig.model.module.number = 9;
@@ -130,7 +131,8 @@ TEST(ReactionSources, GoToTheEquationsOfTheFluidModule) {
 
         rig.model.options.reactive.mode = ReactiveOptions::Mode::with_flow_feedback;
         LinearSystem system = rig.empty_system();
-        if (takes_reaction_sources(rig.model, reactions)) add_reaction_sources(system, rig.now(), reactions);
+        if (takes_reaction_sources(rig.model, reactions))
+            add_reaction_sources(system, rig.now(), reactions);
         EXPECT_EQ(system.residual, c.residual) << c.module;
     }
 }

@@ -68,8 +68,8 @@ TEST(Advection, CarriesTheUpstreamFluid) {
     Rig rig = driven_rig();
     const Flows flows = flows_of(rig);
     const double mass = darcy(4e-13, 250, 1100);
-    EXPECT_THAT(flows.into_first, ::testing::ElementsAre(close_to(0.8 * mass), close_to(0.2 * mass), 0,
-                                                         close_to(3e5 * mass)));
+    EXPECT_THAT(flows.into_first, ::testing::ElementsAre(close_to(0.8 * mass), close_to(0.2 * mass),
+                                                         0, close_to(3e5 * mass)));
     EXPECT_THAT(flows.record.darcy_flux[phase::aqueous], close_to(1e-6));
     EXPECT_THAT(flows.record.pore_velocity[phase::aqueous], close_to(1e-6 / (0.2 * 0.6)));
     EXPECT_EQ(flows.record.advection_area_factor, 1);
@@ -82,19 +82,27 @@ TEST(Advection, FollowsTheWeightingOptions) {
     const double harmonic = 4 / (1 / 1e-13 + 3 / 4e-13);
     expect_liquid_flows({
         {"reversed", [](Rig& r) { r.fluid(0).pressure += 8e4; }, -darcy(1e-13, 1000, 1000)},
-        {"averaged mobility", [](Rig& r) { r.model.options.flux.mobility_weighting = Mobility::averaged; },
+        {"averaged mobility",
+         [](Rig& r) { r.model.options.flux.mobility_weighting = Mobility::averaged; },
          darcy(4e-13, 625, 1050)},
         {"harmonic", [](Rig& r) { r.model.options.flux.permeability_weighting = Mean::harmonic; },
          darcy(harmonic, 250, 1100)},
-        {"harmonic product", [](Rig& r) { r.model.options.flux.permeability_weighting = Mean::with_mobility; },
+        {"harmonic product",
+         [](Rig& r) { r.model.options.flux.permeability_weighting = Mean::with_mobility; },
          darcy(1, 4 / (1 / 1e-10 + 3 / 1e-10), 1100)},
-        {"partly upstream", [](Rig& r) { r.model.options.flux.upstream_weight = 0.8; }, darcy(4e-13, 400, 1080)},
+        {"partly upstream", [](Rig& r) { r.model.options.flux.upstream_weight = 0.8; },
+         darcy(4e-13, 400, 1080)},
         {"averaged density",
-         [](Rig& r) { r.model.options.flux.interface_density = FluxOptions::InterfaceDensity::averaged; },
+         [](Rig& r) {
+             r.model.options.flux.interface_density = FluxOptions::InterfaceDensity::averaged;
+         },
          darcy(4e-13, 250, 1050)},
-        {"centre on the interface", [](Rig& r) { r.connection().first_distance = 0; }, darcy(1e-13, 250, 1100, 4e4 / 3)},
-        {"third direction", [](Rig& r) { r.connection().direction_code = 3; }, darcy(1e-12, 250, 1100)},
-        {"no direction", [](Rig& r) { r.connection().direction_code = 0; }, darcy(8e-13, 250, 1100)},
+        {"centre on the interface", [](Rig& r) { r.connection().first_distance = 0; },
+         darcy(1e-13, 250, 1100, 4e4 / 3)},
+        {"third direction", [](Rig& r) { r.connection().direction_code = 3; },
+         darcy(1e-12, 250, 1100)},
+        {"no direction", [](Rig& r) { r.connection().direction_code = 0; },
+         darcy(8e-13, 250, 1100)},
         {"gravity and capillarity",
          [](Rig& r) {
              r.model.options.flux.gravity = 10;
@@ -115,7 +123,8 @@ TEST(Advection, GasEntersAnElementWithoutGasWithItsOwnDensity) {
     rig.model.options.flux.gravity = 10;
     rig.connection().gravity_cosine = 1;
     rig.model.rocks[1].klinkenberg = rig.fluid(1).pressure;
-    EXPECT_THAT(flows_of(rig).record.mass[phase::gas], close_to(darcy(8e-13, 2000, 400, 1e4 - 4000)));
+    EXPECT_THAT(flows_of(rig).record.mass[phase::gas],
+                close_to(darcy(8e-13, 2000, 400, 1e4 - 4000)));
 }
 
 TEST(Advection, VariantsChooseTheirPermeabilityAndDrive) {
@@ -184,14 +193,17 @@ TEST(AreaTreatment, ActiveFractureRestrictsOutflowAndDiffusion) {
     EXPECT_EQ(inflow.field.elements[1].active_fracture_factor, 1);
 
     rig.fluid(0).pressure += 8e4;
-    EXPECT_THAT(flows_of(rig).record.mass[phase::aqueous], close_to(-0.25 * darcy(2e-13, 1000, 1000)));
+    EXPECT_THAT(flows_of(rig).record.mass[phase::aqueous],
+                close_to(-0.25 * darcy(2e-13, 1000, 1000)));
     rig.model.module.number = 12;  // which does not know curve 11
     EXPECT_EQ(flows_of(rig).record.advection_area_factor, 1);
 }
 
 TEST(HeatFlow, ConductsAndRadiates) {
     const double radiated = 0.5 * 5.6687e-8 * 2 * (std::pow(363.15, 4) - std::pow(323.15, 4));
-    const auto conducted = [](double first, double second) { return 2 * 40 / (1 / first + 3 / second); };
+    const auto conducted = [](double first, double second) {
+        return 2 * 40 / (1 / first + 3 / second);
+    };
     const auto with_tables = [](Rig& r) {
         r.add_source(0, Source::Kind::heat).conductivity = {{100, 2100}, {1, 3}};
         r.add_source(0, Source::Kind::heat).conductivity = {{0, 1100}, {1, 4}};
@@ -199,7 +211,10 @@ TEST(HeatFlow, ConductsAndRadiates) {
     };
     const std::vector<Case> cases{
         {"root law", [](Rig&) {}, conducted(2, 1.5)},
-        {"linear law", [](Rig& r) { r.model.options.flux.conductivity_law = FluxOptions::ConductivityLaw::linear; },
+        {"linear law",
+         [](Rig& r) {
+             r.model.options.flux.conductivity_law = FluxOptions::ConductivityLaw::linear;
+         },
          conducted(2, 1.25)},
         {"negative saturation", [](Rig& r) { r.liquid(1).saturation = -1e-9; }, conducted(2, 1)},
         {"centre on the interface", [](Rig& r) { r.connection().second_distance = 0; }, 2 * 2 * 40},
@@ -246,9 +261,11 @@ TEST(Diffusion, AddsThePhasesCoupledOrApart) {
     const double in_liquid = 2 * (100 * 2e-9) * 0.01 / 4;
     Rig rig = diffusing_rig();
     const Flows coupled = flows_of(rig);
-    EXPECT_THAT(coupled.into_first, ::testing::ElementsAre(close_to(in_gas + in_liquid), 0,
-                                                           close_to(2 * (0.2 * 0.75 * 1000 * 1e-9) * -0.01 / 4), 0));
-    EXPECT_THAT(coupled.diffusive[0][phase::aqueous][component::water], close_to(in_gas + in_liquid));
+    EXPECT_THAT(coupled.into_first,
+                ::testing::ElementsAre(close_to(in_gas + in_liquid), 0,
+                                       close_to(2 * (0.2 * 0.75 * 1000 * 1e-9) * -0.01 / 4), 0));
+    EXPECT_THAT(coupled.diffusive[0][phase::aqueous][component::water],
+                close_to(in_gas + in_liquid));
 
     rig.model.options.flux.diffusion_weighting = FluxOptions::DiffusionWeighting::by_phase;
     const Flows apart = flows_of(rig);
@@ -258,7 +275,8 @@ TEST(Diffusion, AddsThePhasesCoupledOrApart) {
     rig.model.module.number = 12;
     EXPECT_THAT(flows_of(rig).into_first[equation::heat], close_to(in_gas * 1e7));
     rig.model.module.number = 14;
-    rig.model.options.flux.vapour_enhancement = 0.5;  // times the density 400, in place of the factor 10
+    rig.model.options.flux.vapour_enhancement =
+        0.5;  // times the density 400, in place of the factor 10
     EXPECT_THAT(flows_of(rig).into_first[equation::heat], close_to(20 * in_gas * 1e7));
 
     rig.model.options.flux.diffusion_weighting = FluxOptions::DiffusionWeighting::none;
@@ -279,8 +297,10 @@ TEST(Diffusion, VapourAndGasDiffuseAgainstEachOther) {
     const double free = 2e-5 * std::pow(323.15 / 273.15, 1.8) * 400 * 2 / 4;
     const double gas = 0.2 * 0.25 * 0.4 * free * 0.01;
     const properties::WaterState steam = properties::steam(50, 1);  // the gas leaves no pressure
-    const double heat = gas * 8314.56 * 323.15 / 44 + 2 * gas * (1 / steam.density + steam.internal_energy);
-    EXPECT_THAT(flows_of(rig).into_first, ::testing::ElementsAre(close_to(2 * gas), close_to(gas), 0, close_to(heat)));
+    const double heat =
+        gas * 8314.56 * 323.15 / 44 + 2 * gas * (1 / steam.density + steam.internal_energy);
+    EXPECT_THAT(flows_of(rig).into_first,
+                ::testing::ElementsAre(close_to(2 * gas), close_to(gas), 0, close_to(heat)));
 
     options.vapour_enhancement = 3;
     EXPECT_THAT(flows_of(rig).into_first[0], close_to(3 * free * 0.02));

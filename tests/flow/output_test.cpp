@@ -22,7 +22,8 @@ const std::string separator = ' ' + std::string(131, '@') + "\n \n";
 
 /// Gas flows from the first element into the second, and liquid the other way.
 struct Printout : Rig {
-    explicit Printout(std::size_t elements = 2) : Rig(elements), increments(elements), diffusion(elements - 1) {
+    explicit Printout(std::size_t elements = 2)
+        : Rig(elements), increments(elements), diffusion(elements - 1) {
         add_gas(0);
         liquid(0).capillary_pressure = -2e4;
         increments[0] = {-5e5, 0.25, 0.5, 2};
@@ -33,7 +34,9 @@ struct Printout : Rig {
     template <typename Print>
     std::string text(const Print& print, bool converged = true) {
         TextBuffer out;
-        print(out, Results{now(), increments, connections, diffusion, sources, {2e-6, 1, 2}, 17, converged});
+        print(out,
+              Results{
+                  now(), increments, connections, diffusion, sources, {2e-6, 1, 2}, 17, converged});
         return out.text();
     }
 
@@ -49,10 +52,14 @@ TEST(Tables, BeginWithTheSummaryAndTheElements) {
     EXPECT_THAT(text, StartsWith("\f\n " + padded("A row of blocks", 80) + "\n\n" + blanks(10) +
                                  "OUTPUT DATA AFTER (   3,  2)-2-TIME STEPS" + blanks(52) +
                                  "THE TIME IS 0.115741E-01 DAYS\n" + separator));
-    EXPECT_THAT(text, HasSubstr("\n 0.100000E+04      3      2     17     2       0.50000E+06  0.25000E+00"
-                                "  0.50000E+00    0.20000E-05       2     3       0.10000E+03\n" + separator));
-    EXPECT_THAT(text, HasSubstr("(kg/m3)\n\n A   1   1 0.10000E+08  50.00 0.25000E+00 0.00000E+00 0.10000E+00"
-                                " 0.10000E-01 0.20000E-01 -.20000E+05 0.10000E+01  400.00   1000.00\n"));
+    EXPECT_THAT(
+        text, HasSubstr("\n 0.100000E+04      3      2     17     2       0.50000E+06  0.25000E+00"
+                        "  0.50000E+00    0.20000E-05       2     3       0.10000E+03\n" +
+                        separator));
+    EXPECT_THAT(
+        text,
+        HasSubstr("(kg/m3)\n\n A   1   1 0.10000E+08  50.00 0.25000E+00 0.00000E+00 0.10000E+00"
+                  " 0.10000E-01 0.20000E-01 -.20000E+05 0.10000E+01  400.00   1000.00\n"));
     EXPECT_THAT(text, Not(HasSubstr("ELEM1")));
 
     const std::string iterating = run.text(print_result_tables, false);
@@ -66,19 +73,26 @@ TEST(Tables, HigherLevelsAddConnectionsDiffusionAndIncrements) {
     run.model.options.dimensions.diffusion = true;
     run.diffusion[0][phase::aqueous] = {1, 2, 3};
     const std::string text = run.text(print_result_tables);
-    EXPECT_THAT(text, HasSubstr(blanks(80) + "KCYC =    3  -  ITER =    2  -  TIME =0.100000E+04\n ELEM1  ELEM2 INDEX"));
-    EXPECT_THAT(text, HasSubstr("(m/s)\n\n A   1  A   2   1 0.600000E+04 0.300000E+04 0.200000E+01 0.300000E+00"
-                                " -.930000E+00 -.100000E+01 0.300000E+01 -.10000E-04 0.20000E-05\n"));
+    EXPECT_THAT(
+        text, HasSubstr(blanks(80) +
+                        "KCYC =    3  -  ITER =    2  -  TIME =0.100000E+04\n ELEM1  ELEM2 INDEX"));
+    EXPECT_THAT(
+        text,
+        HasSubstr("(m/s)\n\n A   1  A   2   1 0.600000E+04 0.300000E+04 0.200000E+01 0.300000E+00"
+                  " -.930000E+00 -.100000E+01 0.300000E+01 -.10000E-04 0.20000E-05\n"));
     EXPECT_THAT(text, HasSubstr(" MASS FLOW RATES (KG/S) FROM DIFFUSION\n\n"
                                 " ELEM1 ELEM2  PHASE COMP  PHASE COMP  PHASE COMP\n"
                                 "               all  -1-    all  -2-    all  -3-\n\n"
                                 " A   1 A   2 0.10000E+01 0.20000E+01 0.30000E+01\n @"));
-    EXPECT_THAT(text, HasSubstr("(Pa s)\n A   1     1 0.10000E+00 0.20000E-01 -.50000E+06 0.25000E+00 0.50000E+00"
-                                " 0.20000E+01 0.10000E+00 0.50000E+00 0.50000E-04 0.10000E-02\n"));
+    EXPECT_THAT(
+        text,
+        HasSubstr("(Pa s)\n A   1     1 0.10000E+00 0.20000E-01 -.50000E+06 0.25000E+00 0.50000E+00"
+                  " 0.20000E+01 0.10000E+00 0.50000E+00 0.50000E-04 0.10000E-02\n"));
 
     run.model.options.flux.diffusion_weighting = FluxOptions::DiffusionWeighting::by_phase;
-    EXPECT_THAT(run.text(print_diffusion_table),
-                HasSubstr("-3-  -3-\n\n A   1 A   2 0.00000E+00 0.00000E+00 0.00000E+00 0.10000E+01 "));
+    EXPECT_THAT(
+        run.text(print_diffusion_table),
+        HasSubstr("-3-  -3-\n\n A   1 A   2 0.00000E+00 0.00000E+00 0.00000E+00 0.10000E+01 "));
 }
 
 TEST(Tables, RepeatTheirHeadingsOnNewPages) {
@@ -98,16 +112,20 @@ TEST(Tables, SumTheLayersOfAWell) {
     run.add_source(1, Source::Kind::deliverability);
     run.add_source(1, Source::Kind::deliverability).name = "WEL 2";
     run.sources = {{2, 5e5}, {-1, 4e5, 9e6, {0.5, 0.5, 0}}, {-3, 2e5, 8e6, {0, 1, 0}}, {}};
-    EXPECT_THAT(run.text(print_source_table),
-                EndsWith("(Pa)\n\n"
-                         "  A   1   WEL 1    1          0.200000E+01   0.500000E+06 0.000000E+00 0.100000E+01\n"
-                         "  A   1   WEL 1    2          -.100000E+01   0.400000E+06 0.500000E-01 0.505000E+00"
-                         " 0.500000E+00 0.500000E+00 0.900000E+07\n"
-                         "  A   2   WEL 1    3          -.300000E+01   0.200000E+06 0.100000E+00 0.200000E-01"
-                         " 0.000000E+00 0.100000E+01\n"
-                         " ***** SOURCE  <WEL 1>  ***** -.400000E+01   0.250000E+06 0.875000E-01 0.141250E+00\n\n"
-                         "  A   2   WEL 2    4          0.000000E+00   0.000000E+00 0.000000E+00 0.000000E+00"
-                         " 0.000000E+00 0.000000E+00\n" + separator));
+    EXPECT_THAT(
+        run.text(print_source_table),
+        EndsWith(
+            "(Pa)\n\n"
+            "  A   1   WEL 1    1          0.200000E+01   0.500000E+06 0.000000E+00 0.100000E+01\n"
+            "  A   1   WEL 1    2          -.100000E+01   0.400000E+06 0.500000E-01 0.505000E+00"
+            " 0.500000E+00 0.500000E+00 0.900000E+07\n"
+            "  A   2   WEL 1    3          -.300000E+01   0.200000E+06 0.100000E+00 0.200000E-01"
+            " 0.000000E+00 0.100000E+01\n"
+            " ***** SOURCE  <WEL 1>  ***** -.400000E+01   0.250000E+06 0.875000E-01 "
+            "0.141250E+00\n\n"
+            "  A   2   WEL 2    4          0.000000E+00   0.000000E+00 0.000000E+00 0.000000E+00"
+            " 0.000000E+00 0.000000E+00\n" +
+            separator));
 }
 
 TEST(Balances, LeaveOutBoundaryRocksAndInactiveElements) {
@@ -119,16 +137,19 @@ TEST(Balances, LeaveOutBoundaryRocksAndInactiveElements) {
     EXPECT_THAT(out.text(), HasSubstr("\n\n Balances for domain #  2, *ROCK2*\n\n"));
     EXPECT_THAT(out.text(), Not(HasSubstr("ROCK3")));
     EXPECT_THAT(out.text(), Not(HasSubstr("ROCK4")));
-    EXPECT_THAT(out.text(),
-                EndsWith(" VOL. (m^3) * 0.50000000E+00 0.35000000E+01 0.00000000E+00 GAS PHASE  *"
-                         " 0.20000000E+01 0.00000000E+00 0.19800000E+03 0.11500000E+09\n"
-                         " MASS (kg)  * 0.20000000E+03 0.35000000E+04 0.00000000E+00 AQUEOUS    *"
-                         " 0.30800000E+04 0.35000000E+03 0.70000000E+02 0.66500000E+09\n " +
-                         std::string(57, '*') +
-                         " SOLID SALT * 0.00000000E+00 0.00000000E+00 0.00000000E+00 0.00000000E+00\n" + blanks(59) +
-                         "ROCK       * 0.00000000E+00 0.00000000E+00 0.00000000E+00 0.18750000E+10\n" + blanks(59) +
-                         "TOTAL      * 0.30820000E+04 0.35000000E+03 0.26800000E+03 0.26550000E+10\n" + blanks(59) +
-                         std::string(72, '*') + "\n\n " + std::string(130, '*') + "\n\n"));
+    EXPECT_THAT(
+        out.text(),
+        EndsWith(" VOL. (m^3) * 0.50000000E+00 0.35000000E+01 0.00000000E+00 GAS PHASE  *"
+                 " 0.20000000E+01 0.00000000E+00 0.19800000E+03 0.11500000E+09\n"
+                 " MASS (kg)  * 0.20000000E+03 0.35000000E+04 0.00000000E+00 AQUEOUS    *"
+                 " 0.30800000E+04 0.35000000E+03 0.70000000E+02 0.66500000E+09\n " +
+                 std::string(57, '*') +
+                 " SOLID SALT * 0.00000000E+00 0.00000000E+00 0.00000000E+00 0.00000000E+00\n" +
+                 blanks(59) +
+                 "ROCK       * 0.00000000E+00 0.00000000E+00 0.00000000E+00 0.18750000E+10\n" +
+                 blanks(59) +
+                 "TOTAL      * 0.30820000E+04 0.35000000E+03 0.26800000E+03 0.26550000E+10\n" +
+                 blanks(59) + std::string(72, '*') + "\n\n " + std::string(130, '*') + "\n\n"));
 
     TextBuffer single;
     print_balance_tables(single, Rig(1).now());
@@ -143,8 +164,10 @@ TEST(GasObservations, ShowMoistAndDryElements) {
     TextBuffer file;
     print_gas_observation_records(file, run.now());
     EXPECT_EQ(file.text(),  // the steam tables of 1967 give 12335 Pa at 50 degrees C
-              "A   1   0.500000E+00  0.10000E+08  0.25000E+00  0.50000E+02  0.10000E+01 -0.20000E+05  0.12335E+05\n"
-              "A   2   0.500000E+00  0.10000E+08  0.10000E+01  0.50000E+02  0.00000E+00  0.00000E+00  0.00000E+00\n");
+              "A   1   0.500000E+00  0.10000E+08  0.25000E+00  0.50000E+02  0.10000E+01 "
+              "-0.20000E+05  0.12335E+05\n"
+              "A   2   0.500000E+00  0.10000E+08  0.10000E+01  0.50000E+02  0.00000E+00  "
+              "0.00000E+00  0.00000E+00\n");
 }
 
 TEST(TimeSeries, ListTheWatchedItems) {
@@ -156,7 +179,8 @@ TEST(TimeSeries, ListTheWatchedItems) {
     const std::string start = "    3 , 0.100000E+04 , ";
     EXPECT_EQ(run.text(print_element_series),
               start + "    1 , 0.1000E+08 , 0.2000E-01 , 0.2500E+00 , 0.1000E+00 , 0.0000E+00\n");
-    EXPECT_EQ(run.text(print_connection_series), start + "    1 , -.1000E+01 , 0.3000E+01 , -.9300E+00\n");
+    EXPECT_EQ(run.text(print_connection_series),
+              start + "    1 , -.1000E+01 , 0.3000E+01 , -.9300E+00\n");
     EXPECT_EQ(run.text(print_source_series),
               start + "    2 , -.3000E+01 , 0.2000E+06 , 0.2000E-01 , 0.0000E+00 , 0.8000E+07\n");
 }
@@ -176,8 +200,10 @@ TEST(FluxReport, GrowsWithThePrintLevel) {
               "   (DELT/V2) = 0.100000E+02\n");
     EXPECT_THAT(text_at(6), Not(HasSubstr("NP =")));
     EXPECT_THAT(text_at(7), HasSubstr("NP = 2     SECONDARY INDICEsasS (    9,  154)"));
-    EXPECT_THAT(text_at(7), HasSubstr("  FNPM = 0.200000E-02 HNPM= 0.200000E+06\n"
-                                      "     * FLOW TERMS 0.176000E-02 0.200000E-03 0.400000E-04 0.400000E+03\n"));
+    EXPECT_THAT(
+        text_at(7),
+        HasSubstr("  FNPM = 0.200000E-02 HNPM= 0.200000E+06\n"
+                  "     * FLOW TERMS 0.176000E-02 0.200000E-03 0.400000E-04 0.400000E+03\n"));
     EXPECT_THAT(text_at(7), Not(HasSubstr("FLUX NO.  2")));
     EXPECT_THAT(text_at(8), HasSubstr("FLUX NO.  9  SECONDARY INDICES (    0,  261)"));
 
@@ -187,7 +213,9 @@ TEST(FluxReport, GrowsWithThePrintLevel) {
     rig.model.module.number = 12;
     EXPECT_THAT(text_at(7), HasSubstr("\n    fdiff         s1g"));
     rig.model.module.number = 9;
-    EXPECT_THAT(text_at(7), HasSubstr("SECONDARY INDICES (    0,  175)\n         NP = 1     SECONDARY INDICES ("));
+    EXPECT_THAT(
+        text_at(7),
+        HasSubstr("SECONDARY INDICES (    0,  175)\n         NP = 1     SECONDARY INDICES ("));
     EXPECT_THAT(text_at(7), Not(HasSubstr("HNPM")));
 }
 

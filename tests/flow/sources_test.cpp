@@ -19,7 +19,8 @@ protected:
         flows = idle_source_flows(rig.model);
         failure = SourceTerms(rig.model, scratch.files()).add_to(system, rig.now(), flows);
         ByEquation<double> result{};
-        for (std::size_t l = 0; l < system.equations(); ++l) result[l] = -system.residual[l] * 10 / 100;
+        for (std::size_t l = 0; l < system.equations(); ++l)
+            result[l] = -system.residual[l] * 10 / 100;
         return result;
     }
 
@@ -100,7 +101,8 @@ TEST_F(Sources, ProduceTheElementsFluid) {
     using Rule = SourceOptions::ProducedFluid;
     rig.add_gas(0);
     rig.add_source(0, Kind::mass).rate = -13;  // the gas has a mobility of 8e5, the liquid of 5e5
-    EXPECT_THAT(inflows(), ElementsAre(close_to(-0.08 - 4.4), close_to(-0.5), close_to(-7.92 - 0.1), close_to(-58e5)));
+    EXPECT_THAT(inflows(), ElementsAre(close_to(-0.08 - 4.4), close_to(-0.5), close_to(-7.92 - 0.1),
+                                       close_to(-58e5)));
     EXPECT_THAT(flows[0].liquid_production, close_to(5));
 
     rig.model.options.sources.produced_fluid = Rule::as_in_element;
@@ -141,7 +143,8 @@ TEST_F(Sources, TheLayersOfAWellBearTheWeightOfTheRisingFluid) {
     const double top = (4000 * 400 + 2000 * 1000) / 6000.0;
     EXPECT_EQ(flows[2].bottomhole_pressure, 9e6);
     EXPECT_THAT(flows[1].bottomhole_pressure, close_to(9e6 + 9.80665 * 5 * (top + middle)));
-    EXPECT_THAT(flows[0].bottomhole_pressure, close_to(9e6 + 9.80665 * 5 * (top + 2 * middle + 1000)));
+    EXPECT_THAT(flows[0].bottomhole_pressure,
+                close_to(9e6 + 9.80665 * 5 * (top + 2 * middle + 1000)));
 
     rig.model.sources[0].productivity_index = 0;  // the well stands full of the layer's own fluid
     inflows();
@@ -149,7 +152,8 @@ TEST_F(Sources, TheLayersOfAWellBearTheWeightOfTheRisingFluid) {
                 close_to(9.80665 * 5 * (1000 + (2000 * 400 + 500 * 1000) / 2500.0)));
 
     rig.model.sources[0].row_count = 4;
-    EXPECT_THAT(test::error_of([&] { inflows(); }), HasSubstr("GENER:2: well 'WEL 1' has 4 layers"));
+    EXPECT_THAT(test::error_of([&] { inflows(); }),
+                HasSubstr("GENER:2: well 'WEL 1' has 4 layers"));
 }
 
 TEST_F(Sources, AWellAgainstAWellheadPressureMeetsItsTable) {
@@ -165,18 +169,22 @@ TEST_F(Sources, AWellAgainstAWellheadPressureMeetsItsTable) {
     inflows();
     EXPECT_TRUE(failure);
     EXPECT_EQ(scratch.console.text(),
-              " &&& WF &&&   h = 0.600000E+06 IS OUTSIDE THE RANGE (0.100000E+06,0.500000E+06)   &&&&&&&&&&\n");
+              " &&& WF &&&   h = 0.600000E+06 IS OUTSIDE THE RANGE (0.100000E+06,0.500000E+06)   "
+              "&&&&&&&&&&\n");
     EXPECT_EQ(scratch.flow_out.text(),
-              " at KCYC =    3 exceed *WFLO* table data at element A   1 (source WEL 1) -- will reduce DELTEX\n");
+              " at KCYC =    3 exceed *WFLO* table data at element A   1 (source WEL 1) -- will "
+              "reduce DELTEX\n");
 }
 
 TEST_F(Sources, AWellGivesUpOnAnIterationThatCycles) {
-    // The mismatch is flat at both ends and steep between them, so that each end points at the other.
+    // The mismatch is flat at both ends and steep between them, so that each end points at the
+    // other.
     add_well(0, Kind::wellhead_pressure).wellbore = std::make_shared<WellboreTable>(
         WellboreTable{{1, 5, 6, 20}, {1e5, 5e5}, {1e6, 1e6, 1e6, 1e6, 8e6, 8e6, 8e6, 8e6}});
     inflows();
     EXPECT_TRUE(failure);
-    EXPECT_THAT(scratch.flow_out.text(), HasSubstr("(source WEL 1) no convergence for Pwb = 0.800000E+07"));
+    EXPECT_THAT(scratch.flow_out.text(),
+                HasSubstr("(source WEL 1) no convergence for Pwb = 0.800000E+07"));
 }
 
 TEST_F(Sources, PrintByLevel) {
@@ -185,12 +193,14 @@ TEST_F(Sources, PrintByLevel) {
     inflows();
     EXPECT_EQ(scratch.flow_out.text(),
               "\n QQQQQQQQQQ SUBROUTINE QU QQQQQQQQQQQQQQQQQQQQ --- [KCYC,ITER] = [   3,  2]\n"
-              " ELEMENT A   1   SOURCE WEL 1   ---   FLOW RATE = -.200000E+01   SPECIFIC ENTHALPY = 0.200000E+06\n"
+              " ELEMENT A   1   SOURCE WEL 1   ---   FLOW RATE = -.200000E+01   SPECIFIC ENTHALPY "
+              "= 0.200000E+06\n"
               " FNP1 = 0.000000E+00   FNP2 = 0.100000E+01   FNP3 = 0.000000E+00   FNP4 = \n");
     rig.model.options.print.sources = 5;
     inflows();
     EXPECT_THAT(scratch.flow_out.text(),
-                HasSubstr("\n M= 5 NP=2 K=0.100000E+01 VIS=0.100000E-02 D=0.100000E+04 FF=0.100000E+07 FFS=0.100000E+07\n"));
+                HasSubstr("\n M= 5 NP=2 K=0.100000E+01 VIS=0.100000E-02 D=0.100000E+04 "
+                          "FF=0.100000E+07 FFS=0.100000E+07\n"));
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ void treat_active_fracture(AreaTreatment& result, const FluxRules& rules, const 
                            double drive) {
     const auto treat_end = [&](const InterfaceEnd& end, const InterfaceEnd& other,
                                double saturation, bool upstream) {
-        const std::optional<double> residual = fracture_residual_saturation(*end.rock, rules.variant);
+        const std::optional<double> residual =
+            fracture_residual_saturation(*end.rock, rules.variant);
         if (!residual || end.distance > other.distance) return;
         result.diffusion_factor = wetted_share(*end.rock, saturation, *residual);
         if (upstream) result.advection_factor = result.diffusion_factor;

@@ -124,21 +124,26 @@ void ConnectionTerms::add_all(LinearSystem& system, const Pass& pass) {
         add_advection<phase::gas>(fluxes, pass, face);
         add_advection<phase::aqueous>(fluxes, pass, face);
         add_diffusion(fluxes, pass, face);
-        if (variant_.heat) pass.field.connections[face.connection].heat = fluxes.base[equation::heat];
+        if (variant_.heat)
+            pass.field.connections[face.connection].heat = fluxes.base[equation::heat];
 
         const double first_factor = pass.time_factor * face.first.inverse_volume;
         const double second_factor = -pass.time_factor * face.second.inverse_volume;
         if (face.first.active) {
             differentiate(fluxes.first_perturbed, fluxes.base, first.perturbation);
-            add_inflow(system, face.first.element, first_factor, fluxes.base, fluxes.first_perturbed);
+            add_inflow(system, face.first.element, first_factor, fluxes.base,
+                       fluxes.first_perturbed);
         }
         if (face.second.active) {
             differentiate(fluxes.second_perturbed, fluxes.base, second.perturbation);
-            add_inflow(system, face.second.element, second_factor, fluxes.base, fluxes.second_perturbed);
+            add_inflow(system, face.second.element, second_factor, fluxes.base,
+                       fluxes.second_perturbed);
         }
         if (face.first.active && face.second.active) {
-            add_scaled(system.jacobian.first_by_second(link), first_factor, fluxes.second_perturbed);
-            add_scaled(system.jacobian.second_by_first(link), second_factor, fluxes.first_perturbed);
+            add_scaled(system.jacobian.first_by_second(link), first_factor,
+                       fluxes.second_perturbed);
+            add_scaled(system.jacobian.second_by_first(link), second_factor,
+                       fluxes.first_perturbed);
             ++link;
         }
     }
@@ -155,9 +160,10 @@ void ConnectionTerms::add_advection(FluxSets<Equations>& fluxes, const Pass& pas
     const ElementFluid& second = pass.fluid(face.second);
     const Advection advection(pass.rules, face, Phase, first.base, second.base);
     const PhaseFlow base = advection.flow(first.base, second.base);
-    fluxes.add(base.carried, first, second, [&](const FluidProperties& a, const FluidProperties& b) {
-        return advection.flow(a, b).carried;
-    });
+    fluxes.add(base.carried, first, second,
+               [&](const FluidProperties& a, const FluidProperties& b) {
+                   return advection.flow(a, b).carried;
+               });
     if (!base.flows) return;
 
     const std::vector<double>& porosity = pass.rules.medium.porosity;
@@ -173,7 +179,7 @@ void ConnectionTerms::add_advection(FluxSets<Equations>& fluxes, const Pass& pas
 }
 
 inline void ConnectionTerms::record_area_factors(const Pass& pass, const Interface& face,
-                                          const Advection& advection) const {
+                                                 const Advection& advection) const {
     std::vector<ElementFlow>& elements = pass.field.elements;
     if (has_active_fractures_ && variant_.flow_resets_fracture_factors) {
         elements[face.first.element].active_fracture_factor = 1;

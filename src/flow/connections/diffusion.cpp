@@ -11,7 +11,9 @@ struct Path {
     const FluidProperties& second;
     std::size_t component;
 
-    double coefficient(std::size_t phase) const { return rules.options.diffusivity[phase][component]; }
+    double coefficient(std::size_t phase) const {
+        return rules.options.diffusivity[phase][component];
+    }
 
     double fraction_difference(std::size_t phase) const {
         return second.phases[phase].mass_fraction[component] -
@@ -22,12 +24,14 @@ struct Path {
                        const FluidProperties& fluid) const {
         const PhaseProperties& in = fluid.phases[phase];
         const double diffusivity = coefficient(phase);
-        // A negative coefficient asks for no tortuosity and no dependence on pressure or temperature.
+        // A negative coefficient asks for no tortuosity and no dependence on pressure or
+        // temperature.
         if (diffusivity < 0) {
             return -rules.medium.porosity[end.element] * in.saturation * in.density * diffusivity;
         }
         const double enhancement = rules.options.vapour_enhancement;
-        const bool enhanced = phase == phase::gas && component == component::water && enhancement != 0;
+        const bool enhanced =
+            phase == phase::gas && component == component::water && enhancement != 0;
         return (enhanced ? enhancement * in.density : in.diffusion_factor) * in.diffusivity_scale *
                diffusivity;
     }
@@ -49,7 +53,8 @@ struct Path {
         const bool counted =
             rules.options.vapour_enhancement != 0 || rules.variant.vapour_heat_without_enhancement;
         const FluidProperties& origin = mass > 0 ? second : first;
-        const bool as_vapour = component == component::water && origin.phases[phase::gas].saturation != 0;
+        const bool as_vapour =
+            component == component::water && origin.phases[phase::gas].saturation != 0;
         return counted && as_vapour ? mass * origin.gas_pressure : 0;
     }
 };
@@ -59,7 +64,8 @@ inline ComponentDiffusion through_both_phases(const Path& path) {
     ComponentDiffusion diffusion{.liquid_conductance = path.conductances(phase::aqueous),
                                  .gas_conductance = path.conductances(phase::gas)};
     const double in_liquid = path.fraction_difference(phase::aqueous);
-    if (in_liquid != 0) diffusion.partition_slope = path.fraction_difference(phase::gas) / in_liquid;
+    if (in_liquid != 0)
+        diffusion.partition_slope = path.fraction_difference(phase::gas) / in_liquid;
     for (std::size_t end = 0; end < 2; ++end) {
         diffusion.conductance[end] = diffusion.partition_slope * diffusion.gas_conductance[end] +
                                      diffusion.liquid_conductance[end];
@@ -95,9 +101,11 @@ std::optional<ComponentDiffusion> diffuse(const FluxRules& rules, const Interfac
     return std::nullopt;
 }
 
-[[gnu::flatten]] ByEquation<double> multiphase_diffusion(const FluxRules& rules, const Interface& face,
-                                        const FluidProperties& first, const FluidProperties& second,
-                                        DiffusiveFlows& by_phase) {
+[[gnu::flatten]] ByEquation<double> multiphase_diffusion(const FluxRules& rules,
+                                                         const Interface& face,
+                                                         const FluidProperties& first,
+                                                         const FluidProperties& second,
+                                                         DiffusiveFlows& by_phase) {
     ByEquation<double> total{};
     for (const std::size_t fluid_phase : {phase::gas, phase::aqueous}) {
         for (std::size_t k = 0; k < component::count; ++k) {

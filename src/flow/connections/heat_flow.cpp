@@ -13,7 +13,8 @@ double conductivity_factor(const ConductivityTable& table, double time) {
         if (at_table_end) {
             factor *= table.factors[i];
         } else if (begin <= time && time < end) {
-            factor *= std::lerp(table.factors[i - 1], table.factors[i], (time - begin) / (end - begin));
+            factor *=
+                std::lerp(table.factors[i - 1], table.factors[i], (time - begin) / (end - begin));
         }
     }
     return factor;

@@ -50,12 +50,13 @@ inline double conducted_and_radiated_heat(const FluxRules& rules, const Interfac
     const double difference = second.temperature - first.temperature;
     if (difference == 0 || !rules.variant.heat) return 0;
 
-    double flux = interface_conductivity(rules, face, first, second) * difference *
-                  face.inverse_length;
+    double flux =
+        interface_conductivity(rules, face, first, second) * difference * face.inverse_length;
     if (rules.variant.radiation && face.emittance != 0) {
         const auto fourth_power = [](double t) { return (t * t) * (t * t); };
-        flux += std::abs(face.emittance) * stefan_boltzmann *
-                (fourth_power(kelvin(second.temperature)) - fourth_power(kelvin(first.temperature)));
+        flux +=
+            std::abs(face.emittance) * stefan_boltzmann *
+            (fourth_power(kelvin(second.temperature)) - fourth_power(kelvin(first.temperature)));
     }
     return flux * face.area;
 }

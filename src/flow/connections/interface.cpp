@@ -13,7 +13,7 @@ std::vector<Interface> interfaces_of(const FlowModel& model, const Variant& vari
                             .weight = weight,
                             .inverse_volume = mesh.is_active(n) ? 1 / element.volume : 0,
                             .modifier = modified ? element.permeability_modifier : 1,
-.active = mesh.is_active(n)};
+                            .active = mesh.is_active(n)};
     };
 
     std::vector<Interface> interfaces;

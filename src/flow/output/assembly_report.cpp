@@ -19,7 +19,8 @@ void print_assembly_heading(Printer& out, const Variant& variant, const Conditio
     const bool own_heading = variant.diffusion == Variant::Diffusion::vapour_and_gas;
     if (now.model.options.print.assembly < (own_heading ? 1 : 2)) return;
     out.print("\n {A}   ---   [KCYC,ITER] = [{I4},{I3}]\n",
-              own_heading ? "$$$$$$$$ SUBROUTINE MULTI_KVP $$$$$$$$" : "$$$$$$$$$$ SUBROUTINE MULTI $$$$$$$$$$",
+              own_heading ? "$$$$$$$$ SUBROUTINE MULTI_KVP $$$$$$$$"
+                          : "$$$$$$$$$$ SUBROUTINE MULTI $$$$$$$$$$",
               now.moment.step, now.moment.iteration);
 }
 

@@ -18,14 +18,15 @@ void print_bed_properties(Printer& out, const BedProperties& beds) {
         "   SPECIFIC HEAT = {E12.5}\n"
         "      DIFFUSIVITY = {E12.5}\n"
         " {131('=')}\n\n",
-        beds.temperature, beds.rock.wet_conductivity, beds.rock.grain_density, beds.rock.specific_heat,
-        beds.diffusivity);
+        beds.temperature, beds.rock.wet_conductivity, beds.rock.grain_density,
+        beds.rock.specific_heat, beds.diffusivity);
 }
 
 void print_bed_exchange(Printer& out, const ConfiningBeds& beds, const Conditions& now) {
     const int level = now.model.options.print.confining_beds;
     if (level < 2) return;
-    out.print(" SUBROUTINE QLOSS   -----   (KCYC,ITER) = ({I4},{I3})", now.moment.step, now.moment.iteration);
+    out.print(" SUBROUTINE QLOSS   -----   (KCYC,ITER) = ({I4},{I3})", now.moment.step,
+              now.moment.iteration);
 
     const Layout flow_line(
         " ELEMENT *{A5}*   ---   FLOH= {E12.5}   QNK1= {E12.6}   AI(N)= {E12.5}   TCUR= {E12.5}"
@@ -38,7 +39,8 @@ void print_bed_exchange(Printer& out, const ConfiningBeds& beds, const Condition
         out.print(flow_line, element.name, inflow, bed.heat_loss, element.heat_exchange_area,
                   now.fluids[n].base.temperature, bed.heat_loss_slope);
         if (level >= 3) {
-            out.print(profile_line, bed.linear_coefficient, bed.quadratic_coefficient, bed.linear_slope);
+            out.print(profile_line, bed.linear_coefficient, bed.quadratic_coefficient,
+                      bed.linear_slope);
         }
     }
 }

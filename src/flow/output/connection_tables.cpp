@@ -39,10 +39,11 @@ void print_connection_table(Printer& out, const Results& results) {
         const ConnectionFlow& flow = results.connections[n];
         const double fluid = flow.mass[phase::gas] + flow.mass[phase::aqueous];
         heading.repeat_before(out, n);
-        out.print(row, mesh.elements[connection.first].name, mesh.elements[connection.second].name, n + 1,
-                  flow.heat, fluid == 0 ? 0 : flow.heat / fluid, fluid,
-                  results.component_flow(n, component::salt), results.component_flow(n, component::co2),
-                  flow.mass[phase::gas], flow.mass[phase::aqueous], flow.pore_velocity[phase::gas],
+        out.print(row, mesh.elements[connection.first].name, mesh.elements[connection.second].name,
+                  n + 1, flow.heat, fluid == 0 ? 0 : flow.heat / fluid, fluid,
+                  results.component_flow(n, component::salt),
+                  results.component_flow(n, component::co2), flow.mass[phase::gas],
+                  flow.mass[phase::aqueous], flow.pore_velocity[phase::gas],
                   flow.pore_velocity[phase::aqueous]);
     }
     print_separator(out);
@@ -50,7 +51,8 @@ void print_connection_table(Printer& out, const Results& results) {
 
 void print_diffusion_table(Printer& out, const Results& results) {
     const FlowModel& model = results.now.model;
-    const bool by_phase = model.options.flux.diffusion_weighting == FluxOptions::DiffusionWeighting::by_phase;
+    const bool by_phase =
+        model.options.flux.diffusion_weighting == FluxOptions::DiffusionWeighting::by_phase;
     const TableHeading heading =
         by_phase ? diffusion_heading({"-1-", "-2-", "-3-"}) : diffusion_heading({"all"});
     const Layout row(" {A5} {A5,10(1X,E11.5)}");

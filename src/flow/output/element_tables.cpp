@@ -5,7 +5,8 @@ namespace quarzel::flow {
 
 void print_element_table(Printer& out, const Results& results) {
     const TableHeading heading{
-        " ELEM. INDEX   P{9X}T{7X}SG{10X}SS{9X}XNACL{7X}YH2OG{7X}XCO2aq{7X}PCAP{7X}k-red.{6X}DG{7X}DL\n"
+        " ELEM. INDEX   "
+        "P{9X}T{7X}SG{10X}SS{9X}XNACL{7X}YH2OG{7X}XCO2aq{7X}PCAP{7X}k-red.{6X}DG{7X}DL\n"
         "{14X}(Pa){4X}(deg-C){64X}(Pa){16X}(kg/m3){4X}(kg/m3)",
         45};
     const Layout row(" {A5,I4,1X,E11.5,1X,F6.2,7(1X,E11.5),F8.2,2X,F8.2}");
@@ -18,11 +19,12 @@ void print_element_table(Printer& out, const Results& results) {
         const PhaseProperties& gas = fluid.phases[phase::gas];
         const PhaseProperties& liquid = fluid.phases[phase::aqueous];
         heading.repeat_before(out, n);
-        out.print(row, elements[n].name, n + 1, results.pressure(n), fluid.temperature, gas.saturation,
-                  fluid.phases[phase::solid].saturation,
+        out.print(row, elements[n].name, n + 1, results.pressure(n), fluid.temperature,
+                  gas.saturation, fluid.phases[phase::solid].saturation,
                   liquid.saturation > 0 ? liquid.mass_fraction[component::salt] : 0.0,
                   gas.mass_fraction[component::water], liquid.mass_fraction[component::co2],
-                  liquid.capillary_pressure, fluid.permeability_reduction, gas.density, liquid.density);
+                  liquid.capillary_pressure, fluid.permeability_reduction, gas.density,
+                  liquid.density);
     }
     print_separator(out);
 }

@@ -13,8 +13,8 @@ namespace {
 /// Prints one flux set of one interface, and sums its flows as it goes.
 class FluxSetReport {
 public:
-    FluxSetReport(Printer& out, const FluxRules& rules, const Conditions& now, const Interface& face,
-                  std::size_t flux_set)
+    FluxSetReport(Printer& out, const FluxRules& rules, const Conditions& now,
+                  const Interface& face, std::size_t flux_set)
         : out_(out),
           rules_(rules),
           now_(now),
@@ -34,7 +34,8 @@ private:
     std::array<std::size_t, 2> offsets(std::size_t phase) const;
     void add(const ByEquation<double>& flows);
     void add_diffusion(std::size_t phase);
-    void print_diffusion(std::size_t phase, std::size_t component, const ComponentDiffusion& diffusion);
+    void print_diffusion(std::size_t phase, std::size_t component,
+                         const ComponentDiffusion& diffusion);
     void print_side(int number, const FluidProperties& fluid, std::size_t phase);
     std::string_view index_label() const;
 
@@ -55,7 +56,8 @@ private:
 std::array<std::size_t, 2> FluxSetReport::offsets(std::size_t phase) const {
     const std::size_t set_length = phase::count * block_length() + 2;
     const auto offset = [&](const InterfaceEnd& end, std::size_t set) {
-        return (end.element * (dimensions_.equations + 1) + set) * set_length + phase * block_length();
+        return (end.element * (dimensions_.equations + 1) + set) * set_length +
+               phase * block_length();
     };
     return {offset(face_.first, first_set_), offset(face_.second, second_set_)};
 }
@@ -66,7 +68,8 @@ void FluxSetReport::add(const ByEquation<double>& flows) {
 
 void FluxSetReport::print_heading() {
     if (!rules_.variant.pressure_gradient) {
-        out_.print("\n   *** FLUX NO.{I3}  SECONDARY INDICES ({I5},{I5})", flux_set_ + 1, offsets(0));
+        out_.print("\n   *** FLUX NO.{I3}  SECONDARY INDICES ({I5},{I5})", flux_set_ + 1,
+                   offsets(0));
         return;
     }
     flows_[equation::heat] = conducted_and_radiated_heat(rules_, face_, first_, second_);
@@ -75,10 +78,11 @@ void FluxSetReport::print_heading() {
         "      P1 = {E12.6}  P2 = {E12.6}    DPX = {E12.6}",
         flux_set_ + 1, offsets(0), first_.pressure, second_.pressure,
         (second_.pressure - first_.pressure) * face_.inverse_length);
-    out_.print("{21X}       CONI = {E12.6}    T1 = {E12.6}    T2 = {E12.6} DTX = {E12.6}   FNK1 = {E12.6}",
-               interface_conductivity(rules_, face_, first_, second_), first_.temperature,
-               second_.temperature, (second_.temperature - first_.temperature) * face_.inverse_length,
-               flows_[equation::heat]);
+    out_.print(
+        "{21X}       CONI = {E12.6}    T1 = {E12.6}    T2 = {E12.6} DTX = {E12.6}   FNK1 = {E12.6}",
+        interface_conductivity(rules_, face_, first_, second_), first_.temperature,
+        second_.temperature, (second_.temperature - first_.temperature) * face_.inverse_length,
+        flows_[equation::heat]);
 }
 
 void FluxSetReport::print_phase(std::size_t phase) {
@@ -88,16 +92,19 @@ void FluxSetReport::print_phase(std::size_t phase) {
     add_diffusion(phase);
     add(flow.carried);
 
-    out_.print("{9X}NP ={I2}     SECONDARY {A} ({I5},{I5}){15X}    PER1 = {E12.6} PER2= {E12.6}   PERI = {E12.6}",
-               phase + 1, index_label(), offsets(phase), flow.first_permeability, flow.second_permeability,
-               flow.flows ? flow.interface_permeability
-                          : face_.harmonic_mean(flow.first_permeability, flow.second_permeability));
+    out_.print(
+        "{9X}NP ={I2}     SECONDARY {A} ({I5},{I5}){15X}    PER1 = {E12.6} PER2= {E12.6}   PERI = "
+        "{E12.6}",
+        phase + 1, index_label(), offsets(phase), flow.first_permeability, flow.second_permeability,
+        flow.flows ? flow.interface_permeability
+                   : face_.harmonic_mean(flow.first_permeability, flow.second_permeability));
     print_side(1, first_, phase);
     print_side(2, second_, phase);
     const std::string mobility_line =
-        formatted("       DMOBI= {E12.6}  RHOX = {E12.6}    DR = {E12.6}  FNPM = {E12.6}", flow.mobility,
-                  flow.density, flow.gradient, flow.mass);
-    out_.line(rules_.variant.heat ? mobility_line + formatted(" HNPM= {E12.6}", flow.enthalpy) : mobility_line);
+        formatted("       DMOBI= {E12.6}  RHOX = {E12.6}    DR = {E12.6}  FNPM = {E12.6}",
+                  flow.mobility, flow.density, flow.gradient, flow.mass);
+    out_.line(rules_.variant.heat ? mobility_line + formatted(" HNPM= {E12.6}", flow.enthalpy)
+                                  : mobility_line);
     out_.print("     * FLOW TERMS{8(1X,E12.6)}", flows_);
 }
 
@@ -110,8 +117,9 @@ void FluxSetReport::print_side(int number, const FluidProperties& fluid, std::si
     out_.print(
         "       S{I1}   = {E12.6}  REL{I1} = {E12.6}  VIS{I1} = {E12.6}  RHO{I1} = {E12.6}"
         "  H{I1} = {E12.6}  PCAP{I1} = {E12.6}",
-        number, in.saturation, number, in.relative_permeability, number, printed_viscosity(fluid, phase),
-        number, in.density, number, in.enthalpy, number, in.capillary_pressure);
+        number, in.saturation, number, in.relative_permeability, number,
+        printed_viscosity(fluid, phase), number, in.density, number, in.enthalpy, number,
+        in.capillary_pressure);
 }
 
 void FluxSetReport::add_diffusion(std::size_t phase) {
@@ -120,7 +128,8 @@ void FluxSetReport::add_diffusion(std::size_t phase) {
                            now_.fluids[face_.second.element].base)) {
         add(vapour_diffusion(rules_, face_, first_, second_));
     }
-    if (rules_.variant.diffusion != Variant::Diffusion::multiphase || !dimensions_.diffusion) return;
+    if (rules_.variant.diffusion != Variant::Diffusion::multiphase || !dimensions_.diffusion)
+        return;
     for (std::size_t k = 0; k < component::count; ++k) {
         const auto diffusion = diffuse(rules_, face_, phase, k, first_, second_);
         if (!diffusion) continue;
@@ -133,19 +142,23 @@ void FluxSetReport::add_diffusion(std::size_t phase) {
 void FluxSetReport::print_diffusion(std::size_t phase, std::size_t component,
                                     const ComponentDiffusion& diffusion) {
     if (rules_.options.diffusion_weighting == FluxOptions::DiffusionWeighting::by_phase) {
-        out_.print("\n phase #{I2}   component #{I2}   dico1={E12.6}   dico2={E12.6}   dico={E12.6}   dxr={E12.6}",
-                   phase + 1, component + 1, diffusion.conductance, diffusion.interface_conductance,
-                   diffusion.gradient);
+        out_.print(
+            "\n phase #{I2}   component #{I2}   dico1={E12.6}   dico2={E12.6}   dico={E12.6}   "
+            "dxr={E12.6}",
+            phase + 1, component + 1, diffusion.conductance, diffusion.interface_conductance,
+            diffusion.gradient);
         return;
     }
     out_.print(
         "\n k={I1}  dico1l     dico2l       dico1g       dico2g        hgl         dico1"
         "        dico2         dico         dxr\n{9(1X,E12.6)}",
-        component + 1, diffusion.liquid_conductance, diffusion.gas_conductance, diffusion.partition_slope,
-        diffusion.conductance, diffusion.interface_conductance, diffusion.gradient);
+        component + 1, diffusion.liquid_conductance, diffusion.gas_conductance,
+        diffusion.partition_slope, diffusion.conductance, diffusion.interface_conductance,
+        diffusion.gradient);
     if (!rules_.variant.vapour_heat_without_enhancement) return;
     out_.print(
-        "    fdiff         s1g          s2g          hv1          hv2         gdiff       f(nk1,m)\n"
+        "    fdiff         s1g          s2g          hv1          hv2         gdiff       "
+        "f(nk1,m)\n"
         "{7(1X,E12.6)}",
         diffusion.mass, first_.phases[phase::gas].saturation, second_.phases[phase::gas].saturation,
         first_.gas_pressure, second_.gas_pressure, diffusion.heat, flows_[equation::heat]);

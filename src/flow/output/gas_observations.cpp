@@ -18,10 +18,12 @@ void print_gas_observation_records(Printer& file, const Conditions& now) {
         const double gas_saturation = fluid.phases[phase::gas].saturation;
         // The gas counts as saturated with water unless it fills the pores, and as dry if it does.
         const double humidity = gas_saturation < 1 ? 1 : 0;
-        const double saturation_pressure = properties::saturation_pressure(fluid.temperature).value_or(0);
+        const double saturation_pressure =
+            properties::saturation_pressure(fluid.temperature).value_or(0);
         file.print(record, now.model.mesh.elements[n].name, now.moment.time / seconds_per_year,
-                   now.state.primary[n][variable::pressure], gas_saturation, fluid.temperature, humidity,
-                   fluid.phases[phase::aqueous].capillary_pressure, humidity * saturation_pressure);
+                   now.state.primary[n][variable::pressure], gas_saturation, fluid.temperature,
+                   humidity, fluid.phases[phase::aqueous].capillary_pressure,
+                   humidity * saturation_pressure);
     }
 }
 

@@ -8,7 +8,8 @@ namespace quarzel::flow {
 
 /// In the place of the solid's viscosity, the printouts show its permeability reduction.
 inline double printed_viscosity(const FluidProperties& fluid, std::size_t of_phase) {
-    return of_phase == phase::solid ? fluid.permeability_reduction : fluid.phases[of_phase].viscosity;
+    return of_phase == phase::solid ? fluid.permeability_reduction
+                                    : fluid.phases[of_phase].viscosity;
 }
 
 }  // namespace quarzel::flow

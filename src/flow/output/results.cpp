@@ -12,7 +12,8 @@ double Results::component_flow(std::size_t connection, std::size_t component) co
     double total = 0;
     for (const std::size_t p : {phase::gas, phase::aqueous}) {
         const double flow = connections[connection].mass[p];
-        total += flow * fluid(flow > 0 ? ends.second : ends.first).phases[p].mass_fraction[component];
+        total +=
+            flow * fluid(flow > 0 ? ends.second : ends.first).phases[p].mass_fraction[component];
     }
     return total;
 }
@@ -20,13 +21,15 @@ double Results::component_flow(std::size_t connection, std::size_t component) co
 double Results::source_fraction(std::size_t source, std::size_t component) const {
     const Source& given = now.model.sources[source];
     const SourceFlow& flow = sources[source];
-    if (flow.rate > 0) return given.kind == Source::Kind::mass && given.component == component ? 1 : 0;
+    if (flow.rate > 0)
+        return given.kind == Source::Kind::mass && given.component == component ? 1 : 0;
     if (!given.element) return 0;
 
     double of_component = 0;
     double total = 0;
     for (const std::size_t p : {phase::gas, phase::aqueous}) {
-        of_component += flow.flowing_fraction[p] * fluid(*given.element).phases[p].mass_fraction[component];
+        of_component +=
+            flow.flowing_fraction[p] * fluid(*given.element).phases[p].mass_fraction[component];
         total += flow.flowing_fraction[p];
     }
     return total == 0 ? 0 : of_component / total;

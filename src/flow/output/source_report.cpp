@@ -12,7 +12,8 @@ namespace {
 constexpr int detail_level = 5;
 
 std::array<double, 3> flow_properties(const FluidProperties& fluid, std::size_t p) {
-    return {fluid.phases[p].relative_permeability, printed_viscosity(fluid, p), fluid.phases[p].density};
+    return {fluid.phases[p].relative_permeability, printed_viscosity(fluid, p),
+            fluid.phases[p].density};
 }
 
 void print_if_outside(Printer& console, std::string_view symbol, double value,
@@ -45,8 +46,9 @@ void SourceReport::phases_at_given_rate(std::size_t set, const FluidProperties& 
     double total = 0;
     for (std::size_t p = 0; p < phase::count; ++p) {
         total += weights[p];
-        files_.flow_out.print(" M={I2} NP={I1} K={E12.6} VIS={E12.6} D={E12.6} FF={E12.6} FFS={E12.6}",
-                              set + 1, p + 1, flow_properties(fluid, p), weights[p], total);
+        files_.flow_out.print(
+            " M={I2} NP={I1} K={E12.6} VIS={E12.6} D={E12.6} FF={E12.6} FFS={E12.6}", set + 1,
+            p + 1, flow_properties(fluid, p), weights[p], total);
     }
 }
 
@@ -85,7 +87,8 @@ void SourceReport::well_iteration(const WellIterate& iterate) const {
         iterate.bottomhole.slope, iterate.mismatch());
 }
 
-void SourceReport::time_outside_table(const Source& source, const Moment& moment, double time) const {
+void SourceReport::time_outside_table(const Source& source, const Moment& moment,
+                                      double time) const {
     files_.flow_out.print(" {E12.6} IS OUTSIDE THE RANGE  ({E11.4},{E11.4})", time,
                           source.table.times.front(), source.table.times.back());
     files_.flow_out.print(
@@ -101,8 +104,8 @@ void SourceReport::well_failure(const Source& well, const Moment& moment,
         files_.flow_out.print(
             " at KCYC = {I4}, element {A5} (source {A5}) no convergence for Pwb = {E12.6}"
             "   Gres = {E12.6}   Gwel = {E12.6}",
-            moment.step, well.element_name, well.name, last.bottomhole.pressure, last.reservoir_rate,
-            last.wellbore_rate);
+            moment.step, well.element_name, well.name, last.bottomhole.pressure,
+            last.reservoir_rate, last.wellbore_rate);
         return;
     }
     print_if_outside(files_.console, "g", last.wellbore_rate, well.wellbore->rates);

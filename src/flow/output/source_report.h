@@ -20,7 +20,8 @@ public:
     void phases_at_given_rate(std::size_t set, const FluidProperties& fluid,
                               const ByPhase<double>& weights) const;
     void phases_on_deliverability(std::size_t set, const FluidProperties& fluid,
-                                  const ByPhase<double>& drawdowns, const ByPhase<double>& rates) const;
+                                  const ByPhase<double>& drawdowns,
+                                  const ByPhase<double>& rates) const;
     void phases_against_wellhead(std::size_t set, const FluidProperties& fluid,
                                  const ByPhase<double>& weights) const;
     void well_iteration(const WellIterate& iterate) const;

@@ -40,7 +40,8 @@ std::vector<double> columns_of(const Results& results, std::size_t index) {
     if (flow.rate > 0) return columns;
     columns.push_back(flow.flowing_fraction[phase::gas]);
     columns.push_back(flow.flowing_fraction[phase::aqueous]);
-    if (source.kind == Source::Kind::deliverability && source.productivity_index > least_productivity_index) {
+    if (source.kind == Source::Kind::deliverability &&
+        source.productivity_index > least_productivity_index) {
         columns.push_back(flow.bottomhole_pressure);
     }
     return columns;

@@ -31,9 +31,9 @@ void print_element_series(Printer& file, const Results& results) {
         const ByPhase<PhaseProperties>& phases = results.fluid(n).phases;
         const ByComponent<double>& dissolved = phases[phase::aqueous].mass_fraction;
         return SeriesEntry{n,
-                           {results.now.state.primary[n][variable::pressure], dissolved[component::co2],
-                            phases[phase::gas].saturation, dissolved[component::salt],
-                            phases[phase::solid].saturation}};
+                           {results.now.state.primary[n][variable::pressure],
+                            dissolved[component::co2], phases[phase::gas].saturation,
+                            dissolved[component::salt], phases[phase::solid].saturation}};
     });
 }
 

@@ -69,7 +69,8 @@ ByEquation<double> produced_flows(const SourceFlow& produced, const FluidPropert
     return flows;
 }
 
-double productivity_index(const FlowModel& model, const Source& well, const FluidProperties& fluid) {
+double productivity_index(const FlowModel& model, const Source& well,
+                          const FluidProperties& fluid) {
     const bool clogs = model.module.name == FluidModule::Name::halvap;
     return well.productivity_index * (clogs ? fluid.permeability_reduction : 1);
 }
@@ -92,7 +93,8 @@ void correct_for_gravity(const Conditions& now, std::span<const Source> layers,
         const FluidProperties& fluid = now.fluids[element].base;
         const double strength = productivity_index(now.model, layer, fluid) *
                                 now.state.primary[element][variable::pressure];
-        for (std::size_t p = 0; p < phase::count; ++p) risen[p] += strength * mobility(fluid.phases[p]);
+        for (std::size_t p = 0; p < phase::count; ++p)
+            risen[p] += strength * mobility(fluid.phases[p]);
         half_weights.push_back(0.5 * layer.layer_thickness * standard_gravity *
                                wellbore_density(fluid, risen));
     }

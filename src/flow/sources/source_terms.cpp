@@ -35,7 +35,8 @@ void check_layers(std::span<const Source> from_well_on) {
     }
     for (const Source& layer : from_well_on.first(count)) {
         if (!layer.element) {
-            throw Error(layer.where, claim + ", but element '" + layer.element_name + "' is not in the mesh");
+            throw Error(layer.where,
+                        claim + ", but element '" + layer.element_name + "' is not in the mesh");
         }
     }
 }
@@ -94,7 +95,8 @@ std::vector<SourceFlow> idle_source_flows(const FlowModel& model) {
     std::vector<SourceFlow> flows;
     flows.reserve(model.sources.size());
     for (const Source& source : model.sources) {
-        flows.push_back({.enthalpy = source.enthalpy, .bottomhole_pressure = source.bottomhole_pressure});
+        flows.push_back(
+            {.enthalpy = source.enthalpy, .bottomhole_pressure = source.bottomhole_pressure});
     }
     return flows;
 }
@@ -227,16 +229,17 @@ std::optional<Failure> SourceTerms::add_wellhead_well(const Item& item) {
     const Source& well = item.source();
     const double start_rate = start_rates_[item.index];
 
-    const auto produce = [&](std::size_t set, const FluidProperties& fluid) -> std::optional<SourceFlow> {
+    const auto produce = [&](std::size_t set,
+                             const FluidProperties& fluid) -> std::optional<SourceFlow> {
         const ByPhase<double> weights = item.weights(fluid);
         report_.phases_against_wellhead(set, fluid, weights);
         const WellInflow inflow{
             .pressure = fluid.pressure,
             .productivity = productivity_index(item.now.model, well, fluid) * sum(weights),
             .enthalpy = production(fluid, weights, 0).enthalpy};
-        const WellSolution solution =
-            solve_well_rate(*well.wellbore, inflow, start_rate,
-                            [this](const WellIterate& iterate) { report_.well_iteration(iterate); });
+        const WellSolution solution = solve_well_rate(
+            *well.wellbore, inflow, start_rate,
+            [this](const WellIterate& iterate) { report_.well_iteration(iterate); });
         if (solution.outcome != WellSolution::Outcome::converged) {
             report_.well_failure(well, item.now.moment, solution, inflow.enthalpy);
             return std::nullopt;
@@ -246,7 +249,8 @@ std::optional<Failure> SourceTerms::add_wellhead_well(const Item& item) {
         return produced;
     };
     if (!item.add_production(produce)) {
-        return Failure{"well '" + well.name + "' finds no rate within its wellbore table", item.element};
+        return Failure{"well '" + well.name + "' finds no rate within its wellbore table",
+                       item.element};
     }
     start_rates_[item.index] = -item.flow().rate;
     return std::nullopt;

@@ -43,7 +43,8 @@ std::optional<WellborePressure> wellbore_pressure(const WellboreTable& table, do
     return WellborePressure{std::lerp(lower, upper, row->share), (upper - lower) / row->width};
 }
 
-WellSolution solve_well_rate(const WellboreTable& table, const WellInflow& inflow, double start_rate,
+WellSolution solve_well_rate(const WellboreTable& table, const WellInflow& inflow,
+                             double start_rate,
                              const std::function<void(const WellIterate&)>& observe) {
     using Outcome = WellSolution::Outcome;
     for (WellIterate now{.number = 1, .wellbore_rate = start_rate};; ++now.number) {

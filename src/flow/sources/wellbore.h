@@ -27,9 +27,9 @@ struct WellInflow {
 
 /// One Newton iteration for the rate at which the reservoir delivers what the wellbore lifts.
 struct WellIterate {
-    int number = 0;               // IG
-    double wellbore_rate = 0;     // Gwell, kg/s, positive
-    double reservoir_rate = 0;    // Gres, kg/s, negative for production
+    int number = 0;             // IG
+    double wellbore_rate = 0;   // Gwell, kg/s, positive
+    double reservoir_rate = 0;  // Gres, kg/s, negative for production
     WellborePressure bottomhole{};
 
     double mismatch() const { return reservoir_rate + wellbore_rate; }  // RG
@@ -42,7 +42,8 @@ struct WellSolution {
     WellIterate last;
 };
 
-WellSolution solve_well_rate(const WellboreTable& table, const WellInflow& inflow, double start_rate,
+WellSolution solve_well_rate(const WellboreTable& table, const WellInflow& inflow,
+                             double start_rate,
                              const std::function<void(const WellIterate&)>& observe);
 
 }  // namespace quarzel::flow
