@@ -39,6 +39,12 @@ std::vector<std::string> split(const std::string& text, char separator) {
     return pieces;
 }
 
+std::string as_field(double value) {
+    TextBuffer line;
+    line.print("{E10.4}", value);
+    return line.text().substr(0, 10);
+}
+
 template <std::size_t size>
 std::array<double, size> last_of(const std::vector<double>& values) {
     std::array<double, size> last;
@@ -72,6 +78,25 @@ void Deck::edit(const std::string& file, const std::string& old_text, const std:
     write(file, replaced(text_of(file), old_text, new_text));
 }
 
+void Deck::set_end_time(double time) {
+    set_parameter(2, 11, as_field(time));
+}
+
+void Deck::set_newton_tolerance(double share) {
+    set_parameter(3, 1, as_field(share));
+}
+
+void Deck::set_option(int number, int digit) {
+    set_parameter(1, 16 + number, std::to_string(digit));
+}
+
+void Deck::set_parameter(int record, std::size_t column, const std::string& text) {
+    std::string input = text_of("flow.inp");
+    std::size_t line_end = input.find("\nPARAM");
+    for (int i = 0; i < record; ++i) line_end = input.find('\n', line_end + 1);
+    write("flow.inp", input.replace(line_end + column, text.size(), text));
+}
+
 void Deck::run(FluidModule module) {
     control::run(path(), scratch_.console, module);
 }
@@ -79,6 +104,20 @@ void Deck::run(FluidModule module) {
 void Deck::prepare_restart() {
     write("INCON", text_of("SAVE"));
     if (has("savechem")) write("inchem", text_of("savechem"));
+}
+
+std::vector<MeshElement> Deck::mesh() const {
+    std::vector<MeshElement> elements;
+    std::istringstream lines(text_of("MESH"));
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line) && !is_blank(line)) {
+        const auto real_at = [&](std::size_t column) {
+            return parse_real(padded(line, 80).substr(column - 1, 10), 4).value();
+        };
+        elements.push_back({real_at(21), real_at(51), real_at(71)});
+    }
+    return elements;
 }
 
 std::vector<SavedElement> Deck::saved() const {

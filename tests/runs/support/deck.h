@@ -1,6 +1,7 @@
 // Whole decks: set one up in a scratch folder, run it, and read its results as a user would.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,22 @@
 
 namespace quarzel::test {
 
+/// An element as MESH holds it.
+struct MeshElement {
+    double volume;  // m3
+    double x, z;    // m
+};
+
 /// An element as SAVE holds it.
 struct SavedElement {
     std::string name;
     double porosity;
     std::array<double, 3> permeability;
     PrimaryVariables primary;
+
+    /// Zero unless both fluids are present.
+    double two_phase_gas_saturation() const { return std::max(primary[variable::co2] - 10, 0.0); }
+    double solid_saturation() const { return std::max(primary[variable::salt] - 10, 0.0); }
 };
 
 /// One "Balances for entire system" of flow.out. Amounts are in kg, and heat in J.
@@ -44,6 +55,12 @@ public:
     void write(const std::string& file, const std::string& text) { scratch_.write(file, text); }
     /// Replaces the first `old_text` of a file, which must be there.
     void edit(const std::string& file, const std::string& old_text, const std::string& new_text);
+    /// TIMAX, in s.
+    void set_end_time(double time);
+    /// RE1.
+    void set_newton_tolerance(double share);
+    /// MOP(number).
+    void set_option(int number, int digit);
     bool has(const std::string& file) const { return scratch_.folder.exists(file); }
     std::string text_of(const std::string& file) const { return scratch_.folder.text_of(file); }
     const std::filesystem::path& path() const { return scratch_.path; }
@@ -54,6 +71,7 @@ public:
     /// Makes SAVE and savechem the initial state of the next run.
     void prepare_restart();
 
+    std::vector<MeshElement> mesh() const;
     std::vector<SavedElement> saved() const;
     double saved_time() const;
     /// In the order of printing: the initial state first.
@@ -64,6 +82,9 @@ public:
     Table table(const std::string& file) const;
 
 private:
+    /// Writes over a record of block PARAM. Records and columns count from 1.
+    void set_parameter(int record, std::size_t column, const std::string& text);
+
     Scratch scratch_;
 };
 

@@ -1,0 +1,53 @@
+// A run that is stopped and continued ends where the uninterrupted one does.
+#include "runs/support/same_state.h"
+
+namespace quarzel::test {
+namespace {
+
+/// The coarsest field of SAVE is the porosity: this is the last of its eight digits.
+constexpr double saved_precision = 1e-7;
+
+/// Converges so far that the rounding in SAVE is all that can part two runs.
+struct ConvergedDeck : Deck {
+    explicit ConvergedDeck(const std::string& folder) : Deck(folder) { set_newton_tolerance(1e-9); }
+};
+
+void run_to_restart(Deck& deck, double stop, double end) {
+    deck.set_end_time(stop);
+    deck.run();
+    deck.prepare_restart();
+    deck.set_end_time(end);
+}
+
+TEST(Restart, KeepsTheHistoryOfTheConfiningBeds) {
+    ConvergedDeck whole("examples/confining-beds");
+    whole.run();
+
+    ConvergedDeck resumed("examples/confining-beds");
+    run_to_restart(resumed, 3.25e7, 1e8);
+    resumed.run();
+    expect_same_state(resumed, whole, saved_precision);
+}
+
+TEST(Restart, KeepsGasDryRockSaltAndCompressedPores) {
+    ConvergedDeck whole("examples/co2-injection");
+    ConvergedDeck resumed("examples/co2-injection");
+    // Both runs must take the same steps: back to the first one at the restart, and then doubling
+    // up to a limit, whatever their iterations.
+    for (Deck* deck : {&whole, &resumed}) {
+        deck->edit("flow.inp", "    1\n    8.64e5", "    2           100.\n      4.e6    8.64e6");
+        deck->edit("flow.inp", "8.64e6      100.          ", "8.64e6      100.      1.e5");
+        deck->set_option(16, 9);
+    }
+    whole.run();
+
+    run_to_restart(resumed, 4e6, 8.64e6);
+    const SavedElement at_well = resumed.saved().front();
+    EXPECT_GT(at_well.solid_saturation(), 0);
+    EXPECT_NEAR(at_well.primary[variable::co2], 1, 0.01);
+    resumed.run();
+    expect_same_state(resumed, whole, saved_precision);
+}
+
+}  // namespace
+}  // namespace quarzel::test
