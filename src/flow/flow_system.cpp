@@ -28,6 +28,15 @@ std::optional<Failure> as_failure(std::optional<properties::PropertyFailure> fai
     return Failure{std::move(failure->reason), failure->element};
 }
 
+/// The perturbed sets move along, or the shift would pass for a derivative.
+void shift_saturation(ElementFluid& fluid, std::size_t phase, double target) {
+    const double before = std::exchange(fluid.base.phases[phase].saturation, target);
+    for (FluidProperties& perturbed : fluid.perturbed) {
+        double& saturation = perturbed.phases[phase].saturation;
+        saturation = target + (saturation - before);
+    }
+}
+
 }  // namespace
 
 FlowSystem::FlowSystem(const FlowModel& model, FlowState initial, RunFiles files, int last_step)
@@ -102,8 +111,10 @@ void FlowSystem::accept_step(const Moment& moment) {
 }
 
 void FlowSystem::set_liquid_saturation(std::size_t element, double saturation) {
-    fluids_[element].base.phases[phase::aqueous].saturation = saturation;
-    fluids_[element].base.phases[phase::gas].saturation = 1 - saturation;
+    ElementFluid& fluid = fluids_[element];
+    const double solid = fluid.base.phases[phase::solid].saturation;
+    shift_saturation(fluid, phase::aqueous, saturation);
+    shift_saturation(fluid, phase::gas, 1 - saturation - solid);
 }
 
 void FlowSystem::set_minimum_liquid_saturation(double saturation) {
@@ -117,6 +128,7 @@ const FlowField& FlowSystem::field() {
         element.pressure = state_.primary[n][variable::pressure];
         element.temperature = fluid.temperature;
         element.liquid_saturation = fluid.phases[phase::aqueous].saturation;
+        element.solid_saturation = fluid.phases[phase::solid].saturation;
         element.liquid_density = fluid.phases[phase::aqueous].density;
         element.gas_mass_fraction = fluid.phases[phase::gas].mass_fraction;
         element.co2_fugacity_coefficient = fluids_[n].co2_fugacity_coefficient;

@@ -67,7 +67,8 @@ public:
 
     const FlowState& state() const { return state_; }
     Medium& medium() { return state_.medium; }
-    /// Corrects the saturations for a change of the pore volume (IPORPERM 3).
+    /// Corrects the liquid for a change of the pore volume (IPORPERM 3); gas takes the room that it
+    /// and the solid leave. This holds until the fluid is next evaluated.
     void set_liquid_saturation(std::size_t element, double saturation);
     /// SLMINCH, for the active-fracture factor.
     void set_minimum_liquid_saturation(double saturation);

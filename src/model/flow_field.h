@@ -16,6 +16,7 @@ struct ElementFlow {
     ByComponent<double> gas_mass_fraction{};
     double co2_fugacity_coefficient = 1;  // FUGCO2
     double active_fracture_factor = 1;    // AFMFAC
+    double solid_saturation = 0;          // SS, of precipitated salt
 };
 
 /// The flows through a connection, positive from its second element into its first.

@@ -45,9 +45,9 @@ std::vector<CorrectedSaturation> MediumFeedback::corrected_saturations(const Gri
         return corrections;
     }
     for (std::size_t n = 0; n < problem_.block_count(); ++n) {
-        if (medium.porosity[n] <= 0 || now.fluid[n].liquid_saturation >= nearly_full) continue;
-        corrections.push_back(
-            {n, std::min(now.liquid_content(n) / medium.porosity[n], nearly_full)});
+        const double most = nearly_full * (1 - now.fluid[n].solid_saturation);
+        if (medium.porosity[n] <= 0 || now.fluid[n].liquid_saturation >= most) continue;
+        corrections.push_back({n, std::min(now.liquid_content(n) / medium.porosity[n], most)});
     }
     return corrections;
 }

@@ -171,6 +171,19 @@ TEST_F(Column, ARepeatKeepsTheOldLevelAndAReductionReturnsToIt) {
     EXPECT_THAT(scratch.text_of("TABLE"), ::testing::StartsWith(" 0.0000"));
 }
 
+TEST_F(Column, ACorrectedSaturationLeavesTheSolidItsRoomAndTheJacobianSound) {
+    FlowSystem flow = started();
+    ASSERT_FALSE(flow.assemble(first).failure);
+    const std::vector before(flow.jacobian().values().begin(), flow.jacobian().values().end());
+
+    flow.set_liquid_saturation(1, 0.6499);  // from 0.65, beside 0.05 of solid
+    EXPECT_THAT(flow.summary(1).gas_saturation, close_to(0.3001));
+    ASSERT_FALSE(flow.assemble(first).failure);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_THAT(flow.jacobian().values()[i], test::relatively_near(before[i], 1e-2)) << i;
+    }
+}
+
 TEST_F(Column, ModifiersScaleTheCapillaryPressureOnceAnAssembly) {
     model.mesh.modifiers_in_effect = true;
     model.mesh.active_count = 2;

@@ -209,6 +209,16 @@ TEST(Feedback, TheFlowGetsAsMuchOfTheNewMediumAsIsAskedFor) {
     }
 }
 
+TEST(Feedback, BrineBesideSolidSaltHasNoGasToCorrectItsSaturationWith) {
+    Column column(1);
+    column.solute.medium_change = 3;
+    column.chemical = carbonate_rock();
+    column.flow.elements[0].liquid_saturation = 0.8;
+    column.flow.elements[0].solid_saturation = 0.2;
+    column.start();
+    EXPECT_TRUE(column.advance(1e5).corrected_saturations.empty());
+}
+
 TEST(Feedback, TheGasOfTheFlowSetsTheDissolvedCo2InEveryScheme) {
     for (const int scheme : {0, 2}) {
         Column column(3);
