@@ -16,11 +16,25 @@ std::ostream& operator<<(std::ostream& json, const std::vector<double>& values) 
     return json << ']';
 }
 
+std::ostream& operator<<(std::ostream& json, const std::vector<Curve>& curves) {
+    json << '[';
+    for (const Curve& curve : curves) {
+        json << (&curve == &curves.front() ? "" : ",") << R"({"label":)" << std::quoted(curve.label)
+             << R"(,"x":)" << curve.x << R"(,"computed":)" << curve.computed << R"(,"expected":)"
+             << curve.expected << '}';
+    }
+    return json << ']';
+}
+
 }  // namespace
 
-void Curve::add(double at, double computed_value, double expected_value) {
+void Curve::add(double at, double computed_value) {
     x.push_back(at);
     computed.push_back(computed_value);
+}
+
+void Curve::add(double at, double computed_value, double expected_value) {
+    add(at, computed_value);
     expected.push_back(expected_value);
 }
 
@@ -52,13 +66,8 @@ void expect_agreement(const Comparison& comparison, double error, double limit) 
          << std::quoted(comparison.reference) << R"(,"x_label":)" << std::quoted(comparison.x_label)
          << R"(,"y_label":)" << std::quoted(comparison.y_label) << R"(,"logarithmic_x":)"
          << comparison.logarithmic_x << R"(,"error":)" << error << R"(,"limit":)" << limit
-         << R"(,"curves":[)";
-    for (const Curve& curve : comparison.curves) {
-        json << (&curve == &comparison.curves.front() ? "" : ",") << R"({"label":)"
-             << std::quoted(curve.label) << R"(,"x":)" << curve.x << R"(,"computed":)"
-             << curve.computed << R"(,"expected":)" << curve.expected << '}';
-    }
-    ::testing::Test::RecordProperty("comparison_" + comparison.name, json.str() + "]}");
+         << R"(,"curves":)" << comparison.curves << R"(,"bands":)" << comparison.bands << '}';
+    ::testing::Test::RecordProperty("comparison_" + comparison.name, json.str());
 }
 
 }  // namespace quarzel::test

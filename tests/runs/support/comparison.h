@@ -13,6 +13,8 @@ struct Curve {
     std::vector<double> x, computed, expected;
 
     void add(double at, double computed_value, double expected_value);
+    /// For a band, which has no expected values.
+    void add(double at, double computed_value);
     double largest_difference() const;
     double mean_difference() const;
     /// The largest magnitude of the expected values.
@@ -25,6 +27,8 @@ struct Comparison {
     std::string x_label, y_label;
     bool logarithmic_x = false;
     std::vector<Curve> curves;
+    /// The parts of a whole in per cent, drawn one on top of the other.
+    std::vector<Curve> bands;
 };
 
 /// The error and its limit are shares, of whatever the test takes as its scale.
