@@ -132,7 +132,12 @@ void TimeLoop::accept_flow(Attempt& attempt) {
                          "update the primary variables and propose the next time step");
     clock_.move_to(attempt.span.end);
 
-    steps_without_update_ = attempt.iterations == 1 ? steps_without_update_ + 1 : 0;
+    // A repeat that changes nothing is no further step, and no sign of a steady flow.
+    if (attempt.iterations > 1) {
+        steps_without_update_ = 0;
+    } else if (!attempt.is_repeat) {
+        ++steps_without_update_;
+    }
     if (steps_without_update_ == max_steps_without_update) {
         report_.print_standstill();
         clock_.stop_after_this_step();

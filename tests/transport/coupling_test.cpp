@@ -241,6 +241,20 @@ TEST(Feedback, TheGasOfTheFlowSetsTheDissolvedCo2InEveryScheme) {
     }
 }
 
+TEST(Feedback, AGasBecomesAReservoirWithTheFirstTransportPass) {
+    for (const int passes : {1, 3}) {
+        Column column(1);
+        column.solute = {.scheme = 0, .solver = 0, .max_passes = passes};
+        column.chemical = carbonate_rock();
+        column.chemical.gases = "'CO2(g)'\n";
+        column.flow.elements[0].liquid_saturation = 0.02;
+        column.start();
+        column.advance(1e4);
+        // Before that pass, the pores hold next to nothing of it.
+        EXPECT_NEAR(column.block(0).gas_amount[0], passes == 1 ? 0 : 10, 0.01);
+    }
+}
+
 TEST(Failures, AFailedBlockKeepsItsSolidsAndTooManyEndTheRun) {
     for (const std::size_t blocks : {50, 51}) {
         Column column(blocks);

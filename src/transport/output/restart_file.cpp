@@ -29,6 +29,7 @@ struct Section {
 template <typename Values>
 auto places_of(Values&& values) {
     std::vector<decltype(values.data())> places;
+    places.reserve(values.size());
     for (auto& value : values) places.push_back(&value);
     return places;
 }
