@@ -43,6 +43,9 @@ AssemblyResult FlowSystem::assemble(const Moment& moment, const Reactions& react
 
     if (auto failure = scale_capillary_pressures(moment)) return {failure, largest_};
     connections_.add_to(system_, now, field_);
+    if (connections_.has_used_steam()) {
+        files_.versions.note("SUPST", "density and internal energy of steam");
+    }
     print_flux_terms(out, connections_, now);
 
     print_residuals(out, system_, now);

@@ -306,13 +306,10 @@ TEST(Diffusion, VapourAndGasDiffuseAgainstEachOther) {
     EXPECT_THAT(flows_of(rig).into_first[0], close_to(3 * free * 0.02));
 }
 
-TEST(Interfaces, LeaveOutInactivePairsAndRefuseAConnectionWithoutLength) {
+TEST(Interfaces, LeaveOutInactivePairs) {
     Rig rig(3);
     rig.model.mesh.active_count = 1;
     EXPECT_EQ(interfaces_of(rig.model, {}).size(), 1U);
-    rig.connection().first_distance = rig.connection().second_distance = 0;
-    EXPECT_THAT(test::error_of([&] { interfaces_of(rig.model, {}); }),
-                HasSubstr("between 'A   1' and 'A   2' has no length"));
 }
 
 }  // namespace

@@ -187,6 +187,19 @@ TEST_F(Sources, AWellGivesUpOnAnIterationThatCycles) {
                 HasSubstr("(source WEL 1) no convergence for Pwb = 0.800000E+07"));
 }
 
+TEST_F(Sources, AFailedWellDoesNotEndTheListButATimeTableDoes) {
+    add_well(0, Kind::wellhead_pressure).wellbore =
+        std::make_shared<WellboreTable>(WellboreTable{{1, 5}, {1e5, 5e5}, {1e6, 1e6, 2e6, 2e6}});
+    rig.add_source(1, Kind::heat).table = {{0, 1099}, {1, 1}, {}};
+    rig.add_source(2, Kind::heat);
+    rig.model.options.print.sources = 2;
+    inflows();
+    EXPECT_EQ(failure.value().element, 0U);
+    EXPECT_THAT(scratch.flow_out.text(), HasSubstr("DELTEX\n ELEMENT A   1   SOURCE"));
+    EXPECT_THAT(scratch.flow_out.text(),
+                ::testing::EndsWith("ELEMENT A   2 (SOURCE WEL 1) -- WILL REDUCE DELTE\n"));
+}
+
 TEST_F(Sources, PrintByLevel) {
     rig.add_source(0, Kind::mass).rate = -2;
     rig.model.options.print.sources = 2;

@@ -20,22 +20,7 @@ struct ConnectionTerms::Pass {
 namespace {
 
 template <std::size_t Equations>
-using Derivatives = std::array<std::array<double, Equations>, Equations>;  // by variable, equation
-
-/// Turns the flux sets of one element's perturbations into difference quotients.
-template <std::size_t Equations>
-void differentiate(Derivatives<Equations>& perturbed, const ByEquation<double>& base,
-                   const PrimaryVariables& perturbation) {
-    for (std::size_t j = 0; j < Equations; ++j) {
-        const double per_perturbation = 1 / perturbation[j];
-        for (std::size_t l = 0; l < Equations; ++l) {
-            perturbed[j][l] = (perturbed[j][l] - base[l]) * per_perturbation;
-        }
-    }
-}
-
-template <std::size_t Equations>
-void add_scaled(solvers::Block block, double factor, const Derivatives<Equations>& derivatives) {
+void add_scaled(solvers::Block block, double factor, const ByVariable<Equations>& derivatives) {
     block.size = Equations;  // as it was, but now known to the compiler
     for (std::size_t j = 0; j < Equations; ++j) {
         for (std::size_t l = 0; l < Equations; ++l) block(l, j) += factor * derivatives[j][l];
@@ -45,7 +30,7 @@ void add_scaled(solvers::Block block, double factor, const Derivatives<Equations
 /// Adds an inflow to one element. `factor` turns it into a gain per volume in the step.
 template <std::size_t Equations>
 void add_inflow(LinearSystem& system, std::size_t element, double factor,
-                const ByEquation<double>& flows, const Derivatives<Equations>& derivatives) {
+                const ByEquation<double>& flows, const ByVariable<Equations>& derivatives) {
     for (std::size_t l = 0; l < Equations; ++l) {
         system.residual[element * Equations + l] -= factor * flows[l];
     }
@@ -114,7 +99,6 @@ void ConnectionTerms::find_mobile_phases(const Conditions& now) {
 
 template <std::size_t Equations>
 void ConnectionTerms::add_all(LinearSystem& system, const Pass& pass) {
-    std::size_t link = 0;
     for (const Interface& face : interfaces_) {
         const ElementFluid& first = pass.fluid(face.first);
         const ElementFluid& second = pass.fluid(face.second);
@@ -124,27 +108,31 @@ void ConnectionTerms::add_all(LinearSystem& system, const Pass& pass) {
         add_advection<phase::gas>(fluxes, pass, face);
         add_advection<phase::aqueous>(fluxes, pass, face);
         add_diffusion(fluxes, pass, face);
-        if (variant_.heat)
-            pass.field.connections[face.connection].heat = fluxes.base[equation::heat];
+        pass.field.connections[face.connection].heat = fluxes.base[equation::heat];
 
-        const double first_factor = pass.time_factor * face.first.inverse_volume;
-        const double second_factor = -pass.time_factor * face.second.inverse_volume;
-        if (face.first.active) {
-            differentiate(fluxes.first_perturbed, fluxes.base, first.perturbation);
-            add_inflow(system, face.first.element, first_factor, fluxes.base,
-                       fluxes.first_perturbed);
-        }
+        add_to_balances(system, fluxes, pass, face);
+    }
+}
+
+/// What the first element gains, the second loses. Only active elements have balances and
+/// variables.
+template <std::size_t Equations>
+void ConnectionTerms::add_to_balances(LinearSystem& system, const FluxSets<Equations>& fluxes,
+                                      const Pass& pass, const Interface& face) {
+    const double first_factor = pass.time_factor * face.first.inverse_volume;     // FAC1
+    const double second_factor = -pass.time_factor * face.second.inverse_volume;  // -FAC2
+    if (face.first.active) {
+        const auto by_first = fluxes.derivatives(fluxes.first_perturbed, pass.fluid(face.first));
+        add_inflow(system, face.first.element, first_factor, fluxes.base, by_first);
         if (face.second.active) {
-            differentiate(fluxes.second_perturbed, fluxes.base, second.perturbation);
-            add_inflow(system, face.second.element, second_factor, fluxes.base,
-                       fluxes.second_perturbed);
+            add_scaled(system.jacobian.second_by_first(face.link), second_factor, by_first);
         }
-        if (face.first.active && face.second.active) {
-            add_scaled(system.jacobian.first_by_second(link), first_factor,
-                       fluxes.second_perturbed);
-            add_scaled(system.jacobian.second_by_first(link), second_factor,
-                       fluxes.first_perturbed);
-            ++link;
+    }
+    if (face.second.active) {
+        const auto by_second = fluxes.derivatives(fluxes.second_perturbed, pass.fluid(face.second));
+        add_inflow(system, face.second.element, second_factor, fluxes.base, by_second);
+        if (face.first.active) {
+            add_scaled(system.jacobian.first_by_second(face.link), first_factor, by_second);
         }
     }
 }
@@ -215,6 +203,7 @@ void ConnectionTerms::add_diffusion(FluxSets<Equations>& fluxes, const Pass& pas
             return vapour_diffusion(pass.rules, face, a, b);
         };
         fluxes.add(flow(first.base, second.base), first, second, flow);
+        has_used_steam_ = true;
     }
 }
 

@@ -30,6 +30,8 @@ public:
     FluxRules rules(const Conditions& now) const;
     /// By connection; empty without diffusion (NB = 6).
     std::span<const DiffusiveFlows> diffusive_flows() const { return diffusive_flows_; }
+    /// Whether vapour has diffused against gas, which takes the properties of steam.
+    bool has_used_steam() const { return has_used_steam_; }
 
 private:
     struct Pass;
@@ -42,12 +44,16 @@ private:
     void add_advection(FluxSets<Equations>& fluxes, const Pass& pass, const Interface& face) const;
     template <std::size_t Equations>
     void add_diffusion(FluxSets<Equations>& fluxes, const Pass& pass, const Interface& face);
+    template <std::size_t Equations>
+    static void add_to_balances(LinearSystem& system, const FluxSets<Equations>& fluxes,
+                                const Pass& pass, const Interface& face);
     void record_area_factors(const Pass& pass, const Interface& face,
                              const Advection& advection) const;
 
     Variant variant_;
     std::vector<Interface> interfaces_;
     bool has_active_fractures_;
+    bool has_used_steam_ = false;
     double minimum_liquid_saturation_ = 0;
     std::vector<double> conductivity_factors_;
     std::vector<ByPhase<bool>> mobile_;  // in any parameter set of the element

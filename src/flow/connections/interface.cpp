@@ -18,16 +18,13 @@ std::vector<Interface> interfaces_of(const FlowModel& model, const Variant& vari
 
     std::vector<Interface> interfaces;
     interfaces.reserve(mesh.connections.size());
+    std::size_t link = 0;
     for (std::size_t index = 0; index < mesh.connections.size(); ++index) {
         const Connection& c = mesh.connections[index];
         if (!mesh.is_active(c.first) && !mesh.is_active(c.second)) continue;
-        if (c.length() == 0) {
-            throw Error(Location{"MESH"}, "the connection between '" + mesh.elements[c.first].name +
-                                              "' and '" + mesh.elements[c.second].name +
-                                              "' has no length: DEL1 + DEL2 is 0");
-        }
         interfaces.push_back(
             {.connection = index,
+             .link = link,
              .first = end_at(c.first, c.first_distance, c.second_distance / c.length()),
              .second = end_at(c.second, c.second_distance, c.first_distance / c.length()),
              .inverse_length = 1 / c.length(),
@@ -35,6 +32,7 @@ std::vector<Interface> interfaces_of(const FlowModel& model, const Variant& vari
              .gravity = model.options.flux.gravity * c.gravity_cosine,
              .emittance = c.emittance,
              .direction_code = c.direction_code});
+        if (mesh.is_active(c.first) && mesh.is_active(c.second)) ++link;
     }
     return interfaces;
 }

@@ -22,6 +22,7 @@ struct InterfaceEnd {
 /// A connection that takes part in the equations, with all about it that never changes.
 struct Interface {
     std::size_t connection;
+    std::size_t link;  // its place in the Jacobian, if both ends are active
     InterfaceEnd first;
     InterfaceEnd second;
     double inverse_length;  // 1/m
@@ -44,7 +45,8 @@ struct Interface {
     }
 };
 
-/// All connections but those between two inactive elements, in the order of the mesh.
+/// All connections but those between two inactive elements, in the order of the mesh. Each of them
+/// must have a length.
 std::vector<Interface> interfaces_of(const FlowModel& model, const Variant& variant);
 
 }  // namespace quarzel::flow

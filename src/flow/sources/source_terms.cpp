@@ -74,7 +74,7 @@ struct SourceTerms::Item {
         for (std::size_t l = 0; l < residual.size(); ++l) residual[l] += terms[l];
     }
 
-    /// Adds a production that `produce` gives for each parameter set, and records the first.
+    /// Adds a production that `produce` gives for each parameter set, and records the last.
     /// Adds nothing, and returns false, when it gives none for one of them.
     template <typename Produce>
     bool add_production(const Produce& produce) const {
@@ -84,7 +84,7 @@ struct SourceTerms::Item {
             const std::optional<SourceFlow> produced = produce(set, properties);
             if (!produced) return false;
             terms[set] = terms_of(produced_flows(*produced, properties));
-            if (set == 0) flow() = *produced;
+            flow() = *produced;
         }
         system.add(element, terms, fluid().perturbation);
         return true;
@@ -116,16 +116,20 @@ std::optional<Failure> SourceTerms::add_to(LinearSystem& system, const Condition
     if (flows.empty()) return std::nullopt;
     versions_.note("QU", "add the sinks and sources to the flow equations");
     report_.heading(now.moment);
+    std::optional<Failure> first_failure;
     for (std::size_t j = 0; j < flows.size(); ++j) {
         const Source& source = now.model.sources[j];
         if (!acts(source, now.model)) {
             report_.source_line(source, {.rate = source.rate, .enthalpy = source.enthalpy});
             continue;
         }
-        if (auto failure = add({system, now, j, source.element.value_or(0), flows})) return failure;
+        if (auto failure = add({system, now, j, source.element.value_or(0), flows})) {
+            if (!first_failure) first_failure = std::move(failure);
+            if (source.kind != Source::Kind::wellhead_pressure) break;
+        }
         report_.source_line(source, flows[j]);
     }
-    return std::nullopt;
+    return first_failure;
 }
 
 std::optional<Failure> SourceTerms::add(const Item& item) {
@@ -228,6 +232,7 @@ std::optional<Failure> SourceTerms::add_wellhead_well(const Item& item) {
     versions_.note("WF", "interpolate in a table of flowing wellbore pressures");
     const Source& well = item.source();
     const double start_rate = start_rates_[item.index];
+    WellIterate at_working_state;
 
     const auto produce = [&](std::size_t set,
                              const FluidProperties& fluid) -> std::optional<SourceFlow> {
@@ -244,15 +249,16 @@ std::optional<Failure> SourceTerms::add_wellhead_well(const Item& item) {
             report_.well_failure(well, item.now.moment, solution, inflow.enthalpy);
             return std::nullopt;
         }
-        SourceFlow produced = production(fluid, weights, solution.last.reservoir_rate);
-        produced.bottomhole_pressure = solution.last.bottomhole.pressure;
-        return produced;
+        if (set == 0) at_working_state = solution.last;
+        return production(fluid, weights, solution.last.reservoir_rate);
     };
     if (!item.add_production(produce)) {
         return Failure{"well '" + well.name + "' finds no rate within its wellbore table",
                        item.element};
     }
-    start_rates_[item.index] = -item.flow().rate;
+    item.flow().rate = at_working_state.reservoir_rate;
+    item.flow().bottomhole_pressure = at_working_state.bottomhole.pressure;
+    start_rates_[item.index] = -at_working_state.reservoir_rate;
     return std::nullopt;
 }
 

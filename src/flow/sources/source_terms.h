@@ -24,7 +24,8 @@ public:
     SourceTerms(const FlowModel& model, RunFiles files);
 
     /// Adds all sources to the system and records what they do in `flows`, which also carry
-    /// enthalpies and bottomhole pressures from call to call. Ends at the first that fails.
+    /// enthalpies and bottomhole pressures from call to call. Returns the first failure; one of a
+    /// time table also ends the list.
     [[nodiscard]] std::optional<Failure> add_to(LinearSystem& system, const Conditions& now,
                                                 std::span<SourceFlow> flows);
 
