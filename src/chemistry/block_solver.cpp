@@ -42,6 +42,7 @@ private:
     void start(const BlockProblem& block);
     Status iterate(const BlockProblem& block, const IterationObserver& observer);
     std::optional<Status> equilibrate(const BlockProblem& block);
+    CationExchange::Digits exchange_digits() const;
     void equilibrate_surface();
     void assemble(const BlockProblem& block);
     std::optional<Shortfall> shortfall(const LargestChange& largest);
@@ -130,7 +131,8 @@ Status BlockSolver::Iteration::iterate(const BlockProblem& block,
         if (!equations_.solve()) return Status::singular;
 
         const LargestChange largest(equations_.solution(), system_.primary_count);
-        const auto missed = shortfall(largest);
+        auto missed = shortfall(largest);
+        if (!missed) missed = minerals_.readmit_supersaturated(solution_);
         if (!missed) return Status::converged;
         outcome_.shortfall = *missed;
         if (!largest.finite()) {
@@ -148,7 +150,8 @@ Status BlockSolver::Iteration::iterate(const BlockProblem& block,
     return Status::not_converged;
 }
 
-/// All that follows from the primaries by mass action (CHEMEQ). Returns a status that ends the solve.
+/// All that follows from the primaries by mass action (CHEMEQ). Returns a status that ends the
+/// solve.
 std::optional<Status> BlockSolver::Iteration::equilibrate(const BlockProblem& block) {
     // The activity coefficients lag behind the molalities, which move most in the first iterations.
     const int passes = outcome_.iterations <= 4 ? 3 : 1;
@@ -156,13 +159,20 @@ std::optional<Status> BlockSolver::Iteration::equilibrate(const BlockProblem& bl
     if (exchanging_) {
         const double equivalents =
             equivalents_per_litre(block.exchange_capacity, block.porosity, block.liquid_saturation);
-        if (const auto failure = exchange_.equilibrate(solution_, equivalents)) {
+        if (const auto failure = exchange_.equilibrate(solution_, equivalents, exchange_digits())) {
             outcome_.exchange_failure = *failure;
             return Status::exchange_failed;
         }
     }
     if (sorbing_) equilibrate_surface();
     return std::nullopt;
+}
+
+/// A block that is slow to converge may be circling a gap that only an exact root closes.
+CationExchange::Digits BlockSolver::Iteration::exchange_digits() const {
+    constexpr int patience = 30;  // iterations
+    const bool slow = outcome_.iterations > std::min(patience, limits_.max_iterations / 2);
+    return slow ? CationExchange::Digits::all : CationExchange::Digits::four;
 }
 
 void BlockSolver::Iteration::equilibrate_surface() {
@@ -221,8 +231,10 @@ std::optional<Shortfall> BlockSolver::Iteration::shortfall(const LargestChange& 
 
 void BlockSolver::Iteration::advance(const BlockProblem& block, double share) {
     const std::span<const double> changes = equations_.solution();
+    const std::span<const double> mineral_changes = changes.subspan(system_.primary_count);
+    share = minerals_.allowed_share(mineral_changes, share, block, solution_);
     aqueous_.apply(changes, share, solution_);
-    minerals_.apply(changes.subspan(system_.primary_count), share, block, solution_);
+    minerals_.apply(mineral_changes, share, block, solution_);
     gases_.apply(changes.subspan(first_gas_row_), share, block, solution_);
     for (std::size_t p = 0; p < system_.primary_count; ++p) {
         const bool is_water = p == system_.special.water;

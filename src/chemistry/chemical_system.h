@@ -166,6 +166,8 @@ struct ChemicalSystem {
 
 /// Moles in a kilogram of water.
 inline constexpr double water_molality = 55.50868;
+/// The density in kg/dm3 of the grains that exchange and sorb, whatever the rock.
+inline constexpr double sorbent_density = 2.65;
 /// The gas constant in L bar/(mol K).
 inline constexpr double gas_constant = 0.0831456;
 

@@ -36,7 +36,8 @@ double molar_volume(const Mineral& mineral, const BlockState& block);
 double porosity_left(const ChemicalSystem& system, const BlockState& block);
 
 /// The permeability that goes with `now.porosity`; where the law gives none, `now.permeability`
-/// (PERMCHG). `initial` is the block at the start of the run.
+/// (PERMCHG). `initial` is the block at the start of the run. A result that is not finite is an
+/// Error.
 Permeability changed_permeability(const PermeabilityLaw& law, const PoreSpace& initial,
                                   const PoreSpace& now, const Rock& rock);
 

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "chemistry/medium.h"
+#include "records/error.h"
+#include "records/printer.h"
 
 namespace quarzel::chemistry {
 namespace {
@@ -61,7 +63,7 @@ Result pore_throat_law(const Direction& d, double throats_per_pore, double pores
                              six_pi * pores_per_volume * throat * throat / 4;
     // A throat that has closed stays closed: its fourth power must not open it again.
     const double new_throat = throat + (d.porosity - d.initial_porosity) / wall_area;
-    return new_throat > 0 ? conductance * std::pow(new_throat, 4) : 0;
+    return new_throat <= 0 ? 0 : conductance * std::pow(new_throat, 4);
 }
 
 Result fracture_law(const Direction& d, double aperture_change, double spacing) {
@@ -71,7 +73,7 @@ Result fracture_law(const Direction& d, double aperture_change, double spacing) 
     const double aperture =
         std::pow(12 * spacing * d.initial_permeability, third) +
         aperture_change * (d.porosity - d.initial_porosity) / d.initial_porosity;
-    return std::max(1e-6 * d.rock_permeability, aperture * aperture * aperture / (12 * spacing));
+    return std::max(aperture * aperture * aperture / (12 * spacing), 1e-6 * d.rock_permeability);
 }
 
 /// A power of the porosity above the critical one, relative to that of a reference state.
@@ -111,6 +113,13 @@ Result apply(const PermeabilityLaw& law, const Direction& d) {
     }
 }
 
+Error unfit(const PermeabilityLaw& law, const PoreSpace& initial, const PoreSpace& now) {
+    return {Location{"chemical.inp"},
+            formatted("permeability law {A} with a1 ={1PE10.3} and a2 ={1PE10.3} has no finite "
+                      "value for a porosity that went from {0PF6.4} to {F6.4}",
+                      std::to_string(law.number), law.a1, law.a2, initial.porosity, now.porosity)};
+}
+
 }  // namespace
 
 Permeability changed_permeability(const PermeabilityLaw& law, const PoreSpace& initial,
@@ -120,7 +129,9 @@ Permeability changed_permeability(const PermeabilityLaw& law, const PoreSpace& i
     for (std::size_t d = 0; d < permeability.size(); ++d) {
         const Result result = apply(
             law, {now.porosity, initial.porosity, initial.permeability[d], rock.permeability[d]});
-        if (result) permeability[d] = std::max(least_permeability, *result);
+        if (!result) continue;
+        if (!std::isfinite(*result)) throw unfit(law, initial, now);
+        permeability[d] = std::max(least_permeability, *result);
     }
     return permeability;
 }

@@ -19,6 +19,7 @@ struct SolverLimits {
     double min_saturation = 0;       // SLMINCH: a block with no more liquid than this is dry
     bool numerical_rate_derivatives = false;  // IRATEDER is not 0
     bool gases_transported = false;           // ngas1 is positive
+    int transported_gas_count = 0;            // ngas1 itself, which is only printed
 };
 
 struct CouplingOptions {

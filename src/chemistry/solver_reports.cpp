@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "chemistry/reactions/cation_exchange.h"
+
 namespace quarzel::chemistry {
 namespace {
 
@@ -140,6 +142,17 @@ void require_solved(SolverReports reports, const InitialSurface& surface, const 
     throw Error(where, "the initial surface complexation does not converge");
 }
 
+void warn_of_uncounted_cations(SolverReports reports) {
+    for (const std::size_t primary : CationExchange(reports.system).uncounted_cations()) {
+        for (Printer* out : {&reports.files.console, &reports.runlog}) {
+            out->print(
+                "  Warning: {A} takes up none of the exchange capacity, so the exchanger holds too "
+                "much.  Choose a univalent master.",
+                reports.system.species[primary].name);
+        }
+    }
+}
+
 void report_zero_pivot(SolverReports reports, const BlockLabel& block, const Speciation& speciation,
                        int iterations) {
     for (Printer* out : {&reports.files.flow_out, &reports.runlog}) {
@@ -155,7 +168,7 @@ void report_zero_pivot(SolverReports reports, const BlockLabel& block, const Spe
 IterationObserver iteration_printer(Printer& runlog, const SolverLimits& limits, std::size_t block,
                                     double gas_saturation, double density) {
     if (block != 0 && block != 6) return {};
-    const int transported = limits.gases_transported ? 1 : 0;
+    const int transported = limits.transported_gas_count;
     return [=, &runlog](const IterationTrace& trace) {
         const Speciation& state = trace.speciation;
         const std::size_t primaries = state.total.size();

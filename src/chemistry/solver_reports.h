@@ -33,6 +33,9 @@ void require_solved(SolverReports reports, const InitialExchanger& exchanger,
                     const Location& where);
 void require_solved(SolverReports reports, const InitialSurface& surface, const Location& where);
 
+/// Warns of each cation that the exchanger will hold on top of its capacity.
+void warn_of_uncounted_cations(SolverReports reports);
+
 /// Ends the run with an Error for a block whose matrix factorise_plainly has refused.
 [[noreturn]] void report_zero_pivot(SolverReports reports, const BlockLabel& block,
                                     const Speciation& speciation, int iterations);

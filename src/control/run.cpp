@@ -1,5 +1,6 @@
 #include "control/run.h"
 
+#include "chemistry/input/file_clashes.h"
 #include "control/output/run_report.h"
 #include "control/precision.h"
 #include "control/side_files.h"
@@ -55,6 +56,7 @@ Ending load_and_simulate(const input::FlowInput& deck, FluidModule module, RunFi
 void run(const std::filesystem::path& folder_path, Printer& console, FluidModule module) {
     WorkingFolder folder(folder_path);
     Reader flow_inp = folder.read("flow.inp");
+    chemistry::protect_database(folder);
     Printer& flow_out = folder.open_report("flow.out");
     console.line("   --> reading multiphase flow input data");
     print_front_matter(flow_out);

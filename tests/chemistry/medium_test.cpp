@@ -52,8 +52,10 @@ TEST(Permeability, FollowsEachLaw) {
 TEST(Permeability, PoreThroatsNarrowByTheDepositOverTheWallAreaUntilTheyClose) {
     using std::numbers::pi;
     const double count = 1e6, throat = 1e-5, pore = 3e-4;
-    const double porosity = 1e9 * 4 * pi / 3 * std::pow(pore, 3) + 0.75 * pi * count * throat * throat;
-    const double walls = 1e9 * pi * (4 * pore * pore - 1.5 * throat * throat) + 3 * pi * count * throat;
+    const double porosity =
+        1e9 * 4 * pi / 3 * std::pow(pore, 3) + 0.75 * pi * count * throat * throat;
+    const double walls =
+        1e9 * pi * (4 * pore * pore - 1.5 * throat * throat) + 3 * pi * count * throat;
     const double initial = 2 * count * pi / 128 * std::pow(throat, 4);
     const auto after_deposit = [&](double thickness) {
         return changed_permeability({2, 2, count}, {porosity, {initial}},
@@ -61,6 +63,17 @@ TEST(Permeability, PoreThroatsNarrowByTheDepositOverTheWallAreaUntilTheyClose) {
     };
     EXPECT_THAT(after_deposit(throat / 2), relatively_near(initial / 16, 1e-9));
     EXPECT_EQ(after_deposit(3 * throat), 1e-30);
+}
+
+TEST(Permeability, ALawWithoutAFiniteValueDoesNotCloseTheBlockSilently) {
+    const PoreSpace pores{0.2, {1e-10, 1e-10, 1e-10}};
+    for (const PermeabilityLaw& law : {PermeabilityLaw{2, 1, 1e12}, {4, 1e-4, 0}}) {
+        EXPECT_THAT(
+            error_of([&] {
+                changed_permeability(law, pores, pores, {.permeability = pores.permeability});
+            }),
+            HasSubstr("has no finite value for a porosity that went from 0.2000 to 0.2000"));
+    }
 }
 
 TEST(Permeability, ClosedDirectionsAndClosedBlocksStayClosed) {

@@ -182,5 +182,17 @@ TEST_F(Frame, TheProgramReportsAFailureOnStandardErrorAndInItsStatus) {
     EXPECT_FALSE(deck.has("flow.inp"));
 }
 
+TEST(DatabaseName, ThatTheFlowWouldOverwriteIsRefusedInTime) {
+    for (const std::string name : {"flow.out  ", "./VERS    ", "LINEQ     "}) {
+        Deck deck("examples/calcite-water");
+        const std::string file = name.substr(0, name.find(' '));
+        deck.write(file, "precious");
+        deck.edit("solute.inp", "thermo.dat", name);
+        EXPECT_THAT(error_of([&] { deck.run(); }),
+                    HasSubstr("solute.inp:7: '" + file + "' is the same file as"));
+        EXPECT_EQ(deck.text_of(file), "precious");
+    }
+}
+
 }  // namespace
 }  // namespace quarzel::test

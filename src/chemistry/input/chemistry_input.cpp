@@ -14,7 +14,8 @@ SoluteInput read_solute_file(RunFiles files, const FlowModel& model) {
     files.versions.note("READSOLU", "read the solute transport input");
     files.console.line("   --> reading solute transport input data");
     Reader in = files.folder.read("solute.inp");
-    if (const auto names = peek_file_names(in)) refuse_file_clashes(files.folder, *names, model);
+    if (const auto names = peek_file_names(files.folder))
+        refuse_file_clashes(files.folder, *names, model);
     return read_solute_input(in, model.mesh.elements, files.folder.open_report("solute.out"));
 }
 
@@ -30,7 +31,8 @@ auto open_named(const FileRecord& file, Open open) {
 
 ChemistryReports open_reports(WorkingFolder& folder, const FileRecords& names, int extra_output) {
     const auto named = [&](const FileRecord& file) -> Printer& {
-        return *open_named(file, [&](const std::string& name) { return &folder.open_report(name); });
+        return *open_named(file,
+                           [&](const std::string& name) { return &folder.open_report(name); });
     };
     const auto extra = [&](int level, const std::string& name) {
         return extra_output >= level ? &folder.open_report(name) : nullptr;
@@ -68,8 +70,10 @@ ChemistryInput read_chemistry_input(RunFiles files, const FlowModel& model,
 
     SpeciationDump dump(*system, files, reports.run_log);
     const SolverReports solver_reports{*system, files, reports.run_log, dump};
-    const Waters waters =
-        speciate_waters(read_waters(chemical, *system, logs), solute, solver_reports);
+    warn_of_uncounted_cations(solver_reports);
+    Waters waters{.last_gas_pressures = std::vector<double>(system->gases.size())};
+    read_waters(chemical, *system, logs,
+                [&](const WaterInput& water) { waters.add(water, solute, solver_reports); });
     const Zones zones = read_zones(chemical, *system, waters.last_gas_pressures, logs);
     InitialChemistry initial = fill_blocks(solute, waters, zones, porosity, flow, solver_reports);
     read_closing(chemical, logs);

@@ -61,6 +61,9 @@ private:
     void read_gases();
     void read_surface_complexes();
 
+    void on_read_error(const DatabaseSection& section, const std::string& name);
+    std::optional<DatabaseEntry> next_species(const DatabaseSection& section);
+    std::optional<DatabaseEntry> next_complex(const std::vector<DatabaseEntry>& possible);
     template <typename Make>
     auto read_selected(const DatabaseSection& section, const std::vector<Name>& wanted, Make make);
     const std::string* foreign_species(const DatabaseEntry& entry) const;
@@ -75,6 +78,7 @@ private:
     const Selection& selection_;
     Places primaries_;
     ChemicalSystem system_;
+    std::string last_name_;
     std::optional<Name> without_volume_;  // the first such mineral; it stops the run at the end
 };
 
@@ -104,9 +108,34 @@ void DatabaseReader::read_temperatures() {
     for (int i = 1; i < count; ++i) system_.highest_temperature = record.real("temperature");
 }
 
+void DatabaseReader::on_read_error(const DatabaseSection& section, const std::string& name) {
+    file_.on_read_error({std::string(section.read_error), shown(name)});
+}
+
+/// An entry that cannot be read is reported under the last name read.
+std::optional<DatabaseEntry> DatabaseReader::next_species(const DatabaseSection& section) {
+    on_read_error(section, last_name_);
+    return next_species_record(file_, section, [&](const Name& name) {
+        last_name_ = name.text;
+        on_read_error(section, last_name_);
+    });
+}
+
+/// A complex that cannot be read is reported under the last one that the system has so far.
+std::optional<DatabaseEntry> DatabaseReader::next_complex(
+    const std::vector<DatabaseEntry>& possible) {
+    const auto& listed = selection_.complexes;
+    std::string last;
+    if (listed && !listed->empty()) last = listed->back().text;
+    if (!listed && !possible.empty()) last = possible.back().name.text;
+    on_read_error(complex_section, last);
+    return next_species_record(file_, complex_section,
+                               [&](const Name& name) { last_name_ = name.text; });
+}
+
 DatabaseReader::Basis DatabaseReader::read_basis_species() {
     Basis basis;
-    for (int count = 1; const auto entry = next_entry(file_, basis_section); ++count) {
+    for (int count = 1; const auto entry = next_species(basis_section); ++count) {
         const std::string& name = entry->name.text;
         if (count > max_basis_species) {
             logs_.run_log.print_free("  Too many components species in thermo database ");
@@ -139,9 +168,10 @@ void DatabaseReader::select_primaries(const Basis& basis) {
 /// The complexes that the primaries of the system can form.
 std::vector<DatabaseEntry> DatabaseReader::read_possible_complexes() {
     std::vector<DatabaseEntry> possible;
-    while (auto entry = next_entry(file_, complex_section)) {
+    while (auto entry = next_complex(possible)) {
         const std::string reading = " Reading: " + shown(entry->name.text);
         logs_.run_log.line(reading + "stoichiometry");
+        entry->log_k = read_log_k(file_);
         if (foreign_species(*entry)) {
             logs_.run_log.line("  - Skip this species, because one basis species is not found");
             continue;
@@ -174,9 +204,9 @@ void DatabaseReader::select_complexes(const std::vector<DatabaseEntry>& possible
         for (const Name& name : *selection_.complexes) {
             const auto found = unused.extract(name.text);
             if (!found) {
-                logs_.run_log.print_free("Error: The defined secondary species:    ",
-                                         shown(name.text),
-                                         "               is not found in the database");
+                logs_.run_log.print_free(
+                    "Error: The defined secondary species:    ", shown(name.text),
+                    "               is not found in the database");
                 throw missing(complex_section, name,
                               ", needs a species that is not a primary, or is listed twice");
             }
@@ -200,7 +230,8 @@ auto DatabaseReader::read_selected(const DatabaseSection& section, const std::ve
     const Places places = places_of(wanted);
     std::vector<std::invoke_result_t<Make, const DatabaseEntry&>> selected(wanted.size());
     std::vector<bool> found(wanted.size());
-    while (const auto entry = next_entry(file_, section)) {
+    while (auto entry = next_species(section)) {
+        entry->log_k = read_log_k(file_);
         const auto match = places.find(entry->name.text);
         if (match == places.end()) continue;
         if (foreign_species(*entry)) throw report_foreign(section, *entry);

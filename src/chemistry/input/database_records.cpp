@@ -19,14 +19,6 @@ std::vector<DatabaseEntry::NamedTerm> read_terms(FreeRecord& record, const Name&
     return terms;
 }
 
-/// The table of log K is for the human reader; only the fit after it is used.
-LogKFit read_log_k(InputFile& file) {
-    file.record("the table of log K").text("name");
-    FreeRecord fit = file.record("the coefficients of log K");
-    fit.text("name");
-    return {fit.real("a"), fit.real("b"), fit.real("c"), fit.real("d"), fit.real("e")};
-}
-
 }  // namespace
 
 const DatabaseSection basis_section{.kind = "primary species",
@@ -49,20 +41,26 @@ const DatabaseSection surface_section{.kind = "surface complex",
                                       .read_error = "Error reading adsorbed species: stop",
                                       .properties = {charge}};
 
-std::optional<DatabaseEntry> next_entry(InputFile& file, const DatabaseSection& section) {
-    const std::string read_error(section.read_error);
-    file.on_read_error({read_error});
-    auto next = file.next_entry(std::string(section.kind) + " entries", [&](FreeRecord& record) {
+std::optional<DatabaseEntry> next_species_record(
+    InputFile& file, const DatabaseSection& section,
+    const std::function<void(const Name&)>& name_read) {
+    return file.next_entry(std::string(section.kind) + " entries", [&](FreeRecord& record) {
         DatabaseEntry entry{.name = read_name(record)};
-        file.on_read_error({read_error, shown(entry.name.text)});
+        name_read(entry.name);
         for (const Property& property : section.properties) {
             if (property.value) entry.*property.value = record.real(property.name);
         }
         if (section.has_reactions) entry.terms = read_terms(record, entry.name);
         return entry;
     });
-    if (next && section.has_reactions) next->log_k = read_log_k(file);
-    return next;
+}
+
+// The table of log K is for the human reader; only the fit after it is used.
+LogKFit read_log_k(InputFile& file) {
+    file.record("the table of log K").text("name");
+    FreeRecord fit = file.record("the coefficients of log K");
+    fit.text("name");
+    return {fit.real("a"), fit.real("b"), fit.real("c"), fit.real("d"), fit.real("e")};
 }
 
 }  // namespace quarzel::chemistry

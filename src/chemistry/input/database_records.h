@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,7 +46,12 @@ struct DatabaseSection {
 extern const DatabaseSection basis_section, complex_section, mineral_section, gas_section,
     surface_section;
 
-/// The next entry with all its records, or nothing at the end of the section.
-std::optional<DatabaseEntry> next_entry(InputFile& file, const DatabaseSection& section);
+/// The first record of the next entry, or nothing at the end of the section. `name_read` hears of
+/// the name before the rest of the record is read.
+std::optional<DatabaseEntry> next_species_record(InputFile& file, const DatabaseSection& section,
+                                                 const std::function<void(const Name&)>& name_read);
+
+/// The two records that follow a reaction.
+LogKFit read_log_k(InputFile& file);
 
 }  // namespace quarzel::chemistry

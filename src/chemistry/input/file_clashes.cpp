@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "chemistry/input/solute_input.h"
+
 namespace quarzel::chemistry {
 namespace {
 
@@ -25,8 +27,8 @@ bool same_file(const fs::path& first, const fs::path& second) {
 }
 
 std::vector<std::string> fixed_inputs(const FlowModel& model) {
-    std::vector<std::string> names{"flow.inp", "MESH",   "MINC",       "GENER",       "INCON",
-                                   "CO2TAB",   "TABLE",  "inchem", "solute.inp", "chemical.inp"};
+    std::vector<std::string> names{"flow.inp", "MESH",  "MINC",   "GENER",      "INCON",
+                                   "CO2TAB",   "TABLE", "inchem", "solute.inp", "chemical.inp"};
     for (const Source& source : model.sources) {
         if (source.wellbore) names.push_back(source.wellbore->file_name);
     }
@@ -34,8 +36,8 @@ std::vector<std::string> fixed_inputs(const FlowModel& model) {
 }
 
 std::vector<std::string> fixed_outputs(const FlowModel& model) {
-    std::vector<std::string> names{"flow.out",   "SAVE",         "VERS",       "LINEQ",
-                                   "GASOBS.DAT", "solute.out",   "chemical.out", "runlog.out",
+    std::vector<std::string> names{"flow.out",   "SAVE",       "VERS",         "LINEQ",
+                                   "GASOBS.DAT", "solute.out", "chemical.out", "runlog.out",
                                    "chdump.out", "savechem"};
     if (!model.watched.elements.empty()) names.emplace_back("FOFT");
     if (!model.watched.connections.empty()) names.emplace_back("COFT");
@@ -47,27 +49,38 @@ std::vector<std::string> fixed_outputs(const FlowModel& model) {
     return names;
 }
 
+void refuse(const WorkingFolder& folder, const FileRecord& file,
+            const std::vector<std::string>& others, const std::string& role) {
+    for (const std::string& other : others) {
+        if (!same_file(folder.path_of(file.name), folder.path_of(other))) continue;
+        throw Error(file.where,
+                    formatted("'{A}' is the same file as {A}, {A} of the run; choose another name",
+                              file.name, other, role));
+    }
+}
+
 }  // namespace
+
+void protect_database(const WorkingFolder& folder) {
+    const auto named = peek_file_names(folder);
+    if (!named || !folder.exists(named->database.name)) return;
+    refuse(folder, named->database,
+           {"flow.out", "VERS", "LINEQ", "GASOBS.DAT", "MESH", "MINC", "GENER", "INCON", "SAVE",
+            "TABLE"},
+           "an output");
+}
 
 void refuse_file_clashes(const WorkingFolder& folder, const FileRecords& named,
                          const FlowModel& model) {
-    const auto refuse = [&](const FileRecord& file, const std::vector<std::string>& others,
-                            const std::string& role) {
-        for (const std::string& other : others) {
-            if (!same_file(folder.path_of(file.name), folder.path_of(other))) continue;
-            throw Error(file.where, formatted("'{A}' is the same file as {A}, {A} of the run; choose another name", file.name, other, role));
-        }
-    };
-
     std::vector<std::string> outputs = fixed_outputs(model);
-    refuse(named.database, outputs, "an output");
+    refuse(folder, named.database, outputs, "an output");
 
     std::vector<std::string> inputs = fixed_inputs(model);
     inputs.push_back(named.database.name);
     for (const FileRecord& output : {named.iterations, named.aqueous_plot, named.solid_plot,
                                      named.gas_plot, named.time_series}) {
-        refuse(output, inputs, "an input");
-        refuse(output, outputs, "another output");
+        refuse(folder, output, inputs, "an input");
+        refuse(folder, output, outputs, "another output");
         outputs.push_back(output.name);
     }
 }

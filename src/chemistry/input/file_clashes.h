@@ -11,4 +11,8 @@ namespace quarzel::chemistry {
 void refuse_file_clashes(const WorkingFolder& folder, const FileRecords& named,
                          const FlowModel& model);
 
+/// The part of that check which cannot wait until flow.inp has been read: stops the run if there is
+/// a solute.inp whose database is one of the files that the flow writes.
+void protect_database(const WorkingFolder& folder);
+
 }  // namespace quarzel::chemistry

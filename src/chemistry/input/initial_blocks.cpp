@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <numeric>
 
+#include "chemistry/reactions/surface_complexation.h"
 #include "model/units.h"
 
 namespace quarzel::chemistry {
 namespace {
 
-constexpr double grain_density = 2.65;  // kg/dm3, of every sorbent
 /// Litres in a mole of gas at one bar. The zones' gases are counted at 25 degrees C.
 constexpr double gas_molar_volume = gas_constant * kelvin(25);
 
@@ -114,15 +114,15 @@ SurfaceIterations BlockFiller::add(const SurfaceZone& surface) const {
     setting.surface_sites = surface.sites;
     if (surface.sites == 0) return {};
 
-    const auto site = system.special.surface_site;
-    if (!site || *site >= system.primary_count) {
+    const auto site = free_site_of(system);
+    if (!site) {
         throw Error(surface.where, "a zone with surface sites needs the primary species 'XOH'");
     }
     state.total[*site] = state.molality[*site] = surface.sites;
     if (!water || porosity <= 0) return {};
 
     setting.sorbent_area =
-        (1 - porosity) * surface.specific_surface * 100 * grain_density / porosity;
+        (1 - porosity) * surface.specific_surface * 100 * sorbent_density / porosity;
     const InitialSurface solved =
         equilibrate_surface(system, limits, *water, surface.sites, setting.sorbent_area);
     require_solved(reports, solved, surface.where);
@@ -135,8 +135,9 @@ SurfaceIterations BlockFiller::add(const SurfaceZone& surface) const {
 void BlockFiller::add(const ExchangeZone& exchange) const {
     state.exchange_capacity = exchange.capacity;
     const bool wet = water && porosity > 0 && flow.liquid_saturation > limits.min_saturation;
-    if (!wet || exchange.capacity == 0 || state.exchanged.empty()) return;
+    if (!wet || exchange.capacity == 0) return;
 
+    note_exchange_unit(reports.files.versions);
     const InitialExchanger solved = equilibrate_exchanger(reports.system, *water, exchange.capacity,
                                                           porosity, flow.liquid_saturation);
     require_solved(reports, solved, exchange.where);
@@ -151,28 +152,22 @@ std::vector<double> given_values(const WaterInput& water) {
 
 }  // namespace
 
-Waters speciate_waters(const std::vector<WaterInput>& inputs, const SoluteInput& solute,
-                       SolverReports reports) {
-    const ChemicalSystem& system = reports.system;
-    Waters waters{.last_gas_pressures = std::vector<double>(system.gases.size())};
-    for (const WaterInput& input : inputs) {
-        if (input.label.boundary && !solute.speciate_boundary_waters) {
-            waters.boundary.push_back(given_values(input));
-            continue;
-        }
-        note_water_units(reports.files.versions, system);
-        SpeciatedWater water =
-            speciate_water(system, solute.options.limits, input.temperature, input.constraints);
-        report_water(reports, input.label, water, input.where);
-        waters.iterations.push_back(water.iterations);
-        waters.last_gas_pressures = water.speciation.gas_pressure;
-        if (input.label.boundary) {
-            waters.boundary.push_back(water.speciation.total);
-        } else {
-            waters.initial[input.label.type] = std::move(water.speciation);
-        }
+void Waters::add(const WaterInput& input, const SoluteInput& solute, SolverReports reports) {
+    if (input.label.boundary && !solute.speciate_boundary_waters) {
+        boundary.push_back(given_values(input));
+        return;
     }
-    return waters;
+    note_water_units(reports.files.versions, reports.system);
+    SpeciatedWater water =
+        speciate_water(reports.system, solute.options.limits, input.temperature, input.constraints);
+    report_water(reports, input.label, water, input.where);
+    iterations.push_back(water.iterations);
+    last_gas_pressures = water.speciation.gas_pressure;
+    if (input.label.boundary) {
+        boundary.push_back(water.speciation.total);
+    } else {
+        initial[input.label.type] = std::move(water.speciation);
+    }
 }
 
 InitialChemistry fill_blocks(const SoluteInput& solute, const Waters& waters, const Zones& zones,
@@ -185,9 +180,6 @@ InitialChemistry fill_blocks(const SoluteInput& solute, const Waters& waters, co
         initial.most_water_iterations = *std::max_element(counts.begin(), counts.end());
         initial.mean_water_iterations =
             std::accumulate(counts.begin(), counts.end(), 0.0) / static_cast<double>(counts.size());
-    }
-    if (!zones.exchange.empty() && !system.exchanger.cations.empty()) {
-        note_exchange_unit(reports.files.versions);
     }
 
     for (std::size_t n = 0; n < solute.zones.size(); ++n) {

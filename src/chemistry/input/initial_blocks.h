@@ -18,11 +18,10 @@ struct Waters {
     std::vector<std::vector<double>> boundary;  // the totals of each, in the order of the input
     std::vector<double> last_gas_pressures;     // of the water that was speciated last
     std::vector<int> iterations;                // of each that was speciated
-};
 
-/// Speciates and dumps the waters; one that cannot be solved ends the run.
-Waters speciate_waters(const std::vector<WaterInput>& inputs, const SoluteInput& solute,
-                       SolverReports reports);
+    /// Speciates and dumps a water; one that cannot be solved ends the run.
+    void add(const WaterInput& input, const SoluteInput& solute, SolverReports reports);
+};
 
 /// `porosity` and `flow` are by block.
 InitialChemistry fill_blocks(const SoluteInput& solute, const Waters& waters, const Zones& zones,

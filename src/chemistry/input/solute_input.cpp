@@ -50,8 +50,8 @@ OptionsRecord read_options(Reader& in, Printer& out) {
 ConstraintsRecord read_constraints(Reader& in, Printer& out) {
     Record record = after_comment(in, "the constraints");
     echo_heading(out, "Constraints for chemistry solver:", 33);
-    const ConstraintsRecord constraints{record.real(e10_4, "SLMINCH"), record.real(e10_4, "DISTMIN"),
-                                        record.real(e10_4, "STRMAX")};
+    const ConstraintsRecord constraints{
+        record.real(e10_4, "SLMINCH"), record.real(e10_4, "DISTMIN"), record.real(e10_4, "STRMAX")};
     record.real(e10_4, "not used");
     echo(out, constraints);
     return constraints;
@@ -114,13 +114,11 @@ OutputRecord read_output_control(Reader& in, Printer& out) {
         if (value > most) throw record.error(name + " cannot be above " + std::to_string(most));
         return value;
     };
-    const OutputRecord output{record.integer(5, "NWFREQ"),
-                              count("NWBLK", max_listed_blocks),
-                              count("NWCMP", max_written_species),
-                              count("NWMIN", max_written_minerals),
-                              record.integer(5, "IWCOMT"),
-                              record.integer(5, "ICONFLAG"),
-                              record.integer(5, "MINFLAG")};
+    const OutputRecord output{
+        record.integer(5, "NWFREQ"),         count("NWBLK", max_listed_blocks),
+        count("NWCMP", max_written_species), count("NWMIN", max_written_minerals),
+        record.integer(5, "IWCOMT"),         record.integer(5, "ICONFLAG"),
+        record.integer(5, "MINFLAG")};
     echo(out, output);
     return output;
 }
@@ -136,7 +134,8 @@ SoluteOptions decode(const Head& head, const WeightingRecord& weighting,
                    .max_ionic_strength = head.constraints.max_ionic_strength,
                    .min_saturation = head.constraints.min_saturation,
                    .numerical_rate_derivatives = options.rate_derivatives != 0,
-                   .gases_transported = options.transported_gases > 0},
+                   .gases_transported = options.transported_gases > 0,
+                   .transported_gas_count = options.transported_gases},
         .coupling = {.scheme = static_cast<CouplingOptions::Scheme>(options.scheme),
                      .max_passes = convergence.sequential.iterations,
                      .tolerance = convergence.sequential.tolerance,
@@ -189,10 +188,9 @@ void read_fields(Reader& in, Printer& out, const FieldList& list, int count, Rea
 std::vector<std::size_t> read_listed_blocks(Reader& in, Printer& out, int count,
                                             std::span<const Element> elements) {
     std::vector<std::pair<std::string, Location>> names;
-    read_fields(in, out, {"the time-series blocks", 15, "\n Elements for writing in time: {15A5}"},
-                count, [&](Record& record) {
-                    return names.emplace_back(record.text(5), record.where()).first;
-                });
+    read_fields(
+        in, out, {"the time-series blocks", 15, "\n Elements for writing in time: {15A5}"}, count,
+        [&](Record& record) { return names.emplace_back(record.text(5), record.where()).first; });
 
     std::vector<std::size_t> blocks;
     for (const auto& [name, where] : names) {
@@ -221,7 +219,8 @@ std::vector<std::size_t> checked(const std::vector<OutputIndex>& indices, std::s
     std::vector<std::size_t> places;
     for (const auto& [number, where] : indices) {
         if (number < 1 || static_cast<std::size_t>(number) > count) {
-            throw Error(where, formatted("{A} is {A}, but the system has {A} {A}", field, std::to_string(number), std::to_string(count), things));
+            throw Error(where, formatted("{A} is {A}, but the system has {A} {A}", field,
+                                         std::to_string(number), std::to_string(count), things));
         }
         places.push_back(number - 1);
     }
@@ -257,8 +256,9 @@ SoluteInput read_solute_input(Reader& in, std::span<const Element> elements, Pri
     return solute;
 }
 
-std::optional<FileRecords> peek_file_names(Reader in) {
+std::optional<FileRecords> peek_file_names(const WorkingFolder& folder) {
     try {
+        Reader in = folder.read("solute.inp");
         TextBuffer unused_echo;
         return read_head(in, unused_echo).files;
     } catch (const Error&) {

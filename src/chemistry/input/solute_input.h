@@ -10,6 +10,7 @@
 #include "chemistry/input/solute_records.h"
 #include "chemistry/solute_options.h"
 #include "records/reader.h"
+#include "records/working_folder.h"
 
 namespace quarzel::chemistry {
 
@@ -20,7 +21,7 @@ struct OutputIndex {
 };
 
 struct SoluteInput {
-    SoluteOptions options;  // without the species and minerals to be written
+    SoluteOptions options;                  // without the species and minerals to be written
     bool speciate_boundary_waters = false;  // IBWINIT
     FileRecords files;
     std::vector<OutputIndex> written_species;   // IWCMP
@@ -33,7 +34,7 @@ SoluteInput read_solute_input(Reader& in, std::span<const Element> elements, Pri
 
 /// Looks ahead for the file names, so that they can be checked before any echo is opened. There are
 /// none if the file cannot be read that far.
-std::optional<FileRecords> peek_file_names(Reader in);
+std::optional<FileRecords> peek_file_names(const WorkingFolder& folder);
 
 /// The options, with the species and minerals to be written, which must be in the system.
 SoluteOptions options_for(const SoluteInput& solute, const ChemicalSystem& system);

@@ -17,10 +17,14 @@ ConstraintRecord read_constraint(FreeRecord& record) {
 
 Constraint::Kind kind_of(int type) {
     switch (type) {
-        case 1: return Constraint::Kind::total;
-        case 3: return Constraint::Kind::activity;
-        case 4: return Constraint::Kind::charge_balance;
-        default: return Constraint::Kind::none;
+        case 1:
+            return Constraint::Kind::total;
+        case 3:
+            return Constraint::Kind::activity;
+        case 4:
+            return Constraint::Kind::charge_balance;
+        default:
+            return Constraint::Kind::none;
     }
 }
 
@@ -112,7 +116,7 @@ WaterInput read_water(InputFile& file, const ChemicalSystem& system, WaterLabel 
     return water;
 }
 
-std::vector<WaterInput> read_all(InputFile& file, const ChemicalSystem& system) {
+void read_all(InputFile& file, const ChemicalSystem& system, const TakeWater& take) {
     constexpr int any = std::numeric_limits<int>::max();
     file.on_read_error({"error reading chemical control parameters"});
     file.copy_text(2, "the waters");
@@ -133,21 +137,19 @@ std::vector<WaterInput> read_all(InputFile& file, const ChemicalSystem& system) 
     }
 
     // Until its type is read, a water goes by its place in the list.
-    std::vector<WaterInput> waters;
     for (const bool boundary : {false, true}) {
         for (int i = 0; i < (boundary ? boundary_count : initial_count); ++i) {
-            waters.push_back(read_water(file, system, {boundary, i + 1}));
+            take(read_water(file, system, {boundary, i + 1}));
         }
     }
     file.echo().line();
-    return waters;
 }
 
 }  // namespace
 
-std::vector<WaterInput> read_waters(Reader& in, const ChemicalSystem& system, InputLogs logs) {
+void read_waters(Reader& in, const ChemicalSystem& system, InputLogs logs, const TakeWater& take) {
     InputFile file(InputFile::Kind::chemical_input, in, logs);
-    return file.read([&] { return read_all(file, system); });
+    file.read([&] { read_all(file, system, take); });
 }
 
 }  // namespace quarzel::chemistry

@@ -1,6 +1,7 @@
 // The initial and boundary waters of chemical.inp.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "chemistry/chemical_system.h"
@@ -17,7 +18,9 @@ struct WaterInput {
     Location where;
 };
 
-/// The initial waters, then the boundary waters.
-std::vector<WaterInput> read_waters(Reader& in, const ChemicalSystem& system, InputLogs logs);
+using TakeWater = std::function<void(const WaterInput&)>;
+
+/// Hands on each water as soon as it is read: the initial waters, then the boundary waters.
+void read_waters(Reader& in, const ChemicalSystem& system, InputLogs logs, const TakeWater& take);
 
 }  // namespace quarzel::chemistry

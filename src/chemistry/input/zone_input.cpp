@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "chemistry/input/chemical_records.h"
+#include "records/text.h"
 
 namespace quarzel::chemistry {
 namespace {
@@ -29,13 +30,14 @@ struct ZoneKind {
     }
 };
 
-constexpr ZoneKind mineral_kind{"mineral", "error reading initial mineral zone=",
-                                " MINERAL ZONE= {I3}"};
+constexpr ZoneKind mineral_kind{"mineral",
+                                "error reading initial mineral zone=", " MINERAL ZONE= {I3}"};
 constexpr ZoneKind gas_kind{"gas", "error reading initial gas zone=", " gas ZONE= {I3}"};
-constexpr ZoneKind permeability_kind{"permeability", "error reading permeability-porosity zone=",
-                                     " {I3}"};
+constexpr ZoneKind permeability_kind{"permeability",
+                                     "error reading permeability-porosity zone=", " {I3}"};
 constexpr ZoneKind surface_kind{"adsorption", "error reading initial surface adsorption zone="};
-constexpr ZoneKind sorption_kind{"Kd", "error reading Kd zone", " Kd ZONE= {I3}", max_sorption_zones};
+constexpr ZoneKind sorption_kind{"Kd", "error reading Kd zone", " Kd ZONE= {I3}",
+                                 max_sorption_zones};
 constexpr ZoneKind exchange_kind{"cation-exchange", "error reading initial cation exchange zone="};
 
 /// The second line of a heading is either plain text or one free-format value.
@@ -58,8 +60,8 @@ int read_zone_count(InputFile& file, const ZoneKind& kind, Heading heading) {
     return count;
 }
 
-/// Reads the number of each zone, and then the rest by `read_zone(number, its record)`. Of two zones
-/// with one number, the later counts.
+/// Reads the number of each zone, and then the rest by `read_zone(number, its record)`. Of two
+/// zones with one number, the later counts.
 template <typename ReadZone>
 auto read_each_zone(InputFile& file, const ZoneKind& kind, int count, ReadZone read_zone) {
     std::map<int, std::invoke_result_t<ReadZone, int, FreeRecord&>> zones;
@@ -238,11 +240,12 @@ void read_sorption_zones(InputFile& file, const ChemicalSystem& system, Zones& z
 void read_exchange_zones(InputFile& file, Zones& zones) {
     const int count = read_zone_count(file, exchange_kind, Heading::text);
     file.copy_text(1, "the cation-exchange zones");
-    zones.exchange = read_each_zone(file, exchange_kind, count, [&](int number, FreeRecord& record) {
-        ExchangeZone zone{record.real("CEC"), record.where()};
-        file.echo().print(" {I3,11X,F5.2}", number, zone.capacity);
-        return zone;
-    });
+    zones.exchange =
+        read_each_zone(file, exchange_kind, count, [&](int number, FreeRecord& record) {
+            ExchangeZone zone{record.real("CEC"), record.where()};
+            file.echo().print(" {I3,11X,F5.2}", number, zone.capacity);
+            return zone;
+        });
 }
 
 }  // namespace
@@ -268,7 +271,7 @@ void read_closing(Reader& in, InputLogs logs) {
     logs.echo.line(text);
     const std::string last = file.record("the closing 'end'").text("end");
     logs.echo.print_free(text);
-    if (last != "end") return;
+    if (without_trailing_blanks(last) != "end") return;
     for (Printer* out : {&logs.console, &logs.echo}) out->line("   --> read input data complete");
 }
 

@@ -20,32 +20,49 @@ std::array<double, 3> cubic_roots(double p, double q, double r);
 
 class CationExchange {
 public:
+    /// How well the cubic equation of a trivalent cation is solved. With four digits the amounts
+    /// jump wherever the search for the root gains a step, and a block whose solution falls into
+    /// such a gap cannot converge.
+    enum class Digits { four, all };
+
     explicit CationExchange(const ChemicalSystem& system);
 
     /// Shares the equivalents out among the cations, as `solution.exchanged`.
-    std::optional<ExchangeFailure> equilibrate(Solution& solution, double equivalents);
+    std::optional<ExchangeFailure> equilibrate(Solution& solution, double equivalents,
+                                               Digits digits = Digits::four);
 
-    /// Enters the amounts of the last equilibrium, and their derivatives, in the mass balances.
+    /// Enters the amounts of the last equilibrium in the mass balances, with their derivatives by
+    /// forward differences.
     void add_to(const Solution& solution, DenseSystem& equations) const;
+
+    /// The primaries whose fractions are left out of the sum that fills the capacity.
+    std::vector<std::size_t> uncounted_cations() const;
 
 private:
     /// The fraction of a cation is `weight * X^power`, with X the fraction of the master.
     struct Cation {
         std::size_t primary = 0;
         double power = 1;
-        std::size_t degree = 0;  // `power` if that is 1, 2 or 3; else 0, and it takes up no capacity
-        double activity_order = 1;        // of its own activity in the weight
-        double selectivity = 1;           // the constant factor of the weight
+        std::size_t degree = 0;     // `power` if that is 1, 2 or 3; else 0, and it is not counted
+        double activity_order = 1;  // of its own activity in the weight
+        double selectivity = 1;     // the constant factor of the weight
         double moles_per_equivalent = 1;  // of its fraction
         double weight = 0;
-        double fraction = 0;
+        std::vector<double>
+            response;  // by cation: the factor on the weight when that one is varied
     };
+    using WeightSums = std::array<double, 4>;  // by degree
 
-    std::array<double, 4> weigh(const Activities& activities);
+    void set_responses();
+    WeightSums weigh(const Activities& activities);
+    double master_fraction(const WeightSums& sums) const;
+    double amount_of(const Cation& cation, double weight, double master_fraction) const;
 
     std::vector<Cation> cations_;
     std::size_t master_;
     std::optional<ExchangeFailure> flaw_;  // of the exchanger's definition
+    double equivalents_ = 0;               // of the last equilibrium
+    Digits digits_ = Digits::four;         // the same
 };
 
 }  // namespace quarzel::chemistry

@@ -10,6 +10,11 @@ namespace {
 
 constexpr double least_pressure = 1e-35;  // bar: a gas with less is not there
 
+/// Minerals that can be made from one another leave their equations singular, and rounding decides
+/// which one a step uses up. This slope of a saturation index against the mineral's own amount (per
+/// mol/L) gives the step to the stable ones. It is in the Jacobian only, and so changes no result.
+constexpr double steadying_slope = 1e-8;
+
 double tolerance_of(const MassAction& law) {
     return 1e-6 * std::max(1.0, std::abs(law.log_k()));
 }
@@ -24,6 +29,11 @@ std::optional<Shortfall> mass_action_shortfall(std::string_view name, const Mass
 double gap_of(std::size_t mineral, const Solution& solution) {
     const double index = solution.saturation_index[mineral];
     return index > 0 ? index - solution.equilibria.thresholds[mineral] : index;
+}
+
+/// What the block holds of a mineral before the solve, per litre of liquid.
+double stock_of(std::size_t mineral, const BlockProblem& block) {
+    return block.mineral[mineral] * (1 / (block.porosity * block.liquid_saturation));
 }
 
 void take_from_balances(const Reaction& reaction, double amount, DenseSystem& equations) {
@@ -47,6 +57,7 @@ EquilibriumMinerals::EquilibriumMinerals(const ChemicalSystem& system)
 }
 
 void EquilibriumMinerals::start(const BlockProblem& block, Solution& solution) {
+    careful_ = false;
     for (std::size_t m = 0; m < states_.size(); ++m) {
         states_[m] = {block.mineral[m] > 0 ? Presence::present : Presence::absent};
         solution.precipitated[m] = 0;
@@ -91,6 +102,7 @@ void EquilibriumMinerals::add_to(const Solution& solution, std::size_t first,
         for (const auto [primary, coefficient] : reaction.terms) {
             equations(primary, row) = coefficient;
         }
+        if (careful_) equations(row, row) = steadying_slope;
         equations.right_side(row++) = gap_of(m, solution);
     }
 }
@@ -104,15 +116,48 @@ std::optional<Shortfall> EquilibriumMinerals::shortfall(const Solution& solution
     return std::nullopt;
 }
 
+std::optional<Shortfall> EquilibriumMinerals::readmit_supersaturated(const Solution& solution) {
+    std::optional<std::size_t> worst;
+    double worst_gap = 0;
+    for (std::size_t m = 0; m < states_.size(); ++m) {
+        if (states_[m].presence != Presence::exhausted) continue;
+        const double gap = gap_of(m, solution);
+        if (gap <= std::max(worst_gap, tolerance_of(solution.equilibria.minerals[m]))) continue;
+        worst = m;
+        worst_gap = gap;
+    }
+    if (!worst) return std::nullopt;
+    states_[*worst].presence = Presence::present;
+    careful_ = true;
+    return mass_action_shortfall(system_.minerals[*worst].name,
+                                 solution.equilibria.minerals[*worst], worst_gap);
+}
+
+double EquilibriumMinerals::allowed_share(std::span<const double> changes, double share,
+                                          const BlockProblem& block, const Solution& solution) {
+    if (!careful_) {
+        constexpr double absurd_change = 1e6;  // mol/L: only singular equations ask for so much
+        careful_ = std::ranges::any_of(changes.first(active_.size()), [](double change) {
+            return std::abs(change) > absurd_change;
+        });
+        return careful_ ? 0 : share;
+    }
+    constexpr double overshoot = 1 + 1e-9;  // so that rounding leaves no remnant
+    for (std::size_t i = 0; i < active_.size(); ++i) {
+        const double left = stock_of(active_[i], block) + solution.precipitated[active_[i]];
+        if (changes[i] < 0) share = std::min(share, overshoot * left / -changes[i]);
+    }
+    return share;
+}
+
 void EquilibriumMinerals::apply(std::span<const double> changes, double share,
                                 const BlockProblem& block, Solution& solution) {
     constexpr double least_amount = 1e-30;  // mol per litre of medium
-    const double per_litre_of_liquid = 1 / (block.porosity * block.liquid_saturation);
     for (std::size_t i = 0; i < active_.size(); ++i) {
         const std::size_t m = active_[i];
         double& precipitated = solution.precipitated[m];
         precipitated += share * changes[i];
-        const double available = block.mineral[m] * per_litre_of_liquid;
+        const double available = stock_of(m, block);
         if (available + precipitated <= 0) {
             states_[m].presence = Presence::exhausted;
             precipitated = -available;
@@ -195,7 +240,8 @@ void GasPhase::apply(std::span<const double> changes, double share, const BlockP
         if (amount <= 0) amount = least_amount;
         if (!transported_) continue;
         const double litres_of_gas = (1 - block.liquid_saturation) / block.liquid_saturation;
-        solution.gas_pressure[g] = amount * gas_constant * kelvin(block.temperature) / litres_of_gas;
+        solution.gas_pressure[g] =
+            amount * gas_constant * kelvin(block.temperature) / litres_of_gas;
     }
 }
 

@@ -100,9 +100,11 @@ TEST(InputErrors, InTheDatabase) {
             {"'temperatures' 8", "'temperatures' 9", "not 9", "  Too many temperature points"},
             {"'temperatures' 8", "'temperatures' 0", "1 to 8 temperatures, not 0"},
             {"'K+' 2.27", "'K+' big", "ion size", " Error reading primary species: stop\n K+ "},
-            {"-1.21619827e+01", "none", "thermo.dat:", "Error reading secondary species: stop"},
+            {"-1.21619827e+01", "none",
+             "thermo.dat:", "Error reading secondary species: stop\n CO3-2 "},
             {"64.365 4", "64.365 2000000000", "terms of 'Dolomite' is 2000000000; the most is 20"},
-            {"27.015", "0.0", "'Halite' has no molar volume", "zero molar volume for mineral Halite"},
+            {"27.015", "0.0", "'Halite' has no molar volume",
+             "zero molar volume for mineral Halite"},
             {"'null' 0. 0\n", "", "the file ends before", "Error reading adsorbed species: stop"},
         });
 }
@@ -112,7 +114,8 @@ TEST(InputErrors, InTheWatersAndZones) {
         "chemical.inp", "chemical.out",
         {
             {"WATERS\n2 1", "WATERS\n2 201", "at most 200", "  should be great than____ 201\n"},
-            {"2 60.0", "2 warm", "chemical.inp:73", "error reading initial water zone=           2"},
+            {"2 60.0", "2 warm", "chemical.inp:73",
+             "error reading initial water zone=           2"},
             {"'Br-' 1", "'Na+' 1", "more than one record for 'Na+'", "error in number of primary"},
             {"'Cl-' 4", "'Br-' 4", "water 2 has no record for 'Cl-'", "error in number of primary"},
             {"'H2O' 1 1.0 2.0", "'H2O' 1 1.0 0.0", "chemical.inp:73: water 2: the value of 'H2O'"},
@@ -121,7 +124,8 @@ TEST(InputErrors, InTheWatersAndZones) {
             {"'Calcite' -0.5", "'Halite' -0.5", "does not contain it", "does not contain Ca+2"},
             {"'Cl-' 4", "'Cl-' 5", "chemical.inp:73: the speciation of initial water 2"},
             {"'Quartz' 0.4", "'Albite' 0.4", "chemical.inp:100: 'Albite' is not among",
-             "\n     Mineral Albite       is not included in the list of minerals for the system\n"},
+             "\n     Mineral Albite       is not included in the list of minerals for the "
+             "system\n"},
             {"100.0 1\n", "100.0 3\n", "chemical.inp:103: the unit flag"},
             {"'CO2(g)' 2.0", "'O2(g)' 2.0", "'O2(g)' is not among", "Gas O2(g)        is not"},
             {"5 0.05", "5 x", "a1", "error reading permeability-porosity zone=           1"},
@@ -130,6 +134,23 @@ TEST(InputErrors, InTheWatersAndZones) {
             {"SORPTION ZONES\n1\n1", "SORPTION ZONES\n1\n0", "chemical.inp:130: Kd zone 0"},
             {"EXCHANGE ZONES\n1", "EXCHANGE ZONES\nx", "", "error reading chemical control"},
         });
+}
+
+TEST(InputErrors, TheWatersBeforeAFaultyOneAreInTheDump) {
+    expect_stops("chemical.inp", "chdump.out",
+                 {{"2 60.0", "2 warm", "chemical.inp:73", "INITIAL WATER NUMBER:    1"}});
+}
+
+TEST(InputErrors, AMasterThatOverfillsTheExchangerIsWarnedOf) {
+    ChemistryDeck sound;
+    sound.read();
+    EXPECT_THAT(sound.scratch.text_of("runlog.out"), ::testing::Not(HasSubstr("Warning")));
+
+    ChemistryDeck deck;
+    deck.change("chemical.inp", "'Ca+2' 0 2 0.4", "'Ca+2' 1 1 1.0");
+    deck.read();
+    EXPECT_THAT(deck.scratch.text_of("runlog.out"),
+                HasSubstr("Warning: Na+ takes up none of the exchange capacity"));
 }
 
 TEST(InputErrors, AFileThatIsCutAfterAnyLineNamesItsEnd) {

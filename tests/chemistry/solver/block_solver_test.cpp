@@ -19,7 +19,8 @@ struct Case {
         : system(std::move(chemistry)), block(system, water_of(system, water)) {}
 
     void add(const Reaction& reaction, double moles) {
-        for (const Term& term : reaction.terms) block.total[term.primary] += term.coefficient * moles;
+        for (const Term& term : reaction.terms)
+            block.total[term.primary] += term.coefficient * moles;
     }
     void add_gas(std::size_t gas, double moles, double pressure) {
         block.gas_amount[gas] = moles;
@@ -127,19 +128,36 @@ TEST(BlockSolver, MineralsDissolveAppearAndRunOut) {
         std::vector<double> amounts;
         std::vector<int> signs;  // of what precipitates
     };
-    for (const Row& row : std::vector<Row>{
-             {"dissolves", {"Calcite"}, 1e-6, {1}, {-1}},
-             {"runs out", {"Calcite"}, 1e-6, {1e-5}, {-1}},
-             {"stays away", {"Calcite"}, 1e-6, {0}, {0}},
-             {"appears", {"Calcite"}, 1e-9, {0}, {1}},
-             {"replaces another", {"Calcite", "Dolomite"}, 1e-8, {1, 0}, {-1, 1}},
-             {"frees water", {"Gypsum", "Calcite"}, 1e-8, {1, 0}, {-1, 1}}}) {
+    for (const Row& row :
+         std::vector<Row>{{"dissolves", {"Calcite"}, 1e-6, {1}, {-1}},
+                          {"runs out", {"Calcite"}, 1e-6, {1e-5}, {-1}},
+                          {"stays away", {"Calcite"}, 1e-6, {0}, {0}},
+                          {"appears", {"Calcite"}, 1e-9, {0}, {1}},
+                          {"replaces another", {"Calcite", "Dolomite"}, 1e-8, {1, 0}, {-1, 1}},
+                          {"frees water", {"Gypsum", "Calcite"}, 1e-8, {1, 0}, {-1, 1}}}) {
         SCOPED_TRACE(row.what);
         Case c = carbonate_case(row.minerals, row.acidity);
         c.block.mineral = row.amounts;
         solve_and_check(c);
         for (std::size_t m = 0; m < row.signs.size(); ++m) {
             EXPECT_EQ((c.state.precipitated[m] > 0) - (c.state.precipitated[m] < 0), row.signs[m]);
+        }
+    }
+}
+
+TEST(BlockSolver, OfMineralsThatCanBeMadeFromOneAnotherTheStableOnesAreLeft) {
+    for (const Names& minerals : {Names{"Quartz", "Opal"}, {"Opal", "Quartz"}}) {
+        Case c(system_of({"SiO2(aq)"}, minerals), {{"SiO2(aq)", 5e-3}});
+        c.block.mineral = {0.5, 0.5};
+        solve_and_check(c);
+        EXPECT_THAT(c.state.molality[1], relatively_near(1e-4, 1e-4)) << "the solubility of quartz";
+    }
+    for (const double acidity : {1e-6, 1e-7, 1e-8}) {
+        for (const std::vector<double>& amounts :
+             {std::vector<double>{1, 0.5, 0}, {0.1, 1, 1}, {0, 1, 1e-4}}) {
+            Case c = carbonate_case({"Calcite", "Magnesite", "Dolomite"}, acidity);
+            c.block.mineral = amounts;
+            solve_and_check(c);
         }
     }
 }
@@ -233,6 +251,22 @@ TEST(BlockSolver, ExchangeFillsTheCapacityAndFollowsItsConvention) {
             EXPECT_NEAR(std::accumulate(fractions.begin(), fractions.end(), 0.0), 1,
                         cubic ? 3e-4 : 1e-12);
         }
+    }
+}
+
+TEST(BlockSolver, ATrivalentCationOnALargeExchangerConvergesWhateverItsShare) {
+    Case c(system_of({"Na+", "Al+3", "Cl-", "H+"}),
+           {{"H+", 1e-5}, {"Na+", 1e-3}, {"Al+3", 2e-4}, {"Cl-", 1.6e-3}});
+    add_exchanger(c.system, Convention::gaines_thomas, {{"Na+", 1}, {"Al+3", 0.6}});
+    c.block.setting.exchange_capacity = 2;
+    const double equivalents = 2 * 0.01 * 2.65 * 0.75 / 0.25;
+    for (int permille = 1; permille < 1000; ++permille) {
+        c.block.total[1] = 1e-3 + equivalents * permille / 1000;
+        c.block.total[2] = 2e-4 + equivalents * (1000 - permille) / 3000;
+        c.solve();
+        ASSERT_EQ(c.outcome.status, Status::converged) << permille;
+        ASSERT_THAT(c.state.exchanged[0] + 3 * c.state.exchanged[1],
+                    relatively_near(equivalents, 4e-4));
     }
 }
 

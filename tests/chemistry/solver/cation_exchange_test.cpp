@@ -12,7 +12,7 @@ using quarzel::test::relatively_near;
 using Convention = Exchanger::Convention;
 using Cause = ExchangeFailure::Cause;
 
-TEST(CationExchange, DerivativesAgreeWithForwardDifferences) {
+TEST(CationExchange, DerivativesAreThoseOfASecondEquilibriumAtARaisedActivity) {
     for (const auto convention :
          {Convention::gaines_thomas, Convention::vanselow, Convention::gapon}) {
         for (const Names& cations :
@@ -29,15 +29,13 @@ TEST(CationExchange, DerivativesAgreeWithForwardDifferences) {
             equations.reset(4);
             exchange.add_to(solution, equations);
 
-            // The differences inherit the error of the cubic's root, which has only four digits.
-            const bool cubic = cations[2] == "Al+3" && convention != Convention::gapon;
             for (std::size_t varied = 1; varied < 4; ++varied) {
                 Solution shifted = solution;
                 shifted.activities.set(varied, solution.activities[varied] * (1 + 1e-7));
                 ASSERT_FALSE(exchange.equilibrate(shifted, 1));
                 for (std::size_t j = 0; j < 3; ++j) {
                     const double slope = (shifted.exchanged[j] - solution.exchanged[j]) / 1e-7;
-                    EXPECT_NEAR(equations(j + 1, varied), slope, cubic ? 1e-3 : 1e-7);
+                    EXPECT_NEAR(equations(j + 1, varied), slope, 1e-7);
                 }
             }
         }
