@@ -1,4 +1,6 @@
 // data/CO2TAB against its generator and against the equation of state.
+#include <sstream>
+
 #include "co2tab/span_wagner.h"
 #include "co2tab/table_writer.h"
 #include "fluid_fixture.h"
@@ -28,11 +30,23 @@ TEST(Co2Reference, MatchesCheckValues) {
     }
 }
 
+/// Another mathematics library may round a few values the other way in their sixth digit.
 TEST(ShippedTable, IsWhatTheGeneratorWrites) {
+    SCOPED_TRACE("run build/tools/co2tab > data/CO2TAB");
     TextBuffer generated;
     co2tab::write_table(generated);
-    EXPECT_TRUE(generated.text() == test::project_text("data/CO2TAB"))
-        << "run build/tools/co2tab > data/CO2TAB";
+    const std::string shipped = test::project_text("data/CO2TAB");
+    ASSERT_EQ(generated.text().size(), shipped.size());
+
+    std::istringstream generated_words(generated.text());
+    std::istringstream shipped_words(shipped);
+    int rounded_otherwise = 0;
+    for (std::string fresh, kept; generated_words >> fresh && shipped_words >> kept;) {
+        if (fresh == kept) continue;
+        ASSERT_THAT(std::stod(fresh), relatively_near(std::stod(kept), 1.1e-5));
+        ++rounded_otherwise;
+    }
+    EXPECT_LE(rounded_otherwise, 10);
 }
 
 /// Interpolation is worst in the middle of a cell or of its edges.
