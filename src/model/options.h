@@ -89,10 +89,11 @@ struct FluidOptions {
     enum class BrineEnthalpy { ostrel, pallendor, brunnet };                      // IE(15)
 
     SaltClogging salt_clogging = SaltClogging::none;
-    bool evaporation_model = false;           // IE(12) is positive
-    bool density_depends_on_co2 = true;       // IE(13) is 0
-    bool properties_depend_on_salt = true;    // IE(14) is below 1
-    bool salt_lowers_vapour_pressure = true;  // IE(14) is 0
+    bool evaporation_model = false;            // IE(12) is positive
+    bool evaporation_into_absent_gas = false;  // IE(12) is not 0
+    bool density_depends_on_co2 = true;        // IE(13) is 0
+    bool properties_depend_on_salt = true;     // IE(14) is below 1
+    bool salt_lowers_vapour_pressure = true;   // IE(14) is 0
     BrineEnthalpy brine_enthalpy = BrineEnthalpy::ostrel;
     std::vector<double> reals;         // FE
     std::array<int, 16> as_written{};  // IE, for printing only

@@ -30,6 +30,7 @@ std::vector<ElementFluid> EquationOfState::initialise(FlowState& state, const Mo
     files_.versions.note("EOS", "properties of mixtures of water, NaCl and CO2");
     begin_call(moment);
     table_ = load_co2_table(files_);
+    sure_solubility_ = SureSolubility(table_);
     print_banner(files_.flow_out, model_.options);
     note_correlations(files_.versions, model_);
 
@@ -111,7 +112,8 @@ void EquationOfState::convert_all(FlowState& state, std::vector<ElementFluid>& f
 void EquationOfState::evaluate_initial(std::size_t n, FlowState& state, ElementFluid& fluid) {
     PrimaryVariables& x = state.primary[n];
     report_variables(n, x);
-    if (const auto fault = check_range(x)) stop_initialisation(n, report_fault(n, *fault, x).reason);
+    if (const auto fault = check_range(x))
+        stop_initialisation(n, report_fault(n, *fault, x).reason);
 
     transitions_.clear();
     const Setting setting = setting_of(n, state.medium, x);
@@ -136,7 +138,8 @@ std::optional<Fault> EquationOfState::advance(std::size_t n, const Medium& mediu
     if (auto fault = check_range(x)) return fault;
     if (auto fault = limit_salt_increase(x, fluid.base, transitions_)) return fault;
     const Setting setting = setting_of(n, medium, x);
-    const WorkingState working = switch_phases(setting, x, fluid, transitions_);
+    WorkingState working = switch_phases(setting, x, fluid, transitions_);
+    working.is_iterate = true;
     x = working.x;
     return evaluate(setting, working, fluid);
 }
@@ -145,6 +148,7 @@ Setting EquationOfState::setting_of(std::size_t n, const Medium& medium,
                                     const PrimaryVariables& x) {
     return {.options = model_.options,
             .table = table_,
+            .sure_solubility = sure_solubility_,
             .rock = model_.rock_of(n),
             .porosity = medium.porosity[n],
             .thermal = thermal_.at(n, x[variable::temperature]),

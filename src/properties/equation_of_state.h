@@ -69,6 +69,7 @@ private:
     RunFiles files_;
     int print_level_;  // MOP(5)
     Co2Table table_;
+    SureSolubility sure_solubility_;
     ThermalCache thermal_;
     Usage usage_;
     std::vector<Transition> transitions_;  // of the element in hand

@@ -16,6 +16,7 @@ struct Fault {
         liquid_water,           // COWAT
         critical_temperature,   // TCRIT
         co2_partial_pressure,   // NSIN
+        co2_beyond_table,       // and too dense for the correlation
     };
     /// Where the search for a CO2 partial pressure began and ended.
     struct Search {

@@ -1,6 +1,8 @@
 #include "co2tab/span_wagner.h"
 #include "fluid_fixture.h"
 #include "properties/co2/partitioning.h"
+#include "properties/co2/sure_solubility.h"
+#include "properties/halite.h"
 
 namespace quarzel::properties {
 namespace {
@@ -169,6 +171,44 @@ TEST(Partitioning, DissolvesNothingInBoilingWater) {
     const Partition boiling = Partitioning(110).gas_at(1e5, 1.39).with_brine(0);
     EXPECT_EQ(boiling.co2_in_liquid, 0);
     EXPECT_EQ(boiling.water_in_gas, 1);
+}
+
+TEST(Partitioning, BrineWithoutCo2AloneCanStartFarOutsideTheTable) {
+    const auto start = [](double co2) {
+        test::FluidRig rig;
+        rig.scratch.write("CO2TAB", small_table());
+        rig.start({{2e7, 0, co2, 50}});  // where the correlation gives a negative density
+    };
+    EXPECT_NO_THROW(start(0));
+    for (const double co2 : {0.01, 1.0, 10.5}) {
+        EXPECT_THAT(test::error_of([&] { start(co2); }), HasSubstr("CO2TAB does not cover"));
+    }
+}
+
+TEST(SureSolubility, HoldsForEveryDensityWithinItsBounds) {
+    constexpr double least = SureSolubility::least_density;
+    constexpr double most = SureSolubility::most_density;
+    double lowest = 1;
+    for (int t = 0; t <= 110; t += 5) {
+        const Partitioning partitioning(t);
+        for (const double p : {1.0, 1e5, 2e6, 1e7, 3e7, 6e7, 1.01e8}) {
+            for (int i = 0; i <= 100; ++i) {
+                const GasEquilibrium gas =
+                    partitioning.gas_at(p, std::lerp(least, most, i / 100.0));
+                lowest = std::min(lowest, gas.with_brine(halite_solubility(t)).co2_in_liquid);
+            }
+        }
+    }
+    EXPECT_GT(lowest, SureSolubility::co2_fraction);
+}
+
+TEST(SureSolubility, ClaimsOnlyTheDensePartOfATable) {
+    const SureSolubility small(table_from(small_table()));
+    EXPECT_TRUE(small.dissolves(1e-4, 15, 2.5e6));
+    EXPECT_FALSE(small.dissolves(1e-4, 15, 2e6));
+    EXPECT_FALSE(small.dissolves(1e-4, 15, 5e6));
+    EXPECT_FALSE(small.dissolves(1e-4, 25, 2.5e6));
+    EXPECT_TRUE(SureSolubility(test::shipped_co2_table()).dissolves(1e-4, 50, 3e6));
 }
 
 TEST(Partitioning, FindsThePressureThatGivesASolubility) {

@@ -172,11 +172,16 @@ TEST(SecondaryParameters, ThePartialPressureIsFoundOnlyWhereItIsNeeded) {
 
 TEST(SecondaryParameters, OptionsChooseTheWaterInTheGasAndTheDensityOfTheLiquid) {
     FluidRig rig;
-    rig.model.options.fluid = {.evaporation_model = true, .density_depends_on_co2 = false};
+    rig.model.options.fluid = {.evaporation_model = true,
+                               .evaporation_into_absent_gas = true,
+                               .density_depends_on_co2 = false};
     rig.start({{1e7, 0.06, 10.5, 60}});
-    EXPECT_THAT(rig.gas().density * rig.gas().mass_fraction[component::water],
+    const double water_in_gas = rig.gas().mass_fraction[component::water];
+    EXPECT_THAT(rig.gas().density * water_in_gas,
                 relatively_near(steam(60, 1.917094963e+04).density, 1e-7));
     EXPECT_THAT(rig.liquid().density, relatively_near(1027.562919, 1e-7));
+    ASSERT_FALSE(rig.move_to({1e7, 0.06, 9.9, 60}));
+    EXPECT_THAT(rig.gas().mass_fraction[component::water], relatively_near(water_in_gas, 1e-6));
 }
 
 TEST(SecondaryParameters, InactiveElementsAreEvaluatedOnlyAtTheStart) {

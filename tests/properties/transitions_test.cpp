@@ -35,14 +35,19 @@ TEST_F(Transitions, GasEvolvesFromAnOversaturatedLiquid) {
     expect_settled();
 }
 
-TEST(SureSolubility, HoldsForSaturatedBrineOverTheWholeRange) {
-    const Co2Table table = test::shipped_co2_table();
-    for (int t = 0; t <= 110; t += 5) {
-        for (double p = sure_solubility::pressure; p <= 1e8; p *= 1.25) {
-            EXPECT_GT(Partitioning(t).at(p, halite_solubility(t), table.cell(t, p)).co2_in_liquid,
-                      sure_solubility::co2_fraction);
-        }
+TEST_F(Transitions, ALittleCo2EvolvesWhereAUsersTableMakesItInsoluble) {
+    TextBuffer table;
+    table.print("thin CO2\n    2    2");
+    using List = std::vector<double>;
+    const List thin{1, 1};
+    for (const List& list : {List{1e5, 1e8}, List{0, 110}, thin, thin, thin, thin, thin, thin}) {
+        table.print("{5(1X,E12.6)}", list);
     }
+    table.print("    0    0    0\n\n\n\n\n");
+    scratch.write("CO2TAB", table.text());
+    start({{1e7, 0.06, 0, 60}});
+    ASSERT_FALSE(move_to({1e7, 0.06, 9e-4, 60}));
+    EXPECT_DOUBLE_EQ(co2(), 10.000001);
 }
 
 TEST_F(Transitions, ALiquidWithoutCo2StillGivesTheChemistryItsFugacityCoefficient) {
@@ -154,7 +159,6 @@ TEST_F(Transitions, AnIterationOutOfRangeFailsAtItsElement) {
              {{1e7, 0.05, 0, 0.1}, "the temperature"},
              {{1e7, nan, 0, 60}, "not finite"},
              {{1e7, 0.05, 0, nan}, "not finite"},
-             {{1e7, 0.05, 1e-4, 108}, "no partial pressure"},
              {{1e7, 11, 0, 60}, "solid salt would fill"}}) {
         const PropertyFailure failure = move_to(x).value();
         EXPECT_EQ(failure.element, 0);
@@ -162,14 +166,46 @@ TEST_F(Transitions, AnIterationOutOfRangeFailsAtItsElement) {
     }
     EXPECT_EQ(fluids[1].base.pressure, 1e7);
     EXPECT_THAT(printed(),
-                HasSubstr(" ### no convergence in NSIN at *A   1* for (T, XS, XLCO2) = (108.0000, "
-                          "0.500000E-01, 0.100000E-03) P00=0.100000E+06\n     latest parameters are"
-                          "   PS=0.100000E+06   X2S=0.000000E+00\n"));
-    EXPECT_THAT(printed(),
                 testing::EndsWith(" >>>> EXCESSIVE SOLID SATURATION INCREASE :  SS = 0.110000E+02 "
                                   "======= AT ELEMENT *A   1*\n +++++++++   CANNOT FIND PARAMETERS "
                                   "AT ELEMENT *A   1*          XX(M) = 0.100000E+08 0.110000E+02 "
                                   "0.000000E+00 0.600000E+02\n"));
+}
+
+TEST_F(Transitions, AnIterationThatLosesThePartialPressureFails) {
+    start({{3e7, 0.05, 10.1, 60}});
+    ASSERT_FALSE(move_to({3e7, 0.05, 9.9, 60}));
+    EXPECT_THAT(move_to({3e7, 0.05, 1e-3, 60}).value().reason, HasSubstr("no partial pressure"));
+    EXPECT_THAT(printed(),
+                HasSubstr(" ### no convergence in NSIN at *A   1* for (T, XS, XLCO2) = ( 60.0000, "
+                          "0.500000E-01, 0.100000E-02) P00=0.300000E+08\n     latest parameters are"
+                          "   PS=-."));
+}
+
+TEST_F(Transitions, HotBrineTakesUpItsFirstCo2) {
+    start({{1e7, 0, 0, 105}});
+    const Co2Table table = test::shipped_co2_table();
+    for (const double t : {105.0, 110.0}) {  // it boils at 1 bar, and then at the pressure found
+        ASSERT_FALSE(move_to({1e7, 0, 2e-6, t}));
+        const double p = fluids[0].base.gas_pressure;
+        EXPECT_NEAR(Partitioning(t).at(p, 0, table.cell(t, p)).co2_in_liquid, 2e-6, 1e-12);
+    }
+}
+
+/// Near the critical point the solubility has a dip, over which a search from afar may stumble.
+TEST_F(Transitions, EveryUndersaturatedLiquidCanBeStartedAndRestored) {
+    const Co2Table table = test::shipped_co2_table();
+    std::vector<PrimaryVariables> liquids;
+    for (int bar = 85; bar < 400; ++bar) {
+        const double p = 1e5 * bar;
+        const double solubility = Partitioning(35).at(p, 0.05, table.cell(35, p)).co2_in_liquid;
+        liquids.push_back({p + 1, 0.05, solubility, 35});
+    }
+    start(liquids);
+    ASSERT_FALSE(eos->restore(state, {}, fluids));
+    for (const ElementFluid& fluid : fluids) {
+        EXPECT_THAT(fluid.base.gas_pressure, relatively_near(fluid.base.pressure, 1e-6));
+    }
 }
 
 TEST_F(Transitions, RestoringUndoesAFailedIteration) {

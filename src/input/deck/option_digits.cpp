@@ -121,6 +121,7 @@ void read_ie(Record record, FluidOptions& fluid) {
     fluid.salt_clogging =
         choice(ie(11), Clogging::series_tubes, ie(11) < 0 ? Clogging::none : Clogging::power_law);
     fluid.evaporation_model = ie(12) > 0;
+    fluid.evaporation_into_absent_gas = ie(12) != 0;
     fluid.density_depends_on_co2 = ie(13) == 0;
     fluid.properties_depend_on_salt = ie(14) < 1;
     fluid.salt_lowers_vapour_pressure = ie(14) == 0;

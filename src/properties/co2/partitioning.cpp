@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "model/units.h"
@@ -22,6 +23,7 @@ constexpr double water_molality = 55.506;  // mol/kg
 constexpr double water_volume = 18.1;
 constexpr double co2_volume = 32.6;
 
+constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
 constexpr double ln10 = std::numbers::ln10;
 constexpr double rounded_ln10 = 2.303;  // as the model's pressure correction has it
 
@@ -37,15 +39,16 @@ Partition GasEquilibrium::with_brine(double salt_fraction) const {
     const double molality = salt_molality(salt_fraction);
     const Ions ions{.chloride = molality, .monovalent_cations = molality};
     const double co2_molality = salt_free_molality / salting_out.activity_coefficient(ions);
+    const double total_molality = co2_molality + ions.total() + water_molality;
     // Below the boiling pressure, the gas is all steam and no CO2 dissolves.
-    if (co2_molality < 0) return {0, 1, co2_fugacity_coefficient};
+    if (co2_molality < 0 && total_molality > 0) return {0, 1, co2_fugacity_coefficient};
 
-    const double y = water_ratio * water_molality / (co2_molality + ions.total() + water_molality);
+    const double y = water_ratio * water_molality / total_molality;
     const double co2_grams = co2_molality * molar_mass::co2;
-    return {.co2_in_liquid = co2_grams / (co2_grams + molar_mass::salt * molality + 1000),
-            .water_in_gas =
-                molar_mass::water * y / ((1 - y) * molar_mass::co2 + molar_mass::water * y),
-            .co2_fugacity_coefficient = co2_fugacity_coefficient};
+    return {
+        .co2_in_liquid = co2_grams / (co2_grams + molar_mass::salt * molality + 1000),
+        .water_in_gas = molar_mass::water * y / ((1 - y) * molar_mass::co2 + molar_mass::water * y),
+        .co2_fugacity_coefficient = co2_fugacity_coefficient};
 }
 
 Partitioning::Partitioning(double t) : t_(t) {
@@ -67,6 +70,7 @@ Partitioning::Partitioning(double t) : t_(t) {
 
 // FUGA.
 Partitioning::Fugacity Partitioning::fugacity_coefficients(double bar, double molar_volume) const {
+    if (molar_volume <= co2_repulsion) return {not_a_number, not_a_number};
     const double wide = molar_volume + co2_repulsion;
     const double crowding = 1 / (molar_volume - co2_repulsion);
     const double log_ratio = std::log(wide / molar_volume);
@@ -112,7 +116,8 @@ Result<EquilibriumGas> equilibrium_gas(const Partitioning& partitioning, Dissolv
     constexpr double lowest_pressure = 1e4;
     const double t = partitioning.temperature();
     const auto partition_at = [&](double p) {
-        return partitioning.at(p, liquid.salt_fraction, fixed_cell ? *fixed_cell : table.cell(t, p));
+        return partitioning.at(p, liquid.salt_fraction,
+                               fixed_cell ? *fixed_cell : table.cell(t, p));
     };
 
     const double step = std::min(1e-8 * start_pressure, 1.0);
@@ -131,6 +136,19 @@ Result<EquilibriumGas> equilibrium_gas(const Partitioning& partitioning, Dissolv
                  t,
                  liquid.salt_fraction,
                  {liquid.co2_fraction, start_pressure, p, here.co2_in_liquid}};
+}
+
+double safe_start_pressure(const Partitioning& partitioning, DissolvedCo2 liquid,
+                           double highest_pressure, const Co2Table& table) {
+    double low = pascals_per_bar;
+    double high = highest_pressure;
+    while (high - low > 1e-9 * high) {
+        const double p = (low + high) / 2;
+        const Partition here =
+            partitioning.at(p, liquid.salt_fraction, table.cell(partitioning.temperature(), p));
+        (here.co2_in_liquid < liquid.co2_fraction ? low : high) = p;
+    }
+    return high;
 }
 
 }  // namespace quarzel::properties

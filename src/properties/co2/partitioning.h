@@ -50,7 +50,8 @@ class Partitioning {
 public:
     explicit Partitioning(double t);
 
-    /// `co2_density` is that of pure CO2 at the pressure, in kg/m3.
+    /// `co2_density` is that of pure CO2 at the pressure, in kg/m3. A density that CO2 cannot have,
+    /// as far outside the table, gives NaN.
     GasEquilibrium gas_at(double p, double co2_density) const;
 
     Partition at(double p, double salt_fraction, const Co2Cell& cell) const {
@@ -93,5 +94,10 @@ struct DissolvedCo2 {
 Result<EquilibriumGas> equilibrium_gas(const Partitioning& partitioning, DissolvedCo2 liquid,
                                        double start_pressure, const Co2Table& table,
                                        const std::optional<Co2Cell>& fixed_cell);
+
+/// A start from which that iteration does not go astray, found by bisection. The brine must be
+/// saturated at 1 bar, and not at `highest_pressure`.
+double safe_start_pressure(const Partitioning& partitioning, DissolvedCo2 liquid,
+                           double highest_pressure, const Co2Table& table);
 
 }  // namespace quarzel::properties

@@ -118,6 +118,8 @@ std::string describe(const Fault& fault, const PrimaryVariables& x) {
         case Fault::Kind::co2_partial_pressure:
             return "no partial pressure was found for a CO2 mass fraction of " +
                    shortest_text(fault.search.target);
+        case Fault::Kind::co2_beyond_table:
+            return "CO2TAB does not cover CO2 at this pressure and temperature";
         case Fault::Kind::not_finite:
             break;
     }
@@ -173,7 +175,8 @@ void print_conversion_summary(Printer& out, int converted, bool consistent) {
 }
 
 void print_initialisation_stop(Printer& out) {
-    out.line(" }}}}}}}}}}} ERRONEOUS DATA INITIALIZATION }}}}}}}}}}           STOP EXECUTION----------");
+    out.line(
+        " }}}}}}}}}}} ERRONEOUS DATA INITIALIZATION }}}}}}}}}}           STOP EXECUTION----------");
 }
 
 }  // namespace quarzel::properties

@@ -23,8 +23,8 @@ double co2_mole_fraction(double co2_fraction, double salt_fraction) {
 }
 
 /// The gas that the liquid would be in equilibrium with, which heat and diffusion need to know.
-/// The first set that asks is the base: it fixes the cell of the table, and the start of the search,
-/// for the perturbed ones.
+/// The first set that asks is the base: it fixes the cell of the table, and the start of the
+/// search, for the perturbed ones.
 class AbsentGas {
 public:
     struct Properties {
@@ -33,7 +33,9 @@ public:
     };
 
     AbsentGas(const Setting& setting, const WorkingState& state)
-        : setting_(setting), start_pressure_(state.previous_gas_pressure) {
+        : setting_(setting),
+          is_iterate_(state.is_iterate),
+          start_pressure_(state.previous_gas_pressure) {
         const double salt = salt_fraction(state.phases, state.x, setting.thermal);
         const double co2 = state.x[variable::co2];
         at_one_bar_ = setting.partition_at(pascals_per_bar, salt);
@@ -54,7 +56,7 @@ public:
             start_pressure_ = found->co2_pressure;
         }
         Properties gas{*found, cell_->at(conditions.t(), found->co2_pressure)};
-        if (setting_.options.fluid.evaporation_model && gas.co2.density != 0) {
+        if (setting_.options.fluid.evaporation_into_absent_gas && gas.co2.density != 0) {
             setting_.usage.steam = true;
             gas.equilibrium.water_fraction =
                 evaporated_water(salt, conditions.t(), gas.co2.density);
@@ -71,11 +73,26 @@ private:
                                   at_one_bar_.water_in_gas};
         }
         setting_.usage.partial_pressure = true;
-        return equilibrium_gas(at.thermal->partitioning, {at.salt_fraction, at.co2},
-                               std::max(start_pressure_, pascals_per_bar), setting_.table, cell_);
+        const Partitioning& partitioning = at.thermal->partitioning;
+        const DissolvedCo2 liquid{at.salt_fraction, at.co2};
+        const auto search_from = [&](double start) {
+            return equilibrium_gas(partitioning, liquid, start, setting_.table, cell_);
+        };
+        const auto found = search_from(std::max(start_pressure_, pascals_per_bar));
+        if (found || cell_ || shorter_step_may_cure(found.fault().search)) return found;
+        return search_from(safe_start_pressure(partitioning, liquid, at.pressure, setting_.table));
+    }
+
+    /// Above about 100 degrees C, the search may start where the brine boils. It finds no slope to
+    /// follow there, however short the step.
+    bool shorter_step_may_cure(const Fault::Search& failed) const {
+        const bool started_boiling =
+            failed.last_fraction == 0 && failed.last_pressure == failed.start_pressure;
+        return is_iterate_ && !started_boiling;
     }
 
     const Setting& setting_;
+    bool is_iterate_;
     double start_pressure_;
     Partition at_one_bar_;
     std::optional<double> henry_coefficient_;  // Pa; only below the solubility at 1 bar

@@ -1,6 +1,7 @@
 #include "properties/states/initial_conditions.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "properties/constants.h"
 #include "properties/halite.h"
@@ -31,11 +32,14 @@ public:
           partition_(setting.partition_at(x[variable::pressure], salt_fraction)),
           excess_salt_(!holds_solid(x) && x[variable::salt] > setting.thermal.halite_solubility) {}
 
-    InitialState run() {
+    Result<InitialState> run() {
         const double co2 = x_[variable::co2];
+        if (std::isnan(partition_.co2_in_liquid) && (co2 > 0 || excess_salt_)) {
+            return check_range(x_).value_or(Fault{Fault::Kind::co2_beyond_table});
+        }
         if (co2 >= saturation_offset / 2) return with_gas_saturation(co2 - saturation_offset);
         if (solid_saturation(x_) > 1) return rejected(saturations_exceed_one, solid_saturation(x_));
-        if (co2 <= partition_.co2_in_liquid) return aqueous(co2);
+        if (co2 <= 0 || co2 <= partition_.co2_in_liquid) return aqueous(co2);
         if (co2 >= 1 - partition_.water_in_gas) return gas();
         return split_into_two_phases(co2);
     }
@@ -120,7 +124,6 @@ Result<InitialState> convert_initial_conditions(const Setting& setting, PrimaryV
     const double dissolved_salt = std::min(salt, setting.thermal.halite_solubility);
     const Result<SaltEffects> effects = brine->salt_effects(dissolved_salt);
     if (!effects) return effects.fault();
-    if (const auto fault = check_range(x)) return *fault;
 
     const double density = brine->combine(*effects, brine->water_at(x[variable::pressure])).density;
     return Conversion(setting, x, dissolved_salt, density).run();

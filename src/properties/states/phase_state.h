@@ -6,6 +6,7 @@
 #include "model/fluid.h"
 #include "model/options.h"
 #include "model/rock.h"
+#include "properties/co2/sure_solubility.h"
 #include "properties/co2/table.h"
 #include "properties/fault.h"
 #include "properties/states/thermal_terms.h"
@@ -51,6 +52,7 @@ struct WorkingState {
     PrimaryVariables x{};              // XX
     Partition equilibrium;             // that a single phase was tested against
     double previous_gas_pressure = 0;  // where the search for a partial pressure begins, if not 0
+    bool is_iterate = false;           // a shorter step would give another state
 };
 
 /// The correlations that only some runs come to use, for the version records.
@@ -68,6 +70,7 @@ struct Usage {
 struct Setting {
     const Options& options;
     const Co2Table& table;
+    const SureSolubility& sure_solubility;
     const Rock& rock;
     double porosity;
     const ThermalTerms& thermal;  // at the working temperature

@@ -85,7 +85,7 @@ private:
     }
 
     bool is_far_from_saturation() const {
-        return co2_ < sure_solubility::co2_fraction && pressure_ > sure_solubility::pressure &&
+        return setting_.sure_solubility.dissolves(co2_, setting_.thermal.t, pressure_) &&
                current_salt_fraction() <= solubility();
     }
 
@@ -182,8 +182,8 @@ WorkingState converged_state(const Setting& setting, const PrimaryVariables& x) 
         return WorkingState{phases, x, setting.partition_at(x[variable::pressure], salt)};
     };
     const WorkingState aqueous = as_single(PhaseState::aqueous);
-    const bool dissolved = x[variable::co2] <= aqueous.equilibrium.co2_in_liquid;
-    return dissolved ? aqueous : as_single(PhaseState::gas);
+    const bool is_gas = x[variable::co2] > aqueous.equilibrium.co2_in_liquid;
+    return is_gas ? as_single(PhaseState::gas) : aqueous;
 }
 
 }  // namespace quarzel::properties

@@ -28,13 +28,6 @@ struct Transition {
     bool changes_fluid_phases() const { return kind <= Kind::liquid_disappears; }
 };
 
-/// Above this pressure, every brine in the module's range dissolves more CO2 than this. Most
-/// elements of a reservoir hold far less, which spares them the partitioning.
-namespace sure_solubility {
-inline constexpr double pressure = 2e6;  // Pa
-inline constexpr double co2_fraction = 1e-3;
-}  // namespace sure_solubility
-
 /// Catches a salt variable that an iteration has thrown out of its range.
 std::optional<Fault> limit_salt_increase(PrimaryVariables& x, const FluidProperties& previous,
                                          std::vector<Transition>& transitions);
