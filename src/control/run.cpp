@@ -18,7 +18,7 @@ namespace {
 /// What is left to report when the simulation is over or has been skipped.
 struct Ending {
     double input_seconds = 0;
-    std::optional<Error> refusal;
+    std::optional<Error> failure;
 };
 
 void settle_derivative_factor(NewtonOptions& newton, RunFiles files) {
@@ -42,13 +42,12 @@ Ending load_and_simulate(const input::FlowInput& deck, FluidModule module, RunFi
     print_input_time(files.flow_out, input_seconds);
     print_option_table(files.flow_out, model.options.mop_as_written);
 
-    if (!problem.refusal) {
-        input::apply_start_factors(model.options.reactive.start_factors, model.mesh,
-                                   problem.state.medium);
-        const Clock clock(model.options.time, problem.progress, wall);
-        march_in_time(model, std::move(problem.state), clock, solvers, files);
-    }
-    return {input_seconds, problem.refusal};
+    if (problem.refusal) return {input_seconds, problem.refusal};
+
+    input::apply_start_factors(model.options.reactive.start_factors, model.mesh,
+                               problem.state.medium);
+    const Clock clock(model.options.time, problem.progress, wall);
+    return {input_seconds, march_in_time(model, std::move(problem.state), clock, solvers, files)};
 }
 
 }  // namespace
@@ -79,7 +78,7 @@ void run(const std::filesystem::path& folder_path, Printer& console, FluidModule
     if (deck.options.print.version_summary) print_version_summary(flow_out, versions);
     print_run_time(flow_out, wall.whole_seconds(), ending.input_seconds);
     folder.flush();
-    if (ending.refusal) throw Error(*ending.refusal);
+    if (ending.failure) throw Error(*ending.failure);
 }
 
 }  // namespace quarzel::control

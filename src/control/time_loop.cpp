@@ -1,5 +1,6 @@
 #include "control/time_loop.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "control/newton.h"
@@ -15,13 +16,14 @@ namespace {
 constexpr int max_reductions = 25;
 constexpr int steps_between_saves = 100;
 constexpr int max_steps_without_update = 10'000'000;
+constexpr double stalled_share = 1e-3;  // of the longest step that has failed
 
 class TimeLoop {
 public:
     TimeLoop(const FlowModel& model, FlowState initial, const Clock& clock,
              solvers::SolverContext& solvers, RunFiles files);
 
-    void run();
+    std::optional<Error> run();
 
 private:
     bool begin_step();
@@ -30,7 +32,8 @@ private:
     Setback carry_out(Attempt& attempt);
     void accept_flow(Attempt& attempt);
     bool couple(const Attempt& attempt);
-    void shorten_step(const Attempt& failed);
+    void shorten_step(const Attempt& failed, const std::string& reason);
+    void stop_at_standstill(const Attempt& failed, const std::string& reason);
     Setback return_to_start(const Attempt& failed);
     [[noreturn]] void give_up(const Attempt& failed, const std::string& reason);
     void propose_next(const Attempt& done);
@@ -52,6 +55,8 @@ private:
     StepProposal next_;
     int steps_without_update_ = 0;   // NITER1: steps in a row that converged as they began
     std::optional<int> saved_step_;  // KCYCSAV
+    double longest_failure_ = 0;
+    std::optional<Error> stall_;
 };
 
 TimeLoop::TimeLoop(const FlowModel& model, FlowState initial, const Clock& clock,
@@ -70,7 +75,7 @@ TimeLoop::TimeLoop(const FlowModel& model, FlowState initial, const Clock& clock
     }
 }
 
-void TimeLoop::run() {
+std::optional<Error> TimeLoop::run() {
     while (begin_step()) {
         const Attempt step = advance();
         propose_next(step);
@@ -79,6 +84,7 @@ void TimeLoop::run() {
     }
     if (saved_step_ != clock_.progress().step) save();
     if (chemistry_feeds_flow()) transport_->export_waters();
+    return stall_;
 }
 
 /// False when the run is over.
@@ -96,7 +102,7 @@ Attempt TimeLoop::advance() {
     Attempt attempt = begin_attempt();
     Setback setback = carry_out(attempt);
     for (int reductions = 1; setback; ++reductions) {
-        shorten_step(attempt);
+        shorten_step(attempt, *setback);
         if (reductions > max_reductions) give_up(attempt, *setback);
         const Setback not_restored = return_to_start(attempt);
         attempt = begin_attempt();
@@ -156,15 +162,25 @@ bool TimeLoop::couple(const Attempt& attempt) {
     return !result.repeat_flow;
 }
 
-void TimeLoop::shorten_step(const Attempt& failed) {
+void TimeLoop::shorten_step(const Attempt& failed, const std::string& reason) {
     const TimeOptions& options = model_.options.time;
     next_.length = failed.span.length / options.reduction_factor;
-    // Steps that change nothing, doubled until one fails, are the mark of a steady state.
     if (steps_without_update_ >= 2 && options.doubling_iterations != 0) {
-        report_.print_failure_at_standstill(failed);
-        clock_.stop_after_this_step();
+        stop_at_standstill(failed, reason);
     }
+    longest_failure_ = std::max(longest_failure_, failed.span.length);
     report_.print_reduction(failed, next_.length);
+}
+
+/// Steps that change nothing, doubled until one fails, are the mark of a steady state. But if they
+/// change nothing because failures have cut them so short, the run has stalled.
+void TimeLoop::stop_at_standstill(const Attempt& failed, const std::string& reason) {
+    report_.print_failure_at_standstill(failed);
+    if (!clock_.stop_requested() && failed.span.length < stalled_share * longest_failure_) {
+        stall_ = Error("the run stalled in step " + std::to_string(failed.step) + ", at " +
+                       shortest_text(failed.span.start) + " s (" + reason + "); see flow.out");
+    }
+    clock_.stop_after_this_step();
 }
 
 Setback TimeLoop::return_to_start(const Attempt& failed) {
@@ -219,14 +235,14 @@ transport::FlowStep TimeLoop::for_transport(const Attempt& attempt) const {
 
 }  // namespace
 
-void march_in_time(const FlowModel& model, FlowState initial, const Clock& clock,
-                   solvers::SolverContext& solvers, RunFiles files) {
+std::optional<Error> march_in_time(const FlowModel& model, FlowState initial, const Clock& clock,
+                                   solvers::SolverContext& solvers, RunFiles files) {
     files.versions.note("CYCIT", "march in time");
     // No capillary curve of this fluid module takes the factor: only KREACT(3) shows it.
     if (model.options.reactive.scale_capillary_pressure) {
         files.versions.note("LEVSCALE", "scale the capillary pressure to the pore space");
     }
-    TimeLoop(model, std::move(initial), clock, solvers, files).run();
+    return TimeLoop(model, std::move(initial), clock, solvers, files).run();
 }
 
 }  // namespace quarzel::control

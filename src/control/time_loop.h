@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "control/clock.h"
 #include "model/flow_model.h"
 #include "model/flow_state.h"
@@ -10,7 +12,9 @@ namespace quarzel::control {
 
 /// Advances the flow, and the chemistry if there is any, until the clock is finished (CYCIT).
 /// Throws Error when a step cannot be made to converge, after saving the last good state.
-void march_in_time(const FlowModel& model, FlowState initial, const Clock& clock,
-                   solvers::SolverContext& solvers, RunFiles files);
+/// A run that stalls ends like any other, and returns the reason.
+[[nodiscard]] std::optional<Error> march_in_time(const FlowModel& model, FlowState initial,
+                                                 const Clock& clock,
+                                                 solvers::SolverContext& solvers, RunFiles files);
 
 }  // namespace quarzel::control

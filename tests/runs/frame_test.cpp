@@ -153,6 +153,22 @@ TEST_F(Frame, AStepTooShortToMoveTheClockIsNoSuccess) {
     EXPECT_EQ(deck.saved_time(), 450);
 }
 
+TEST_F(Frame, AStandstillIsASuccessUnlessFailuresHaveCutTheSteps) {
+    edit("        0.        0.      100.", "        0.     1.e20      100.");
+    edit("   5   0   2000000000000000000000000", "9999   09999000000000000000400000000");
+    edit("                         COM1       0.01     1.7e5",
+         "                   2     COM1       0.01     1.7e5\n"
+         "            0.         4567.\n"
+         "         0.001         0.001");
+    EXPECT_THAT(failure(), ::testing::ContainsRegex("^the run stalled .* outside the table"));
+    EXPECT_THAT(report(), HasSubstr("STOP EXECUTION AFTER NEXT TIME STEP"));
+    EXPECT_THAT(report(), HasSubstr(" END OF MORVEN2 SIMULATION RUN"));
+
+    edit("         0.001         0.001", "            0.            0.");
+    EXPECT_EQ(failure(), "no error");
+    EXPECT_THAT(report(), HasSubstr("STOP EXECUTION AFTER NEXT TIME STEP"));
+}
+
 TEST_F(Frame, StartsTheGasObservationsAfreshEvenIfNoElementIsKnown) {
     deck.write("GASOBS.DAT", "an earlier run\n");
     edit("      100.        0.\n", "      100.        0.wdata\n1\nB   7\n");
