@@ -192,6 +192,24 @@ TEST_F(Transitions, HotBrineTakesUpItsFirstCo2) {
     }
 }
 
+TEST_F(Transitions, ColdBrineCrossesTheJumpOfTheSolubilityInSmallSteps) {
+    start({{1e7, 0.03, 0.055, 6.5}});
+    double enthalpy = fluids[0].base.phases[phase::aqueous].enthalpy;
+    for (const int direction : {1, -1}) {
+        for (int i = -40; i <= 40; ++i) {
+            const double co2_fraction = 0.0595 + 1e-4 * direction * i;
+            ASSERT_FALSE(move_to({1e7, 0.03, co2_fraction, 6.5})) << co2_fraction;
+            const FluidProperties& fluid = fluids[0].base;
+            EXPECT_NEAR(fluid.phases[phase::aqueous].enthalpy, enthalpy, 500);
+            enthalpy = fluid.phases[phase::aqueous].enthalpy;
+            // CO2 condenses at 41.2 bar (Span and Wagner).
+            if (i == 0) {
+                EXPECT_NEAR(fluid.gas_pressure, 41.2e5, 0.1e5);
+            }
+        }
+    }
+}
+
 /// Near the critical point the solubility has a dip, over which a search from afar may stumble.
 TEST_F(Transitions, EveryUndersaturatedLiquidCanBeStartedAndRestored) {
     const Co2Table table = test::shipped_co2_table();

@@ -22,6 +22,32 @@ double co2_mole_fraction(double co2_fraction, double salt_fraction) {
     return co2 / (water + ions + co2);
 }
 
+/// Below about 25 degrees C, the solubility jumps up where the CO2 condenses, so no search can find
+/// a pressure for the mass fractions in between. Theirs is that of the saturation line.
+struct SolubilityJump {
+    static constexpr double offset = 1e-6;  // of the pressure, to be clear of the line
+
+    SaturationSegment line;
+    double water_in_gas;
+
+    static std::optional<SolubilityJump> around(DissolvedCo2 liquid, const Setting& setting) {
+        const auto line = setting.table.saturation_segment(setting.thermal.t);
+        if (!line) return std::nullopt;
+        const double p = line->at(setting.thermal.t).pressure;
+        const Partition below = setting.partition_at((1 - offset) * p, liquid.salt_fraction);
+        const Partition above = setting.partition_at((1 + offset) * p, liquid.salt_fraction);
+        if (below.co2_in_liquid <= liquid.co2_fraction &&
+            liquid.co2_fraction <= above.co2_in_liquid) {
+            return SolubilityJump{*line, below.water_in_gas};
+        }
+        return std::nullopt;
+    }
+
+    EquilibriumGas gas_at(double t) const {
+        return {(1 - offset) * line.at(t).pressure, water_in_gas};
+    }
+};
+
 /// The gas that the liquid would be in equilibrium with, which heat and diffusion need to know.
 /// The first set that asks is the base: it fixes the cell of the table, and the start of the
 /// search, for the perturbed ones.
@@ -67,11 +93,12 @@ public:
     double fugacity_coefficient() const { return at_one_bar_.co2_fugacity_coefficient; }
 
 private:
-    Result<EquilibriumGas> equilibrium_at(const Conditions& at) const {
+    Result<EquilibriumGas> equilibrium_at(const Conditions& at) {
         if (henry_coefficient_) {
             return EquilibriumGas{*henry_coefficient_ * co2_mole_fraction(at.co2, at.salt_fraction),
                                   at_one_bar_.water_in_gas};
         }
+        if (jump_) return jump_->gas_at(at.t());
         setting_.usage.partial_pressure = true;
         const Partitioning& partitioning = at.thermal->partitioning;
         const DissolvedCo2 liquid{at.salt_fraction, at.co2};
@@ -79,16 +106,18 @@ private:
             return equilibrium_gas(partitioning, liquid, start, setting_.table, cell_);
         };
         const auto found = search_from(std::max(start_pressure_, pascals_per_bar));
-        if (found || cell_ || shorter_step_may_cure(found.fault().search)) return found;
+        if (found || cell_) return found;
+        jump_ = SolubilityJump::around(liquid, setting_);
+        if (jump_) return jump_->gas_at(at.t());
+        if (shorter_step_may_cure(found.fault().search)) return found;
         return search_from(safe_start_pressure(partitioning, liquid, at.pressure, setting_.table));
     }
 
-    /// Above about 100 degrees C, the search may start where the brine boils. It finds no slope to
-    /// follow there, however short the step.
+    /// It cures a search that overshoots from afar. It does not cure one that starts where the
+    /// brine boils, above about 100 degrees C, or that swings to and fro across the saturation
+    /// line.
     bool shorter_step_may_cure(const Fault::Search& failed) const {
-        const bool started_boiling =
-            failed.last_fraction == 0 && failed.last_pressure == failed.start_pressure;
-        return is_iterate_ && !started_boiling;
+        return is_iterate_ && failed.last_pressure < pascals_per_bar;
     }
 
     const Setting& setting_;
@@ -96,6 +125,7 @@ private:
     double start_pressure_;
     Partition at_one_bar_;
     std::optional<double> henry_coefficient_;  // Pa; only below the solubility at 1 bar
+    std::optional<SolubilityJump> jump_;
     std::optional<Co2Cell> cell_;
 };
 
