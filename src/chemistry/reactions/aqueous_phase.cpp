@@ -25,13 +25,21 @@ AqueousPhase::AqueousPhase(const ChemicalSystem& system, double max_ionic_streng
             for (const Term& varied : system.complexes[k].terms) {
                 // The unknown of water is its mass, to which the amount of a complex is
                 // proportional whatever its coefficient.
-                const double order = varied.primary == system.special.water ? 1 : varied.coefficient;
-                table[held.primary * primaries + varied.primary].add(primaries + k, held.coefficient * order);
+                const double order =
+                    varied.primary == system.special.water ? 1 : varied.coefficient;
+                table[held.primary * primaries + varied.primary].add(primaries + k,
+                                                                     held.coefficient * order);
             }
         }
     }
     for (std::size_t i = 0; i < table.size(); ++i) {
-        if (!table[i].empty()) derivatives_.push_back({i / primaries, i % primaries, table[i]});
+        if (table[i].empty()) continue;
+        const std::size_t row = i / primaries, column = i % primaries;
+        if (row == column || row == system.special.water || column == system.special.water) {
+            single_derivatives_.push_back({row, column, table[i]});
+        } else if (row < column) {
+            mirrored_derivatives_.push_back({row, column, table[i]});
+        }
     }
 }
 
@@ -78,9 +86,13 @@ double AqueousPhase::ph_of(const Solution& solution) const {
 }
 
 void AqueousPhase::add_derivatives(const Solution& solution, DenseSystem& equations) const {
-    for (const Derivative& derivative : derivatives_) {
-        equations(derivative.row, derivative.column) +=
-            solution.water_mass * derivative.sum.of(solution.molality);
+    for (const auto& [row, column, sum] : single_derivatives_) {
+        equations(row, column) += solution.water_mass * sum.of(solution.molality);
+    }
+    for (const auto& [one, other, sum] : mirrored_derivatives_) {
+        const double derivative = solution.water_mass * sum.of(solution.molality);
+        equations(one, other) += derivative;
+        equations(other, one) += derivative;
     }
 }
 

@@ -58,8 +58,10 @@ private:
     const ChemicalSystem& system_;
     double max_molality_;  // of a complex
     ActivityModel activity_model_;
-    std::vector<SpeciesSum> totals_;       // by primary, per kg of water
-    std::vector<Derivative> derivatives_;  // those that are not always zero
+    std::vector<SpeciesSum> totals_;  // by primary, per kg of water
+    // Those that are not always zero. Apart from water, the table is symmetric.
+    std::vector<Derivative> single_derivatives_;
+    std::vector<Derivative> mirrored_derivatives_;  // each also stands for its mirror image
 };
 
 }  // namespace quarzel::chemistry
