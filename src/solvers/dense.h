@@ -95,6 +95,7 @@ inline std::optional<Matrix<N>> inverse(const Matrix<N>& a) {
         for (std::size_t j = 0; j < N; ++j) rows[i][j] = a[j * N + i];
         rows[i][N + i] = 1;
     }
+#pragma GCC unroll 4  // or the rows would not stay in registers
     for (std::size_t k = 0; k < N; ++k) {
         for (std::size_t i = k + 1; i < N; ++i) {
             if (std::abs(rows[i][k]) > std::abs(rows[k][k])) std::swap(rows[i], rows[k]);

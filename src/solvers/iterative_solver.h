@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "solvers/block_matrix.h"
-#include "solvers/incomplete_lu.h"
+#include "solvers/ilu/incomplete_lu.h"
 #include "solvers/krylov/krylov.h"
 #include "solvers/outcome.h"
 #include "solvers/settings.h"

@@ -1,4 +1,5 @@
-#include "solvers/incomplete_lu.h"
+#include "solvers/ilu/incomplete_lu.h"
+#include "solvers/ilu/split_product.h"
 #include "solvers/systems.h"
 #include "solvers/vectors.h"
 
@@ -68,12 +69,19 @@ TEST(IncompleteLu, IsTheScalarFactorisation) {
             factors.solve_transposed(times(transposed(m), x), y);
             EXPECT_THAT(y, near(x, 1e-13));
 
-            Numbers scratch(x.size());
-            Numbers backward_times_x = times(m, x);
-            factors.solve_forward(backward_times_x, backward_times_x);
-            EXPECT_NEAR(factors.backward_norm(backward_times_x, INFINITY, scratch), norm(x), 1e-12);
-            factors.multiply_split(backward_times_x, y, scratch);
-            factors.solve_backward(y, y);
+            // Split between the factors, the product with B x is inverse(F) A x.
+            Numbers operand(factors.sweep_vector_length());
+            Numbers z = operand;
+            Numbers t = operand;
+            factors.solve_forward(times(m, x), operand);
+            EXPECT_NEAR(factors.backward_norm(operand, INFINITY, z), norm(x), 1e-12);
+            dense::with_block_size(size, [&](auto n) {
+                const LaneVector<n> rows(operand);
+                SplitProduct<n>(factors, std::span(z), std::span(t))
+                    .multiply([&](std::size_t i) { return rows[i]; },
+                              [&](std::size_t i, const auto& product) { rows.set(i, product); });
+            });
+            factors.solve_backward(operand, y);
             EXPECT_THAT(times(m, y), near(times(dense_copy(matrix), x), 1e-12));
         }
     }

@@ -4,52 +4,83 @@
 // iterates as they are, and turns its matrix into inverse(F) A inverse(B), which costs half as much
 // to apply.
 #include <limits>
+#include <tuple>
 
+#include "solvers/ilu/split_product.h"
+#include "solvers/ilu/wide_registers.h"
 #include "solvers/krylov/krylov.h"
-#include "solvers/vectors.h"
 
 namespace quarzel::solvers {
 namespace {
 
 constexpr double unbounded = std::numeric_limits<double>::infinity();
 
-/// Iterates on B x from the residual r. Only a result that has converged comes with its error.
-KrylovResult iterate(const KrylovProblem& problem, const std::array<std::span<double>, 7>& vectors,
-                     double reference) {
-    const auto [r, shadow, p, q, u, v, scratch] = vectors;
-    std::ranges::fill(p, 0.0);
-    std::ranges::fill(q, 0.0);
+/// The sweep vectors of a solve, and the two passes over them that make an iteration.
+template <std::size_t N>
+struct Recurrences {
+    LaneVector<N> x;
+    LaneVector<N> r;
+    LaneVector<N> shadow;
+    LaneVector<N> p;
+    LaneVector<N> q;  // holds u between the two passes
+    SplitProduct<N> v;
+
+    /// u = r + beta q, p = u + beta (q + beta p), v = A p. Returns sigma = shadow . v
+    double turn_direction(double beta) const {
+        Lanes<N> sigma;
+        v.multiply(
+            [&](std::size_t i) {
+                const Lanes<N> u = r[i] + beta * q[i];
+                const Lanes<N> direction = u + beta * (q[i] + beta * p[i]);
+                q.set(i, u);
+                p.set(i, direction);
+                return direction;
+            },
+            [&](std::size_t i, const Lanes<N>& product) { sigma += shadow[i] * product; });
+        return sigma.sum();
+    }
+
+    /// q = u - alpha v, x += alpha (u + q), r -= alpha A (u + q). Returns rho = shadow . r
+    double advance(double alpha) const {
+        Lanes<N> rho;
+        v.multiply(
+            [&](std::size_t i) {
+                const Lanes<N> u = q[i];
+                q.set(i, u - alpha * v[i]);
+                const Lanes<N> step = alpha * (u + q[i]);
+                x.set(i, x[i] + step);
+                return step;
+            },
+            [&](std::size_t i, const Lanes<N>& product) {
+                r.set(i, r[i] - product);
+                rho += shadow[i] * r[i];
+            });
+        return rho.sum();
+    }
+};
+
+/// `error_of(enough)` is the error estimate, or a lower bound of it that exceeds `enough`. Only a
+/// result that has converged comes with its error.
+template <std::size_t N, typename Estimate>
+KrylovResult iterate(const KrylovProblem& problem, const Recurrences<N>& vectors, double rho,
+                     const Estimate& error_of) {
     // To go on, it is enough to know that the residual is clearly too large.
-    const double too_large =
-        problem.trace.is_printed() ? unbounded : 2 * problem.rule.tolerance * reference;
+    const double too_large = problem.trace.is_printed() ? unbounded : 2 * problem.rule.tolerance;
     double previous_rho = 1;
     problem.trace.cgs(0, 1, 0, 0);
 
     for (int k = 1; k <= problem.rule.max_iterations; ++k) {
         if (std::abs(previous_rho) < breakdown_threshold) return {ResultCode::rho_breakdown, k};
-        const double rho = dot(shadow, r);
         const double beta = k == 1 ? 0 : rho / previous_rho;
-        for (std::size_t i = 0; i < p.size(); ++i) {
-            u[i] = r[i] + beta * q[i];
-            p[i] = u[i] + beta * (q[i] + beta * p[i]);
-        }
-
-        problem.factors.multiply_split(p, v, scratch);
-        const double sigma = dot(shadow, v);
+        const double sigma = with_wide_registers([=] { return vectors.turn_direction(beta); });
         if (std::abs(sigma) < breakdown_threshold) return {ResultCode::step_breakdown, k};
-        const double alpha = rho / sigma;
-        for (std::size_t i = 0; i < p.size(); ++i) {
-            q[i] = u[i] - alpha * v[i];
-            u[i] += q[i];
-            problem.x[i] += alpha * u[i];
-        }
 
-        problem.factors.multiply_split(u, v, scratch);
-        add_multiple(r, -alpha, v);
-        const double error = problem.factors.backward_norm(r, too_large, scratch) / reference;
+        const double alpha = rho / sigma;
+        previous_rho = rho;
+        rho = with_wide_registers([=] { return vectors.advance(alpha); });
+        const double error = error_of(too_large);
         problem.trace.cgs(k, error, alpha, beta);
         if (const auto result = problem.verdict(k, error)) return *result;
-        previous_rho = rho;
     }
     return {ResultCode::iteration_limit, problem.rule.max_iterations + 1};
 }
@@ -58,19 +89,24 @@ KrylovResult iterate(const KrylovProblem& problem, const std::array<std::span<do
 
 KrylovResult solve_by_cgs(const KrylovProblem& problem) {
     const IncompleteLu& factors = problem.factors;
-    const auto vectors = problem.workspace.vectors<7>(problem.b.size());
-    const std::span<double> r = vectors[0];
-    const std::span<double> shadow = vectors[1];
-    factors.solve_forward(problem.b, r);
-    factors.solve_backward(r, shadow);
-    const double reference = norm(shadow);
-    factors.solve_backward_transposed(shadow, shadow);  // so that its inner products undo B
+    std::span<double> x, r, shadow, p, q, z, t;
+    std::tie(x, r, shadow, p, q, z, t) =
+        std::tuple_cat(problem.workspace.vectors<7>(factors.sweep_vector_length()));
+    for (const auto zero_at_first : {x, p, q}) std::ranges::fill(zero_at_first, 0.0);
 
-    KrylovResult result = iterate(problem, vectors, reference);
-    if (result.code != ResultCode::converged) {
-        result.error = factors.backward_norm(r, unbounded, shadow) / reference;
-    }
-    factors.solve_backward(problem.x, problem.x);
+    factors.solve_forward(problem.b, r);
+    const double reference = factors.backward_norm(r, unbounded, shadow);
+    factors.solve_backward_transposed(shadow);  // so that its inner products undo B
+    const auto error_of = [&](double enough) {
+        return factors.backward_norm(r, enough * reference, z) / reference;
+    };
+
+    KrylovResult result = dense::with_block_size(problem.matrix.block_size(), [&](auto size) {
+        const Recurrences<size> recurrences{x, r, shadow, p, q, {factors, z, t}};
+        return iterate(problem, recurrences, reference * reference, error_of);
+    });
+    if (result.code != ResultCode::converged) result.error = error_of(unbounded);
+    factors.solve_backward(x, problem.x);
     return result;
 }
 

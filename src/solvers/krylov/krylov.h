@@ -1,15 +1,17 @@
 // The four Krylov methods. Each starts from zero and is preconditioned by the incomplete factors.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "solvers/block_matrix.h"
-#include "solvers/incomplete_lu.h"
+#include "solvers/ilu/incomplete_lu.h"
 #include "solvers/krylov/iteration_trace.h"
 #include "solvers/settings.h"
 
@@ -40,8 +42,12 @@ inline constexpr double tolerance_floor = 500 * breakdown_unit;
 class Workspace {
 public:
     std::span<double> numbers(std::size_t count) {
-        if (storage_.size() < count) storage_.resize(count);
-        return std::span(storage_).first(count);
+        // They begin at a cache line, so that no padded block row lies across two.
+        constexpr std::size_t line = 64;  // bytes
+        storage_.resize(std::max(storage_.size(), count + line / sizeof(double)));
+        void* first = storage_.data();
+        std::size_t room = storage_.size() * sizeof(double);
+        return {static_cast<double*>(std::align(line, count * sizeof(double), first, room)), count};
     }
 
     template <std::size_t Count>
@@ -59,7 +65,7 @@ private:
 /// A x = b, and the means to solve it.
 struct KrylovProblem {
     const BlockMatrix& matrix;
-    const IncompleteLu& factors;
+    IncompleteLu& factors;
     std::span<const double> b;  // not zero
     std::span<double> x;        // zero on entry, the last iterate on return
     StoppingRule rule;
