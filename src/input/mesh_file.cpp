@@ -35,14 +35,17 @@ public:
 private:
     std::optional<Error> read_elements() {
         in_.next("its first record: there is no mesh (give ELEME and CONNE, or MESHM)");
-        while (true) {
-            const Record record = next_of_list(in_, "elements");
-            if (has_blank_name(record)) return std::nullopt;
+        Record record = next_of_list(in_, "elements");
+        const Location first = record.where();
+        for (; !has_blank_name(record); record = next_of_list(in_, "elements")) {
             if (model_.mesh.elements.size() == capacity::elements) {
                 return refuse_for_capacity(Capacity::elements, record.where(), out_);
             }
             add_element(record);
         }
+        // Refused here, before MESH and GENER gain index blocks that would point at nothing.
+        if (!model_.mesh.elements.empty()) return std::nullopt;
+        return Error(first, "the mesh has no element of a known rock");
     }
 
     void add_element(const Record& record) {

@@ -87,9 +87,6 @@ std::optional<Error> flaw_in_time_tables(const FlowInput& input, const FlowModel
 
 std::optional<Error> find_flaw(const FlowInput& input, const Problem& problem) {
     const FlowModel& model = problem.model;
-    if (model.mesh.elements.empty()) {
-        return Error(Location{input.mesh_file}, "the mesh has no element of a known rock");
-    }
     if (input.options.time.max_steps <= 0) return std::nullopt;
     if (auto flaw = flaw_in_times(input, problem.progress.time)) return flaw;
     if (auto flaw = flaw_in_elements(problem)) return flaw;

@@ -40,8 +40,10 @@ TEST_F(ProblemChecks, Mop12MattersOnlyWithATimeTable) {
     EXPECT_EQ(refusal_of(replaced(usual_blocks, "000000100000", "000000100003")), "no refusal");
 }
 
-TEST_F(ProblemChecks, RefusesAnEmptyMesh) {
-    EXPECT_EQ(refusal_of("START\n" + row_mesh), "MESH: the mesh has no element of a known rock");
+TEST_F(ProblemChecks, RefusesAnEmptyMeshWithoutGivingItAnIndex) {
+    EXPECT_EQ(refusal_of("START\n" + row_mesh),
+              "flow.inp:6: the mesh has no element of a known rock");
+    EXPECT_THAT(scratch.text_of("MESH"), Not(HasSubstr("+++")));
 }
 
 }  // namespace
