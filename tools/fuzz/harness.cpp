@@ -17,8 +17,16 @@ std::filesystem::path make_temporary_folder() {
     return path;
 }
 
+/// A missing seed ends the program: it must not pass for a refusal of the input.
+Seeds read_seeds() noexcept {
+    const WorkingFolder folder(QUARZEL_ROOT "/tools/fuzz/seeds");
+    return {folder.text_of("wells/flow.inp"), folder.text_of("wells/Ftab1"),
+            folder.text_of("coupled/solute.inp"), folder.text_of("coupled/chemical.inp"),
+            folder.text_of(QUARZEL_ROOT "/data/thermo.dat")};
+}
+
 input::FlowInput read_flow_inp(const std::string& text, Scratch& scratch) {
-    scratch.write("Ftab1", seed_text("wells/Ftab1"));
+    scratch.write("Ftab1", seeds().wellbore_table);
     Reader in("flow.inp", text);
     return input::read_flow_input(in, scratch.files());
 }
@@ -39,16 +47,9 @@ void Scratch::write(const std::string& name, const std::string& text) const {
     folder_.replace(name, text);
 }
 
-std::string project_text(const std::string& path) {
-    try {
-        return WorkingFolder(QUARZEL_ROOT).text_of(path);
-    } catch (const Error& error) {
-        throw std::runtime_error(error.what());  // must not pass for a refusal of the input
-    }
-}
-
-std::string seed_text(const std::string& path) {
-    return project_text("tools/fuzz/seeds/" + path);
+const Seeds& seeds() {
+    static const Seeds texts = read_seeds();
+    return texts;
 }
 
 void load_flow_problem(const std::string& flow_inp, Scratch& scratch) {
@@ -57,7 +58,7 @@ void load_flow_problem(const std::string& flow_inp, Scratch& scratch) {
 }
 
 void load_wells_with(const std::string& name, const std::string& text, Scratch& scratch) {
-    input::FlowInput deck = read_flow_inp(seed_text("wells/flow.inp"), scratch);
+    input::FlowInput deck = read_flow_inp(seeds().wells_flow_inp, scratch);
     deck.origins.erase(name);
     // INCON is read by name or by position; let the input choose.
     if (name == "INCON") deck.initial.by_name = text.size() % 2 == 0;
@@ -75,9 +76,9 @@ FlowModel coupled_model() {
 
 chemistry::ChemistryInput read_coupled_chemistry(const std::string& chemical_inp,
                                                  Scratch& scratch) {
-    scratch.write("solute.inp", seed_text("coupled/solute.inp"));
+    scratch.write("solute.inp", seeds().solute_inp);
     scratch.write("chemical.inp", chemical_inp);
-    scratch.write("thermo.dat", project_text("data/thermo.dat"));
+    scratch.write("thermo.dat", seeds().database);
     const FlowModel model = coupled_model();
     const std::size_t count = model.mesh.elements.size();
     const ElementFlow flow{.liquid_saturation = 0.8, .liquid_density = 1100};

@@ -31,10 +31,16 @@ private:
 /// Gives the text to the target's reader. It may throw Error, and nothing else.
 void read_damaged(const std::string& text, Scratch& scratch);
 
-/// A file of the source tree, such as "data/thermo.dat".
-std::string project_text(const std::string& path);
-/// A file of a sound deck, such as "wells/flow.inp".
-std::string seed_text(const std::string& path);
+/// The sound files that go with the damaged one.
+struct Seeds {
+    std::string wells_flow_inp;
+    std::string wellbore_table;
+    std::string solute_inp;
+    std::string chemical_inp;
+    std::string database;
+};
+/// Read once, at the first call.
+const Seeds& seeds();
 
 /// Reads a flow.inp, loads its side files and echoes it all.
 void load_flow_problem(const std::string& flow_inp, Scratch& scratch);

@@ -3,7 +3,8 @@
 #include "harness.h"
 
 void quarzel::fuzz::read_damaged(const std::string& text, Scratch& scratch) {
+    scratch.write("solute.inp", text);
+    chemistry::peek_file_names(scratch.files().folder);
     Reader in("solute.inp", text);
-    chemistry::peek_file_names(in);
     chemistry::read_solute_input(in, coupled_model().mesh.elements, scratch.printer());
 }
