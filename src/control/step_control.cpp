@@ -7,6 +7,7 @@ namespace quarzel::control {
 namespace {
 
 constexpr int prescribed_steps_without_chemistry = 99;
+constexpr double most_steps_to_wait_for = 1e7;
 constexpr double least_velocity = 1e-15;  // m/s
 
 bool converged_quickly(const TimeOptions& options, const Attempt& step) {
@@ -96,6 +97,11 @@ StepProposal limit_by_courant(StepProposal proposal, const TimeOptions& options,
     // Here the longest step is the one named when the two bounds are equal.
     if (proposal.length == options.longest_step) proposal.limit = "Max_Delta_t";
     return proposal;
+}
+
+bool is_hopeless_pace(const TimeOptions& options, double time, double mean_length) {
+    if (mean_length > shortest_proposal / 2) return false;
+    return !options.end || *options.end - time > most_steps_to_wait_for * mean_length;
 }
 
 }  // namespace quarzel::control

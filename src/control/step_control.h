@@ -43,6 +43,10 @@ struct CourantRule {
 StepProposal limit_by_courant(StepProposal proposal, const TimeOptions& options, const Mesh& mesh,
                               const FlowField& field, CourantRule rule);
 
+/// Whether steps of this mean length, kept up from `time` on, would never bring the run to its end.
+/// Only failures make steps that short, and a step that is short enough hides any failure.
+bool is_hopeless_pace(const TimeOptions& options, double time, double mean_length);
+
 // The pieces that the steady-flow variant shares.
 
 /// The length that DTLIST gives to the step after this one, if the list reaches that far.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "control/newton.h"
 #include "control/output/step_report.h"
@@ -16,7 +17,13 @@ namespace {
 constexpr int max_reductions = 25;
 constexpr int steps_between_saves = 100;
 constexpr int max_steps_without_update = 10'000'000;
-constexpr double stalled_share = 1e-3;  // of the longest step that has failed
+constexpr int steps_between_pace_checks = 10'000;  // more than any limit in MCYC
+constexpr double stalled_share = 1e-3;             // of the longest step that has failed
+
+Error stall_in(const Attempt& step, const std::string& reason) {
+    return Error("the run stalled in step " + std::to_string(step.step) + ", at " +
+                 shortest_text(step.span.start) + " s (" + reason + "); see flow.out");
+}
 
 class TimeLoop {
 public:
@@ -34,6 +41,7 @@ private:
     bool couple(const Attempt& attempt);
     void shorten_step(const Attempt& failed, const std::string& reason);
     void stop_at_standstill(const Attempt& failed, const std::string& reason);
+    void check_pace(const Attempt& done);
     Setback return_to_start(const Attempt& failed);
     [[noreturn]] void give_up(const Attempt& failed, const std::string& reason);
     void propose_next(const Attempt& done);
@@ -56,6 +64,8 @@ private:
     int steps_without_update_ = 0;   // NITER1: steps in a row that converged as they began
     std::optional<int> saved_step_;  // KCYCSAV
     double longest_failure_ = 0;
+    std::string last_failure_ = "the steps are too short to change the time";
+    double time_of_pace_check_ = clock_.progress().time;
     std::optional<Error> stall_;
 };
 
@@ -79,6 +89,7 @@ std::optional<Error> TimeLoop::run() {
     while (begin_step()) {
         const Attempt step = advance();
         propose_next(step);
+        if (step.step_in_run % steps_between_pace_checks == 0) check_pace(step);
         if (step.step % steps_between_saves == 0) save();
         files_.folder.flush();
     }
@@ -169,6 +180,7 @@ void TimeLoop::shorten_step(const Attempt& failed, const std::string& reason) {
         stop_at_standstill(failed, reason);
     }
     longest_failure_ = std::max(longest_failure_, failed.span.length);
+    last_failure_ = reason;
     report_.print_reduction(failed, next_.length);
 }
 
@@ -177,9 +189,17 @@ void TimeLoop::shorten_step(const Attempt& failed, const std::string& reason) {
 void TimeLoop::stop_at_standstill(const Attempt& failed, const std::string& reason) {
     report_.print_failure_at_standstill(failed);
     if (!clock_.stop_requested() && failed.span.length < stalled_share * longest_failure_) {
-        stall_ = Error("the run stalled in step " + std::to_string(failed.step) + ", at " +
-                       shortest_text(failed.span.start) + " s (" + reason + "); see flow.out");
+        stall_ = stall_in(failed, reason);
     }
+    clock_.stop_after_this_step();
+}
+
+/// Without MOP(16), or with an update forced on every step, a stalled run comes to no standstill.
+void TimeLoop::check_pace(const Attempt& done) {
+    const double time = clock_.progress().time;
+    const double covered = time - std::exchange(time_of_pace_check_, time);
+    if (!is_hopeless_pace(model_.options.time, time, covered / steps_between_pace_checks)) return;
+    stall_ = stall_in(done, last_failure_);
     clock_.stop_after_this_step();
 }
 

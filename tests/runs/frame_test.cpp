@@ -169,6 +169,18 @@ TEST_F(Frame, AStandstillIsASuccessUnlessFailuresHaveCutTheSteps) {
     EXPECT_THAT(report(), HasSubstr("STOP EXECUTION AFTER NEXT TIME STEP"));
 }
 
+TEST_F(Frame, ARunThatCreepsAlongTheHighestPressureEnds) {
+    edit("   5   0   2", "9999   09999");
+    edit("        0.      100.        0.",
+         "      1.e6      100.        0.                         1000.");  // REDLT saves the test
+                                                                           // time
+    edit("                1.e7", "              9.99e7");
+    edit("START", "REACT\n2\nSTART");  // forces an update on every step
+    EXPECT_THAT(failure(),
+                ::testing::ContainsRegex("^the run stalled in step [12]0000, .*pressure"));
+    EXPECT_GT(deck.saved_time(), 100);
+}
+
 TEST_F(Frame, StartsTheGasObservationsAfreshEvenIfNoElementIsKnown) {
     deck.write("GASOBS.DAT", "an earlier run\n");
     edit("      100.        0.\n", "      100.        0.wdata\n1\nB   7\n");
