@@ -30,7 +30,8 @@ AssemblyResult FlowSystem::assemble(const Moment& moment, const Reactions& react
     print_accumulation(out, accumulation_, now);
 
     if (auto failure = sources_.add_to(system_, now, field_.sources)) return {failure, largest_};
-    if (variant_.reaction_sources && takes_reaction_sources(model_, reactions)) {
+    const bool reacting = variant_.reaction_sources && takes_reaction_sources(model_, reactions);
+    if (reacting) {
         files_.versions.note("QLOSS_RCO2", "add the CO2 and water that the minerals release");
         add_reaction_sources(system_, now, reactions);
     }
@@ -47,6 +48,7 @@ AssemblyResult FlowSystem::assemble(const Moment& moment, const Reactions& react
         files_.versions.note("SUPST", "density and internal energy of steam");
     }
     print_flux_terms(out, connections_, now);
+    if (reacting) short_of_co2_ = limit_uptake_to_supply(system_, now, reactions, accumulation_);
 
     print_residuals(out, system_, now);
     largest_ = largest_residual(system_, accumulation_.old_terms(),

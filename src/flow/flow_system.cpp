@@ -98,6 +98,9 @@ std::optional<Failure> FlowSystem::update_fluid(const Moment& moment) {
 }
 
 void FlowSystem::accept_step(const Moment& moment) {
+    if (short_of_co2_ && !std::exchange(shortage_reported_, true)) {
+        print_co2_shortage(files_.console, model_.mesh.elements[*short_of_co2_].name, moment.step);
+    }
     if (beds_) {
         print_bed_exchange(files_.flow_out, *beds_, conditions(moment));
         beds_->accept_step(conditions(moment));

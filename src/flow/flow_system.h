@@ -109,6 +109,8 @@ private:
     std::optional<ConfiningBeds> beds_;
     bool beds_pending_;  // they are asked for, and start with the first assembly
     bool boundaries_scaled_ = false;
+    std::optional<std::size_t> short_of_co2_;  // an element, as of the last assembly
+    bool shortage_reported_ = false;
 
     LinearSystem system_;
     LargestResidual largest_;

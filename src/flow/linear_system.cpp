@@ -40,6 +40,16 @@ void LinearSystem::add(std::size_t element, const TermsBySet& terms,
     }
 }
 
+void LinearSystem::hold(std::size_t element, std::size_t equation) {
+    const double pivot = jacobian.diagonal(element)(equation, equation);
+    const auto& row_start = jacobian.pattern().row_start;
+    for (std::size_t slot = row_start[element]; slot < row_start[element + 1]; ++slot) {
+        for (std::size_t j = 0; j < equations(); ++j) jacobian.block(slot)(equation, j) = 0;
+    }
+    jacobian.diagonal(element)(equation, equation) = pivot;
+    residual_of(element)[equation] = 0;
+}
+
 LargestResidual largest_residual(const LinearSystem& system,
                                  std::span<const ByEquation<double>> old_accumulation,
                                  double least_scale, LargestResidual before) {

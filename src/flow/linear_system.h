@@ -29,6 +29,8 @@ struct LinearSystem {
     void clear();
     /// Adds terms that depend on one element alone to its residuals and its diagonal block.
     void add(std::size_t element, const TermsBySet& terms, const PrimaryVariables& perturbation);
+    /// Replaces an equation by one that leaves the variable of the same number as it is.
+    void hold(std::size_t element, std::size_t equation);
 
     solvers::BlockMatrix jacobian;
     std::vector<double> residual;  // RES, per m3 of medium

@@ -1,8 +1,5 @@
 #include "flow/reaction_sources.h"
 
-#include <cstddef>
-#include <optional>
-
 namespace quarzel::flow {
 namespace {
 
@@ -40,6 +37,26 @@ void add_reaction_sources(LinearSystem& system, const Conditions& now, const Rea
         residual[*gas] -= step * source.co2;
         residual[component::water] -= step * water_source(module, reactions.feedback, source);
     }
+}
+
+std::optional<std::size_t> limit_uptake_to_supply(LinearSystem& system, const Conditions& now,
+                                                  const Reactions& reactions,
+                                                  const Accumulation& accumulation) {
+    const std::optional<std::size_t> gas = gas_equation(now.model.module);
+    if (!gas) return std::nullopt;
+    const auto& newton = now.model.options.newton;
+    const double negligible = newton.relative_tolerance * newton.absolute_scale;  // kg/m3
+
+    std::optional<std::size_t> short_element;
+    for (std::size_t n = 0; n < now.model.mesh.active_count; ++n) {
+        const double uptake = -now.moment.step_length * reactions.sources[n].co2;
+        const double missing = system.residual_of(n)[*gas];
+        if (missing <= negligible || uptake <= negligible || missing > uptake + negligible) continue;
+        if (accumulation.terms(now, n, now.fluids[n].base)[*gas] > negligible) continue;
+        system.hold(n, *gas);
+        short_element = n;
+    }
+    return short_element;
 }
 
 }  // namespace quarzel::flow

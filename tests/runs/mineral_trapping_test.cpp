@@ -58,6 +58,7 @@ TEST(MineralTrapping, GasWaterAndMineralsHoldWhatWasInjected) {
                       .bands = {gas, water, minerals}},
                      sum.largest_difference() / 100, 0.01);
 
+    EXPECT_THAT(deck.console(), Not(HasSubstr("more CO2 than the flow holds")));
     EXPECT_GT(minerals.computed.back(), 50);
     // SMco2 takes a litre's water from the brine's density, which in CO2-rich brine is 2 % less
     // than the water that the chemistry finds, and it weighs CO2 1 % too heavy.
@@ -70,6 +71,20 @@ TEST(MineralTrapping, GasWaterAndMineralsHoldWhatWasInjected) {
     const double grown = std::accumulate(at_well.begin() + first_mineral, at_well.end(), 0.0);
     EXPECT_GT(grown, 0.005);
     EXPECT_NEAR(deck.saved().front().porosity, 0.2 - grown, 1e-6);
+}
+
+/// With a tenth of the CO2 and more time, the minerals use up first the gas and then all that the
+/// flow has dissolved, while the chemistry still has carbon to give them.
+TEST(MineralTrapping, GoesOnWhenTheFlowRunsOutOfCo2) {
+    ReactiveDeck deck("examples/co2-mineral-trapping");
+    deck.edit("flow.inp", "            3.", "           0.3");
+    deck.edit("flow.inp", " 8 19999", " 8 1 400");
+    deck.edit("flow.inp", " 6.31152e7A1", "     1.e9 A1");
+    deck.set_end_time(1.5e11);
+    deck.run_cleanly();
+
+    EXPECT_EQ(deck.saved_time(), 1.5e11);
+    EXPECT_THAT(deck.console(), HasSubstr("minerals take up more CO2 than the flow holds"));
 }
 
 }  // namespace

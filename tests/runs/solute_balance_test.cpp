@@ -103,6 +103,40 @@ TEST_P(EveryScheme, ConservesEveryComponent) {
 
 INSTANTIATE_TEST_SUITE_P(SoluteBalance, EveryScheme, ::testing::Values(0, 1, 2, 3));
 
+/// Whether flow.out shows a step that is shortened after its flow had converged once.
+bool shortens_a_repeat(const Deck& deck) {
+    const auto step_of = [](const std::string& line) {
+        return std::stoi(line.substr(line.find('(') + 1));
+    };
+    int converged = 0;
+    std::istringstream lines(deck.text_of("flow.out"));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(") ST = ") != line.npos) converged = step_of(line);
+        if (line.find("REDUCE TIME STEP") != line.npos && step_of(line) == converged) return true;
+    }
+    return false;
+}
+
+/// Two Newton iterations are too few for the pores that a long step's dissolution opens.
+TEST_F(SoluteBalance, AStepThatFailsInARepeatStartsAfresh) {
+    deck.set(SoluteOption::scheme, 3);
+    deck.set(SoluteOption::medium_change, 1);
+    deck.edit("flow.inp", " 8 19999", " 2 1  10");
+    deck.edit("flow.inp", "   100000.     1000.     1000.", "        0.    20000.    20000.");
+    deck.edit("chemical.inp", "'Calcite'   0.0001", "'Calcite'   0.01");
+    deck.edit("solute.inp", "    1    1    1    0    1", "    1    1    1    0    0");  // no surface
+    deck.run_cleanly();
+
+    ASSERT_TRUE(shortens_a_repeat(deck));
+    expect_balanced_report();
+    // Chloride comes in at 0.01 mol/kg for just as long as the clock has run.
+    const std::string report = deck.text_of("mbalance.out");
+    EXPECT_THAT(std::stod(report.substr(report.find("  Cl- ") + 6)),
+                relatively_near(0.01 * water_rate * deck.saved_time(), 0.005));
+    EXPECT_THAT(deck.balances().back().total[component::water],
+                relatively_near(deck.balances().front().total[component::water], 1e-7));
+}
+
 /// The column without its solids, and fed with the water that it holds. Molalities are plotted.
 void make_uniform(ReactiveDeck& deck) {
     const std::string chemistry = deck.text_of("chemical.inp");

@@ -15,6 +15,11 @@ void print_missing_half_life(Printer& out) {
         "VALUES FOR THE HALF-LIVES (FE(33) AND FE(41)).   EEEEEE\n");
 }
 
+void print_co2_shortage(Printer& out, const std::string& element, int step) {
+    out.line("   --> from step " + std::to_string(step) + " on, minerals take up more CO2 than the flow holds (element " + element + "):");
+    out.line("       SMco2 will exceed what the flow has lost");
+}
+
 void print_assembly_heading(Printer& out, const Variant& variant, const Conditions& now) {
     const bool own_heading = variant.diffusion == Variant::Diffusion::vapour_and_gas;
     if (now.model.options.print.assembly < (own_heading ? 1 : 2)) return;
