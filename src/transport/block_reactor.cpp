@@ -97,6 +97,11 @@ void BlockReactor::set_totals(const Step& step, std::size_t block,
         gas_amounts_[g] = gases_.amounts()[block][g] / step.now.liquid_content(block);
     }
     add_components(totals_, system.gases, gas_amounts_, 1);
+
+    // Pure water that wets a dry block brings none of a component, and no molality can reach zero.
+    for (std::size_t j = 0; j < totals_.size(); ++j) {
+        if (totals_[j] == 0 && problem_.is_solute(j)) totals_[j] = nothing;
+    }
 }
 
 void BlockReactor::guess_from_totals(const Step& step, std::size_t block) {

@@ -47,9 +47,12 @@ void DryOut::collect_lost_water(const Step& step) {
     versions_.note("DRY_MAP", "collect the solutes that are left in dry blocks");
     any_dry_ = false;
     for (std::size_t n = 0; n < problem_.block_count(); ++n) {
+        double& basis = step.now.solute_basis[n];
+        basis = step.now.liquid_content(n);
         if (!problem_.is_dry(step.now.fluid[n])) continue;
         any_dry_ = true;
-        const double lost = step.old.liquid_content(n) - step.now.liquid_content(n);
+        basis = std::min(basis, step.old.solute_basis[n]);
+        const double lost = step.old.solute_basis[n] - basis;
         for (std::size_t j = 0; j < problem_.system.primary_count; ++j) {
             deposit_[n][j] = problem_.is_surface_site(j) ? 0 : lost * step.old.blocks[n].total[j];
         }

@@ -73,6 +73,9 @@ struct GridState {
     /// The liquid content at each block's last solve. Its sorbed and exchanged amounts and its free
     /// sites are per litre of that liquid, for they stay on the solid when the liquid changes.
     std::vector<double> surface_basis;
+    /// The liquid content that holds each block's totals: all of it, unless the block is dry. A dry
+    /// block keeps the totals of its last water, and the liquid that it gains holds nothing.
+    std::vector<double> solute_basis;
     Table linearly_sorbed;  // by block and sorbing component, mol per litre of medium
     Medium reacted_medium;  // PHI_CHEM, PERM_CHEM: as the minerals have left it
     std::vector<ReactionSource> reaction_sources;

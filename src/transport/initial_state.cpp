@@ -65,6 +65,7 @@ GridState initial_state(Problem problem, RunFiles files, const Progress& progres
                     .reacted_medium = medium,
                     .reaction_sources = std::vector<ReactionSource>(count)};
     for (std::size_t n = 0; n < count; ++n) state.surface_basis[n] = state.liquid_content(n);
+    state.solute_basis = state.surface_basis;
 
     if (progress.step > 0) {
         restore(problem, files, progress.time, state);

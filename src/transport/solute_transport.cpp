@@ -87,12 +87,12 @@ void SoluteTransport::set_faces(const Step& step) {
 void SoluteTransport::set_known_terms(const Step& step) {
     const std::size_t components = problem_.system.primary_count;
     for (std::size_t n = 0; n < problem_.block_count(); ++n) {
-        const double content = step.old.liquid_content(n);
-        const bool dry = problem_.is_dry(step.now.fluid[n]);
+        const double content = step.old.solute_basis[n];
+        const bool dry = problem_.is_dry(step.old.fluid[n]) || problem_.is_dry(step.now.fluid[n]);
         const std::vector<double>& totals = step.old.blocks[n].total;
         for (std::size_t j = 0; j < components; ++j) {
             mobile_totals_[j][n] = dry ? 0 : totals[j];
-            known_[j][n] = (content - equations_.explicit_withdrawal(n)) * totals[j];
+            known_[j][n] = content * totals[j] - equations_.explicit_withdrawal(n) * mobile_totals_[j][n];
         }
     }
     for_each_liquid_source(problem_, step.flow, [&](const LiquidSource& source) {

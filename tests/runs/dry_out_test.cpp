@@ -4,6 +4,9 @@
 namespace quarzel::test {
 namespace {
 
+using ::testing::Each;
+using ::testing::Ge;
+
 TEST(DryOut, SolutesRemainAsMineralsAndResidue) {
     ReactiveDeck deck("examples/dry-out");
     deck.run_cleanly();
@@ -31,6 +34,25 @@ TEST(DryOut, SolutesRemainAsMineralsAndResidue) {
         EXPECT_EQ(residue(sodium), 0);
         EXPECT_EQ(residue(sulphate), 0);
     }
+}
+
+/// Water returns so slowly that each block spends several steps with some liquid, but still dry.
+TEST(DryOut, ReturningWaterDissolvesTheMineralsAndNoMore) {
+    ReactiveDeck deck("examples/dry-out");
+    deck.run_cleanly();
+    const double halite = deck.final_solids().column("Halite").front();
+
+    deck.prepare_restart();
+    deck.edit("flow.inp", "COM3     0.0007", "COM1      2.e-6");
+    deck.edit("flow.inp", " 8 19999", " 8 1 500");
+    deck.set_end_time(6e5);
+    deck.run_cleanly();
+
+    const Table water = deck.final_water();
+    EXPECT_EQ(deck.final_solids().column("Halite").front(), 0);
+    EXPECT_THAT(200 * water.column("Sl").front() * water.column("Na+").front(),
+                relatively_near(halite, 0.01));  // Sl has three decimals
+    EXPECT_THAT(deck.saved_section("Residual Solute"), Each(Ge(0)));
 }
 
 }  // namespace
