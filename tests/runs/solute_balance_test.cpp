@@ -78,7 +78,7 @@ protected:
 
 class EveryScheme : public SoluteBalance, public ::testing::WithParamInterface<int> {};
 
-// The last block has no solids, so its time series shows the very water that the sink takes.
+// The last block has no solids and forms none, so its time series shows the very water that the sink takes.
 TEST_P(EveryScheme, ConservesEveryComponent) {
     deck.set(SoluteOption::scheme, GetParam());
     deck.run_cleanly();
