@@ -41,7 +41,10 @@ Setback NewtonIteration::converge(Attempt& attempt, Clock& clock,
         if (has_converged(residual, attempt)) return std::nullopt;
 
         report_.print_iteration_line(attempt, residual);
-        if (!std::isfinite(residual.value)) return balance_of(residual, mesh_) + " not finite";
+        if (!std::isfinite(residual.value)) {
+            return describe(flow_.find_undefined_curve(), mesh_)
+                .value_or(balance_of(residual, mesh_) + " not finite");
+        }
         if (attempt.iterations > options_.max_iterations) return balance_of(residual, mesh_);
         if (const Setback setback = improve(attempt.at_start())) {
             return balance_of(residual, mesh_) + "; " + *setback;

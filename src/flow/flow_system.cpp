@@ -3,6 +3,7 @@
 #include "flow/flow_system.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "flow/bed_file.h"
@@ -137,6 +138,22 @@ const FlowField& FlowSystem::field() {
         element.co2_fugacity_coefficient = fluids_[n].co2_fugacity_coefficient;
     }
     return field_;
+}
+
+std::optional<Failure> FlowSystem::find_undefined_curve() const {
+    const auto is_undefined = [](const properties::PhaseProperties& one) {
+        return !std::isfinite(one.relative_permeability) || !std::isfinite(one.capillary_pressure);
+    };
+    for (std::size_t n = 0; n < fluids_.size(); ++n) {
+        const auto& phases = fluids_[n].base.phases;
+        if (std::ranges::none_of(phases, is_undefined)) continue;
+        const Rock& rock = model_.rock_of(n);
+        return Failure{"the curves of rock '" + rock.name + "' in " + to_string(rock.where) +
+                           " give no number at the liquid saturation " +
+                           shortest_text(phases[phase::aqueous].saturation),
+                       n};
+    }
+    return std::nullopt;
 }
 
 ElementSummary FlowSystem::summary(std::size_t element) const {

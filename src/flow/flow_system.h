@@ -75,6 +75,9 @@ public:
     /// The fluid now, with the flows of the last assembly; before the first, nothing flows.
     const FlowField& field();
     ElementSummary summary(std::size_t element) const;
+    /// The first element for which the parameters of a rock curve give no number: the usual reason
+    /// for a residual that is not finite.
+    std::optional<Failure> find_undefined_curve() const;
 
     /// OUT. `total_iterations` is ITERC.
     void print_tables(const Moment& moment, int total_iterations) const;

@@ -49,6 +49,7 @@ struct FlowInput {
     // For messages.
     Location counters_record;                    // the first record of PARAM
     Location times_record;                       // its second
+    Location convergence_record;  // its third
     std::map<std::string, LineOrigins> origins;  // of the side files written from this input
 };
 

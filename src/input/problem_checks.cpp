@@ -89,6 +89,9 @@ std::optional<Error> find_flaw(const FlowInput& input, const Problem& problem) {
     const FlowModel& model = problem.model;
     if (input.options.time.max_steps <= 0) return std::nullopt;
     if (auto flaw = flaw_in_times(input, problem.progress.time)) return flaw;
+    if (input.options.newton.relative_tolerance < 0) {
+        return Error(input.convergence_record, "RE1 cannot be negative");
+    }
     if (auto flaw = flaw_in_elements(problem)) return flaw;
     if (auto flaw = flaw_in_connections(model.mesh)) return flaw;
     return flaw_in_time_tables(input, model);

@@ -19,6 +19,7 @@ TEST_F(ProblemChecks, RefusesWhatCannotGiveASoundStepButOnlyIfAStepIsToBeTaken) 
         {"      1.e6", "     -1.e6", "flow.inp:8: TIMAX = -1e+06 lies before the start"},
         {"100.\n", "100.       -1.\n", "flow.inp:8: DELTMX cannot be negative"},
         {"100.\n", "100." + std::string(37, ' ') + "-2.\n", "flow.inp:8: REDLT cannot be negative"},
+        {"100.\n\n", "100.\n    -1.e-5\n", "flow.inp:9: RE1 cannot be negative"},
         {"SAND        10.", "SAND         0.", "flow.inp:12: no element is active"},
         {" 0.1    1.e-17", "-0.1    1.e-17", "flow.inp:4: rock 'CLAY ' has a negative porosity"},
         {"0.5       0.5", " 0.        0.",

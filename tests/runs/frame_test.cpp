@@ -194,6 +194,13 @@ TEST_F(Frame, AResidualThatIsNotFiniteNeverConverges) {
     EXPECT_THAT(failure(), HasSubstr("heat balance not finite"));
 }
 
+TEST_F(Frame, ACurveThatGivesNoNumberIsTracedToItsRock) {
+    edit("SAND     0", "SAND     2");
+    edit("900.\n", "900.\n\n    5\n    4           1.e4\n");  // a pressure in place of a saturation
+    edit("                  0.                 40.", "                10.5                 40.");
+    EXPECT_THAT(failure(), HasSubstr("the curves of rock 'SAND ' in flow.inp:3 give no number"));
+}
+
 TEST_F(Frame, TheProgramReportsAFailureOnStandardErrorAndInItsStatus) {
     const std::string command =
         "cd '" + deck.path().string() + "' && '" QUARZEL_PROGRAM "' >console 2>errors";

@@ -90,6 +90,7 @@ void read_prescribed_steps(Reader& in, TimeOptions& time, const Location& where)
 }
 
 void read_convergence(Record record, FlowInput& input) {
+    input.convergence_record = record.where();
     NewtonOptions& newton = input.options.newton;
     newton.relative_tolerance = or_default(record.real(e10_4, "RE1"), 1e-5);
     newton.absolute_scale = or_default(record.real(e10_4, "RE2"), 1.0);
