@@ -60,6 +60,15 @@ def change_option_digits(rng, lines):
         lines[n] = bytes(line)
 
 
+def change_solute_options(rng, lines):
+    """Sound choices in the third line, so that other damage meets every scheme and solver."""
+    if len(lines) > 2:
+        line = bytearray(lines[2].ljust(45))
+        for field in rng.sample(range(9), 4):
+            line[5 * field:5 * field + 5] = b"%5d" % rng.randrange(7 if field == 2 else 4)
+        lines[2] = bytes(line)
+
+
 def change_byte(rng, lines):
     n = rng.randrange(len(lines))
     at = rng.randint(0, len(lines[n]))
@@ -86,7 +95,9 @@ def damaged(rng, name, text):
     else:
         ways |= {change_fixed_number: 13, fill_field: 2}
     if name == "flow.inp":
-        ways[change_option_digits] = 4
+        ways[change_option_digits] = 6
+    if name == "solute.inp":
+        ways[change_solute_options] = 10
     lines = text.split(b"\n")
     rng.choices(list(ways), list(ways.values()))[0](rng, lines)
     return b"\n".join(lines)
