@@ -12,6 +12,7 @@ struct Attempt {
     TimeSpan span;
     int iterations = 0;               // ITER
     int iterations_with_repeats = 0;  // ITERFL
+    bool is_retry = false;            // a longer attempt at the step has failed
     bool is_repeat = false;           // the chemistry has asked for the flow once more
     bool printed = false;             // IPRNT: the results go to flow.out and to the plot files
     std::size_t worst_element = 0;    // NER of the latest assembly

@@ -117,8 +117,7 @@ Attempt TimeLoop::advance() {
         if (reductions > max_reductions) give_up(attempt, *setback);
         const Setback not_restored = return_to_start(attempt);
         attempt = begin_attempt();
-        // A step too short to move the clock would succeed in nothing, over and over.
-        if (attempt.span.end == attempt.span.start) continue;
+        attempt.is_retry = true;
         setback = not_restored ? not_restored : carry_out(attempt);
     }
     return attempt;
@@ -136,6 +135,8 @@ Attempt TimeLoop::begin_attempt() {
 Setback TimeLoop::carry_out(Attempt& attempt) {
     while (true) {
         if (Setback setback = newton_.converge(attempt, clock_, reactions())) return setback;
+        // A step cut too short to move the clock would succeed in nothing, over and over.
+        if (attempt.is_retry && attempt.span.end == attempt.span.start) return last_failure_;
         accept_flow(attempt);
         if (!transport_ || couple(attempt)) return std::nullopt;
         flow_.begin_repeat();

@@ -65,6 +65,7 @@ TEST(TimeTable, ReachesToItsLastTimeWhateverTheRounding) {
     const RateTable table{{0.05, 0.3}, {1, 1}, {}};
     ASSERT_GT(0.1 + 0.2, 0.3);
     EXPECT_FALSE(time_outside(table, 0.1, 0.2));
+    EXPECT_TRUE(time_outside(table, 0.3, 1e-16)) << "no step begins at the end";
     EXPECT_EQ(time_outside(table, 0.25, 0.25), 0.5);
     EXPECT_EQ(time_outside(table, 0, 0.1), 0);
 }

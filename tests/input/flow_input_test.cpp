@@ -197,7 +197,10 @@ TEST_F(FlowInp, PointsAtBadInput) {
     const std::pair<std::string, std::string> cases[] = {
         {"PARAM\n\n1.5x\n", R"(flow.inp:4: columns 1-10 (TSTART): "1.5x" is not a number)"},
         {"PARAM\n                  x\n", R"(flow.inp:3: column 19 (MOP(3)): "x" is not)"},
-        {"PARAM\n\n                          -13.\n", "flow.inp:4: DELTEN = -13: "},
+        {"PARAM\n\n                          -14.\n", "flow.inp:4: DELTEN = -14: "},
+        {"PARAM\n\n                          -13.\n" +
+             repeated(repeated("        1.", 5) + "\n", 13),
+         "flow.inp:17: more than 100 time steps"},
         {"PARAM\n\n" + std::string(40, ' ') + "wdata\n101\n", "flow.inp:5: NGASOBS = 101 is"},
         {"MULTI\n    2    3    2    6\n", "flow.inp:3: the fluid module offers"},
         {"MULTI\n    3    4    3    6   10\n", "flow.inp:3: NINCOMP = 10 is"},

@@ -153,6 +153,24 @@ TEST_F(Frame, AStepTooShortToMoveTheClockIsNoSuccess) {
     EXPECT_EQ(deck.saved_time(), 450);
 }
 
+TEST_F(Frame, EveryAttemptOutsideATimeTableSaysSo) {
+    edit("        0.        0.      100.", "      1.e6        0.      100.");
+    edit("                         COM1       0.01     1.7e5",
+         "                   2     COM1       0.01     1.7e5\n"
+         "            0.          450.\n"
+         "          0.01          0.01");
+    EXPECT_THAT(failure(), StartsWith("no convergence after 25 reductions of step 1 "));
+    EXPECT_EQ(after_each("WILL REDUCE DELTE\n +++++++++ REDUCE TIME STEP AT (   1,  1)", 1).size(),
+              26);
+}
+
+TEST_F(Frame, ADeckWithoutStepsNeedsNoCompleteWell) {
+    edit("                         COM1       0.01", "                   5     DELV     1.e-12");
+    EXPECT_THAT(failure(), HasSubstr("well 'INJ 1' has 5 layers"));
+    edit("   5   0   2", "   0   0   2");
+    EXPECT_NO_THROW(deck.run());
+}
+
 TEST_F(Frame, AStandstillIsASuccessUnlessFailuresHaveCutTheSteps) {
     edit("        0.        0.      100.", "        0.     1.e20      100.");
     edit("   5   0   2000000000000000000000000", "9999   09999000000000000000400000000");

@@ -104,12 +104,7 @@ std::vector<SourceFlow> idle_source_flows(const FlowModel& model) {
 SourceTerms::SourceTerms(const FlowModel& model, RunFiles files)
     : report_(model.options.print.sources, files),
       versions_(files.versions),
-      start_rates_(model.sources.size(), first_well_rate) {
-    const std::span<const Source> sources = model.sources;
-    for (std::size_t j = 0; j < sources.size(); ++j) {
-        if (acts(sources[j], model)) check_layers(sources.subspan(j));
-    }
-}
+      start_rates_(model.sources.size(), first_well_rate) {}
 
 std::optional<Failure> SourceTerms::add_to(LinearSystem& system, const Conditions& now,
                                            std::span<SourceFlow> flows) {
@@ -206,6 +201,7 @@ void SourceTerms::add_deliverability_well(const Item& item) {
     const FlowModel& model = item.now.model;
     const std::size_t layers = layer_count(item.source());
     if (layers > 1 && item.now.moment.iteration == 1) {
+        check_layers(std::span(model.sources).subspan(item.index));
         versions_.note("GCOR", "correct the pressures of a layered well for gravity");
         correct_for_gravity(item.now, std::span(model.sources).subspan(item.index, layers),
                             item.all_flows.subspan(item.index, layers));

@@ -62,7 +62,8 @@ TabulatedRate integrated(const RateTable& table, double start, double length) {
 std::optional<double> time_outside(const RateTable& table, double start, double length) {
     // A step that is cut to end on the table's last time may pass it by a rounding error.
     const double last = table.times.back();
-    const double reach = last + 2 * std::numeric_limits<double>::epsilon() * std::abs(last);
+    const double rounding = 2 * std::numeric_limits<double>::epsilon() * std::abs(last);
+    const double reach = start < last ? last + rounding : last;
     for (const double time : {start, start + length}) {
         if (time < table.times.front() || time > reach) return time;
     }

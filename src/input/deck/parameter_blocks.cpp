@@ -80,12 +80,16 @@ void read_prescribed_steps(Reader& in, TimeOptions& time, const Location& where)
     time.prescribed_steps.clear();
     if (time.first_step >= 0) return;
     const double records = std::trunc(-time.first_step);
-    if (records < 1 || records * values_per_record > list_capacity) {
+    if (records < 1 || (records - 1) * values_per_record >= list_capacity) {
         throw Error(where, quoted_value("DELTEN", time.first_step) +
-                               ": a negative value must announce 1 to 12 records of time steps");
+                               ": a negative value must announce 1 to 13 records of time steps");
     }
     time.prescribed_steps =
         in.reals(static_cast<std::size_t>(records) * values_per_record, eight_e10_4, "DTLIST");
+    for (std::size_t k = list_capacity; k < time.prescribed_steps.size(); ++k) {
+        if (time.prescribed_steps[k] == 0) continue;
+        throw Error(in.where(), "more than " + std::to_string(list_capacity) + " time steps");
+    }
     time.first_step = time.prescribed_steps.front();
 }
 
