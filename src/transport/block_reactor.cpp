@@ -21,6 +21,18 @@ double surface_rescaling(const Step& step, std::size_t block) {
     return step.old.surface_basis[block] / step.now.liquid_content(block);
 }
 
+/// The free sites of one kind that the step starts with, in mol per litre of today's liquid.
+double free_sites(Problem problem, const Step& step, std::size_t block, std::size_t site) {
+    const double earlier = step.old.blocks[block].total[site];
+    if (step.old.surface_basis[block] > 0) return surface_rescaling(step, block) * earlier;
+
+    // Amounts per litre of no liquid say nothing, and without sites no solve converges. The surface
+    // starts bare, with the sites that a saturated block has.
+    const double sites =
+        site == problem.system.special.surface_site ? problem.settings[block].surface_sites : 0;
+    return (sites > 0 ? sites : earlier) / step.now.fluid[block].liquid_saturation;
+}
+
 }  // namespace
 
 BlockReactor::BlockReactor(Problem problem, bool gases_without_gas_phase, const GasSupply& gases,
@@ -82,16 +94,15 @@ chemistry::BlockOutcome BlockReactor::solve(const Step& step, std::size_t block,
 void BlockReactor::set_totals(const Step& step, std::size_t block,
                               std::span<const double> delivered) {
     const chemistry::ChemicalSystem& system = problem_.system;
-    const chemistry::BlockState& start = step.old.blocks[block];
-    const double rescaling = surface_rescaling(step, block);
 
     std::ranges::copy(delivered, totals_.begin());
     totals_[system.special.water] =
         liquid_density(step.now.fluid[block]) * chemistry::water_molality;
     for (const auto site : {system.special.surface_site, system.special.strong_site}) {
-        if (site && *site < totals_.size()) totals_[*site] = rescaling * start.total[*site];
+        if (site && *site < totals_.size())
+            totals_[*site] = free_sites(problem_, step, block, *site);
     }
-    add_surface_components(totals_, system, start, rescaling);
+    add_surface_components(totals_, system, step.old.blocks[block], surface_rescaling(step, block));
 
     for (std::size_t g = 0; g < gas_amounts_.size(); ++g) {
         gas_amounts_[g] = gases_.amounts()[block][g] / step.now.liquid_content(block);

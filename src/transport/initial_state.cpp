@@ -1,5 +1,6 @@
 #include "transport/initial_state.h"
 
+#include <cmath>
 #include <utility>
 
 #include "transport/gas_supply.h"
@@ -44,9 +45,7 @@ void equilibrate_gases_and_linear_sorption(Problem problem, GridState& state) {
         }
         for (std::size_t slot = 0; slot < sorbing.size(); ++slot) {
             state.linearly_sorbed[n][slot] =
-                block.total[sorbing[slot].primary] *
-                sorption_capacity(problem.settings[n].sorption[slot], state.porosity[n],
-                                  state.fluid[n].liquid_saturation);
+                block.total[sorbing[slot].primary] * sorption_capacity(problem, state, n, slot);
         }
     }
 }
@@ -74,6 +73,23 @@ GridState initial_state(Problem problem, RunFiles files, const Progress& progres
     }
     equilibrate_gases_and_linear_sorption(problem, state);
     return state;
+}
+
+std::vector<chemistry::BlockState> blocks_to_save(Problem problem, const GridState& state) {
+    const auto& sorbing = problem.system.sorbing_components;
+    std::vector<chemistry::BlockState> blocks = state.blocks;
+    for (std::size_t n = 0; n < blocks.size(); ++n) {
+        const double liquid = state.liquid_content(n);
+        if (problem.is_dry(state.fluid[n]) || liquid == 0) continue;
+        for (std::size_t slot = 0; slot < sorbing.size(); ++slot) {
+            double& total = blocks[n].total[sorbing[slot].primary];
+            const double shared = (liquid * total + state.linearly_sorbed[n][slot]) /
+                                  (liquid + sorption_capacity(problem, state, n, slot));
+            const double solver_noise = problem.options.limits.tolerance * std::abs(total);
+            if (std::abs(shared - total) > solver_noise) total = shared;
+        }
+    }
+    return blocks;
 }
 
 }  // namespace quarzel::transport

@@ -13,4 +13,8 @@ GridState initial_state(Problem problem, RunFiles files, const Progress& progres
                         std::vector<chemistry::BlockState> blocks, const FlowField& flow,
                         const Medium& medium);
 
+/// The blocks as savechem must hold them for `initial_state` to find the same amounts again. The
+/// file has no linearly sorbed amounts, so a total that has reacted is shared with the solid anew.
+std::vector<chemistry::BlockState> blocks_to_save(Problem problem, const GridState& state);
+
 }  // namespace quarzel::transport

@@ -80,7 +80,8 @@ void ReactiveTransport::write_iteration_line(const FlowStep& step) {
 }
 
 void ReactiveTransport::save(double time) const {
-    write_restart(files_, problem_.system, problem_.model.module, time, old_.blocks);
+    write_restart(files_, problem_.system, problem_.model.module, time,
+                  blocks_to_save(problem_, old_));
 }
 
 void ReactiveTransport::export_waters() {

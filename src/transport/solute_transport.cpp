@@ -7,14 +7,6 @@
 #include "transport/sorption_and_decay.h"
 
 namespace quarzel::transport {
-namespace {
-
-double capacity_of(Problem problem, const GridState& state, std::size_t block, std::size_t slot) {
-    return sorption_capacity(problem.settings[block].sorption[slot], state.porosity[block],
-                             state.fluid[block].liquid_saturation);
-}
-
-}  // namespace
 
 SoluteTransport::SoluteTransport(Problem problem, solvers::SolverContext& solvers, Printer& run_log)
     : problem_(problem),
@@ -92,7 +84,8 @@ void SoluteTransport::set_known_terms(const Step& step) {
         const std::vector<double>& totals = step.old.blocks[n].total;
         for (std::size_t j = 0; j < components; ++j) {
             mobile_totals_[j][n] = dry ? 0 : totals[j];
-            known_[j][n] = content * totals[j] - equations_.explicit_withdrawal(n) * mobile_totals_[j][n];
+            known_[j][n] =
+                content * totals[j] - equations_.explicit_withdrawal(n) * mobile_totals_[j][n];
         }
     }
     for_each_liquid_source(problem_, step.flow, [&](const LiquidSource& source) {
@@ -135,7 +128,7 @@ void SoluteTransport::solve_with_sorption(const Step& step, std::size_t slot,
     sorbing_matrix_ = equations_.matrix();
     for (std::size_t n = 0; n < values.size(); ++n) {
         if (!equations_.rows[n].solved) continue;
-        const double capacity = capacity_of(problem_, step.now, n, slot);
+        const double capacity = sorption_capacity(problem_, step.now, n, slot);
         const double decay = decay_constant(component, problem_.settings[n].sorption[slot],
                                             step.now.fluid[n].temperature);
         sorbing_matrix_.diagonal(n)(0, 0) +=
@@ -147,7 +140,7 @@ void SoluteTransport::solve_with_sorption(const Step& step, std::size_t slot,
 
     for (std::size_t n = 0; n < values.size(); ++n) {
         step.now.linearly_sorbed[n][slot] =
-            equations_.rows[n].solved ? capacity_of(problem_, step.now, n, slot) * values[n]
+            equations_.rows[n].solved ? sorption_capacity(problem_, step.now, n, slot) * values[n]
                                       : step.old.linearly_sorbed[n][slot];
     }
 }

@@ -17,13 +17,14 @@ bool gives_distribution_coefficient(const chemistry::LinearSorption& sorption) {
 
 }  // namespace
 
-double sorption_capacity(const chemistry::LinearSorption& sorption, double porosity,
-                         double liquid_saturation) {
+double sorption_capacity(Problem problem, const GridState& state, std::size_t block,
+                         std::size_t slot) {
+    const chemistry::LinearSorption& sorption = problem.settings[block].sorption[slot];
     if (gives_retardation_factor(sorption)) {
-        return (sorption.second - 1) * porosity * liquid_saturation;
+        return (sorption.second - 1) * state.liquid_content(block);
     }
     if (gives_distribution_coefficient(sorption)) {
-        return (1 - porosity) * sorption.kd * sorption.second;
+        return (1 - state.porosity[block]) * sorption.kd * sorption.second;
     }
     return 0;
 }

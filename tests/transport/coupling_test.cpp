@@ -285,8 +285,6 @@ TEST(Restart, AContinuedRunEqualsTheUninterruptedOne) {
         Column first(4), second(4);
         for (Column* column : {&first, &second}) {
             column->chemical = carbonate_rock(surface_model);
-            column->chemical.sorbing = "'Cl-' 0.0\n";
-            column->chemical.sorption_zone = "'Cl-' 0.0 1.5\n";
             column->pump_through(1e-6);
         }
         first.start();

@@ -1,6 +1,7 @@
 #include "transport/dry_out.h"
 
 #include <cmath>
+#include <numeric>
 
 #include "transport/column.h"
 
@@ -71,6 +72,25 @@ TEST(DryOut, ConservesWhileLiquidEntersAndLeavesDryBlocksAndWetsThemAgain) {
         }
         EXPECT_GT(column.block(2).residue[column.primary("Cl-")], 0);
     }
+}
+
+TEST(DryOut, ABlockThatStartsWithoutLiquidGetsItsSurfaceSitesWhenItIsWetted) {
+    Column wet(1), column(2);
+    wet.chemical = carbonate_rock(0);
+    wet.chemical.cations = wet.chemical.exchange_zone = "";
+    column.chemical = wet.chemical;
+    column.flow.elements[1].liquid_saturation = 0;
+    column.set_flux(1e-7);
+    wet.start();
+    column.start();
+    column.flow.elements[1].liquid_saturation = 0.25;
+    column.advance(1e4);
+
+    const auto sites = [&](const chemistry::BlockState& block) {
+        return std::accumulate(block.sorbed.begin(), block.sorbed.end(),
+                               block.total[wet.primary("XOH")]);
+    };
+    EXPECT_THAT(0.25 * sites(column.block(1)), relatively_near(sites(wet.block(0)), 1e-6));
 }
 
 TEST(DryOut, SolutesDiffuseIntoADryBlockOnlyByTheSaturationLawAndStayThere) {
