@@ -45,6 +45,9 @@ std::string announce(Printer& console, const ExchangeFailure& failure) {
         console.line("error:check exchange coef.for primary ads.");
         return "the exchange coefficient of the master cation must be 1";
     }
+    if (failure.cause == ExchangeFailure::Cause::coefficient_not_positive) {
+        return "every exchange coefficient must be above 0";
+    }
     console.print("{3E14.3}\nerror or ambiguity in ion exchange calc.", failure.roots);
     return "the cation exchange has no single solution";
 }

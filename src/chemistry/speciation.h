@@ -55,7 +55,7 @@ struct SurfaceIterations {
 
 /// Why the exchanged amounts could not be found. It ends the run.
 struct ExchangeFailure {
-    enum class Cause { not_a_cation, master_coefficient, ambiguous };
+    enum class Cause { not_a_cation, master_coefficient, coefficient_not_positive, ambiguous };
 
     Cause cause = Cause::ambiguous;
     std::array<double, 3> roots{};  // of the cubic equation, if one was solved

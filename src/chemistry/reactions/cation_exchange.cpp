@@ -72,6 +72,7 @@ CationExchange::CationExchange(const ChemicalSystem& system) : master_(system.ex
     for (const auto [primary, coefficient] : exchanger.cations) {
         const double z = system.species[primary].charge;
         if (z <= 0) flaw_ = {ExchangeFailure::Cause::not_a_cation};
+        if (coefficient <= 0 && !flaw_) flaw_ = {ExchangeFailure::Cause::coefficient_not_positive};
 
         Cation cation{.primary = primary};
         if (exchanger.convention == gapon) {

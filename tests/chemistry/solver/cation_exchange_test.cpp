@@ -54,17 +54,18 @@ TEST(CationExchange, ATraceOfCalciumLeavesSodiumTheWholeExchanger) {
 }
 
 TEST(CationExchange, RefusesWhatHasNoSolution) {
-    const auto cause_with = [](const std::string& second, double master_coefficient,
-                               double amount) {
+    const auto cause_with = [](const std::string& second, double master_coefficient, double amount,
+                               double coefficient = 1) {
         auto system = system_of({"Na+", second});
         add_exchanger(system, Convention::gaines_thomas,
-                      {{"Na+", master_coefficient}, {second, 1}});
+                      {{"Na+", master_coefficient}, {second, coefficient}});
         Speciation water(system);
         water.molality = {0, 0.1, amount};
         return equilibrate_exchanger(system, water, 1, 0.2, 1).failure.value().cause;
     };
     EXPECT_EQ(cause_with("Cl-", 1, 0.1), Cause::not_a_cation);
     EXPECT_EQ(cause_with("K+", 2, 0.1), Cause::master_coefficient);
+    EXPECT_EQ(cause_with("K+", 1, 0.1, 0), Cause::coefficient_not_positive);
     EXPECT_EQ(cause_with("K+", 1, -0.05), Cause::ambiguous);
 }
 
