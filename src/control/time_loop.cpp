@@ -8,7 +8,7 @@
 #include "control/output/step_report.h"
 #include "control/step_control.h"
 #include "flow/flow_system.h"
-#include "input/save_file.h"
+#include "input/side_files/save_file.h"
 #include "transport/reactive_transport.h"
 
 namespace quarzel::control {

@@ -7,7 +7,7 @@
 
 #include "flow/conditions.h"
 #include "flow/linear_system.h"
-#include "flow/radionuclides.h"
+#include "flow/other_modules/radionuclides.h"
 #include "flow/variant.h"
 
 namespace quarzel::flow {

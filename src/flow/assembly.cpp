@@ -2,12 +2,12 @@
 #include <cmath>
 #include <utility>
 
-#include "flow/bed_file.h"
+#include "flow/beds/bed_file.h"
 #include "flow/flow_system.h"
 #include "flow/output/assembly_report.h"
 #include "flow/output/bed_report.h"
 #include "flow/output/flux_report.h"
-#include "flow/reaction_sources.h"
+#include "flow/sources/reaction_sources.h"
 
 namespace quarzel::flow {
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-#include "flow/bed_file.h"
+#include "flow/beds/bed_file.h"
 #include "flow/output/assembly_report.h"
 #include "flow/output/balance_tables.h"
 #include "flow/output/bed_report.h"

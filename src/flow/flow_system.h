@@ -7,8 +7,8 @@
 
 #include "flow/accumulation.h"
 #include "flow/assembly_result.h"
+#include "flow/beds/confining_beds.h"
 #include "flow/conditions.h"
-#include "flow/confining_beds.h"
 #include "flow/connections/connection_terms.h"
 #include "flow/linear_system.h"
 #include "flow/sources/source_terms.h"

@@ -8,7 +8,7 @@
 #include "input/deck/parameter_blocks.h"
 #include "input/deck/rock_blocks.h"
 #include "input/deck/side_file_blocks.h"
-#include "input/record_forms.h"
+#include "input/record_lists.h"
 #include "meshing/mesh_maker.h"
 #include "records/text.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "input/modifier_report.h"
-#include "input/record_forms.h"
+#include "input/output/modifier_report.h"
+#include "input/record_lists.h"
 
 namespace quarzel::input {
 namespace {

@@ -1,10 +1,10 @@
 #include "input/problem.h"
 
-#include "input/incon_file.h"
-#include "input/mesh_file.h"
 #include "input/modifiers.h"
 #include "input/problem_checks.h"
-#include "input/source_file.h"
+#include "input/side_files/incon_file.h"
+#include "input/side_files/mesh_file.h"
+#include "input/side_files/source_file.h"
 #include "input/watch_lists.h"
 
 namespace quarzel::input {

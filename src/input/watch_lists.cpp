@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "input/record_forms.h"
+#include "input/record_lists.h"
 
 namespace quarzel::input {
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "meshing/cartesian/cartesian_input.h"
-#include "meshing/cartesian/cartesian_report.h"
-#include "meshing/continua/continua_report.h"
 #include "meshing/continua/secondary_mesh.h"
-#include "meshing/frames.h"
+#include "meshing/output/cartesian_report.h"
+#include "meshing/output/continua_report.h"
+#include "meshing/output/frames.h"
+#include "meshing/output/radial_report.h"
 #include "meshing/radial/radial_input.h"
-#include "meshing/radial/radial_report.h"
 #include "records/text.h"
 
 namespace quarzel::meshing {
@@ -88,7 +88,8 @@ void MeshMaker::make_continua(Reader& in) {
     files_.versions.note("INVER", "invert the proximity function");
     const auto continua = nested_geometry(partition.blocks, volume_fractions_);
     if (!continua) {
-        throw Error(partition.where, "the volume fractions leave no room for the innermost continuum");
+        throw Error(partition.where,
+                    "the volume fractions leave no room for the innermost continuum");
     }
     print_continua(out, *continua);
 

@@ -1,10 +1,10 @@
 #include "properties/equation_of_state.h"
 
 #include "properties/co2/table_file.h"
-#include "properties/report/banner.h"
-#include "properties/report/messages.h"
-#include "properties/report/parameter_dump.h"
-#include "properties/report/versions.h"
+#include "properties/output/banner.h"
+#include "properties/output/messages.h"
+#include "properties/output/parameter_dump.h"
+#include "properties/output/versions.h"
 #include "properties/states/evaluation.h"
 #include "properties/states/initial_conditions.h"
 

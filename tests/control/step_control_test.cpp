@@ -1,7 +1,7 @@
 #include "control/step_control.h"
 
+#include "control/other_modules/steady_flow.h"
 #include "control/precision.h"
-#include "control/steady_flow.h"
 #include "support/scratch.h"
 
 namespace quarzel::control {

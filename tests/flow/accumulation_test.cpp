@@ -3,8 +3,8 @@
 #include <array>
 #include <limits>
 
-#include "flow/reaction_sources.h"
 #include "flow/rig.h"
+#include "flow/sources/reaction_sources.h"
 
 namespace quarzel::flow {
 namespace {

@@ -1,6 +1,6 @@
-#include "flow/confining_beds.h"
+#include "flow/beds/confining_beds.h"
 
-#include "flow/bed_file.h"
+#include "flow/beds/bed_file.h"
 #include "flow/rig.h"
 
 namespace quarzel::flow {

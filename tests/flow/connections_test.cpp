@@ -3,7 +3,7 @@
 #include "flow/connections/connection_terms.h"
 #include "flow/connections/heat_flow.h"
 #include "flow/rig.h"
-#include "properties/water.h"
+#include "properties/water/water.h"
 
 namespace quarzel::flow {
 namespace {

@@ -1,4 +1,4 @@
-#include "input/echo.h"
+#include "input/output/echo.h"
 
 #include "deck.h"
 

@@ -1,5 +1,5 @@
 #include "deck.h"
-#include "input/save_file.h"
+#include "input/side_files/save_file.h"
 
 namespace quarzel::test {
 namespace {

@@ -1,8 +1,8 @@
 #include <map>
 
-#include "meshing/cartesian/cartesian_report.h"
-#include "meshing/cartesian/fixed_map.h"
 #include "meshing/generator.h"
+#include "meshing/output/cartesian_report.h"
+#include "meshing/output/fixed_map.h"
 
 namespace quarzel::meshing {
 namespace {
@@ -14,7 +14,8 @@ std::string unit_grid(int nx, int ny, int nz) {
 
 TEST(CartesianMesh, WritesItsFileColumnForColumn) {
     Generator generator;
-    generator.run("XYZ\n       30.\nNX       1        2.\nNY       2        3.\nNZ       1        5.\n\n");
+    generator.run(
+        "XYZ\n       30.\nNX       1        2.\nNY       2        3.\nNZ       1        5.\n\n");
     EXPECT_EQ(generator.text_of("MESH"),
               "ELEME\n"
               "A11 1              10.3000E+020.1200E+02          0.1000E+010.1500E+01-.2500E+01\n"
@@ -52,7 +53,8 @@ TEST(CartesianMesh, ElementsAndConnectionsFitTheBox) {
         const ElementRecord& first = by_name.at(connection.first);
         const ElementRecord& second = by_name.at(connection.second);
         auto reached = first.position;
-        reached[axis] += (axis == 2 ? -1 : 1) * (connection.first_distance + connection.second_distance);
+        reached[axis] +=
+            (axis == 2 ? -1 : 1) * (connection.first_distance + connection.second_distance);
         EXPECT_EQ(reached, second.position);
         EXPECT_DOUBLE_EQ(2 * connection.first_distance * connection.area, first.volume);
         EXPECT_DOUBLE_EQ(2 * connection.second_distance * connection.area, second.volume);
@@ -85,10 +87,12 @@ TEST(CartesianMesh, PrintsIncrementsAndMap) {
     const std::string& report = generator.flow_out.text();
     EXPECT_THAT(report, HasSubstr("CARTESIAN MESH" + std::string(56, ' ') + "*\n"));
     EXPECT_THAT(report, HasSubstr("NX*NY*NZ =   11 *   1 *   2  =     22  GRID BLOCKS\n"));
-    EXPECT_THAT(report, HasSubstr("\n\n\n   DELTA-X  (  11 INCREMENTS)\n\n             1          2 "));
+    EXPECT_THAT(report,
+                HasSubstr("\n\n\n   DELTA-X  (  11 INCREMENTS)\n\n             1          2 "));
     EXPECT_THAT(report, HasSubstr("9          10\n\n           0.1000E+01 0.1000E+01 "));
     EXPECT_THAT(report, HasSubstr(" 0.1000E+01\n           0.1000E+01\n\n\n   DELTA-Y"));
-    EXPECT_THAT(report, HasSubstr("ROWS WILL GO FROM  K = 1 TO K = NZ =   2" + std::string(49, ' ') + "*\n"));
+    EXPECT_THAT(report, HasSubstr("ROWS WILL GO FROM  K = 1 TO K = NZ =   2" +
+                                  std::string(49, ' ') + "*\n"));
     EXPECT_THAT(report, HasSubstr(star_line + "\n SLICE WITH J =   1\n\n   COLUMN I =  1     2"));
     EXPECT_THAT(report, HasSubstr("A1111\n  K =    2   A21 1 A21 2 "));
 }
@@ -101,7 +105,8 @@ TEST(CartesianMesh, TheMapTurnsToSuitTheGrid) {
     for (const auto& [counts, letters] : slices_and_columns) {
         TextBuffer out;
         print_cartesian_map(out, counts);
-        EXPECT_THAT(out.text(), HasSubstr(formatted("WITH {A} =   1\n\n   COLUMN {A}", letters[0], letters[1])));
+        EXPECT_THAT(out.text(), HasSubstr(formatted("WITH {A} =   1\n\n   COLUMN {A}", letters[0],
+                                                    letters[1])));
     }
 }
 

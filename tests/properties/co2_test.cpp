@@ -2,7 +2,7 @@
 #include "fluid_fixture.h"
 #include "properties/co2/partitioning.h"
 #include "properties/co2/sure_solubility.h"
-#include "properties/halite.h"
+#include "properties/salt/halite.h"
 
 namespace quarzel::properties {
 namespace {

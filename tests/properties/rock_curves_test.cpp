@@ -1,11 +1,11 @@
 // The expected values are the formulas of the manual, worked by hand at convenient saturations.
 #include <cmath>
 
+#include "properties/other_modules/extended_capillarity.h"
+#include "properties/other_modules/extended_permeability.h"
 #include "properties/rock/capillary_pressure.h"
-#include "properties/rock/extended_capillarity.h"
-#include "properties/rock/extended_permeability.h"
 #include "properties/rock/relative_permeability.h"
-#include "properties/water.h"
+#include "properties/water/water.h"
 #include "support/scratch.h"
 
 namespace quarzel::properties {

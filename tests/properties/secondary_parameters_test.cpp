@@ -1,5 +1,5 @@
 #include "fluid_fixture.h"
-#include "properties/water.h"
+#include "properties/water/water.h"
 
 namespace quarzel::properties {
 namespace {

@@ -1,5 +1,5 @@
 #include "fluid_fixture.h"
-#include "properties/halite.h"
+#include "properties/salt/halite.h"
 
 namespace quarzel::properties {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "properties/brine.h"
-#include "properties/halite.h"
-#include "properties/water.h"
+#include "properties/salt/brine.h"
+#include "properties/salt/halite.h"
+#include "properties/water/water.h"
 #include "support/scratch.h"
 
 namespace quarzel::properties {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "input/echo.h"
+#include "input/output/echo.h"
 #include "input/problem.h"
 
 namespace quarzel::fuzz {

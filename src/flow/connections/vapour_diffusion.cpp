@@ -6,7 +6,7 @@
 
 #include "model/units.h"
 #include "properties/constants.h"
-#include "properties/water.h"
+#include "properties/water/water.h"
 
 namespace quarzel::flow {
 namespace {

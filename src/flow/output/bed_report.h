@@ -1,8 +1,8 @@
 // What the heat exchange with confining beds prints.
 #pragma once
 
+#include "flow/beds/confining_beds.h"
 #include "flow/conditions.h"
-#include "flow/confining_beds.h"
 #include "records/printer.h"
 
 namespace quarzel::flow {

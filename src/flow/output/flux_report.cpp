@@ -5,7 +5,7 @@
 
 #include "flow/connections/heat_flow.h"
 #include "flow/connections/vapour_diffusion.h"
-#include "flow/output/printed_viscosity.h"
+#include "properties/output/printed_viscosity.h"
 
 namespace quarzel::flow {
 namespace {
@@ -118,8 +118,8 @@ void FluxSetReport::print_side(int number, const FluidProperties& fluid, std::si
         "       S{I1}   = {E12.6}  REL{I1} = {E12.6}  VIS{I1} = {E12.6}  RHO{I1} = {E12.6}"
         "  H{I1} = {E12.6}  PCAP{I1} = {E12.6}",
         number, in.saturation, number, in.relative_permeability, number,
-        printed_viscosity(fluid, phase), number, in.density, number, in.enthalpy, number,
-        in.capillary_pressure);
+        properties::printed_viscosity(fluid, phase), number, in.density, number, in.enthalpy,
+        number, in.capillary_pressure);
 }
 
 void FluxSetReport::add_diffusion(std::size_t phase) {

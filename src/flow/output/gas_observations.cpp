@@ -1,7 +1,7 @@
 #include "flow/output/gas_observations.h"
 
 #include "model/units.h"
-#include "properties/water.h"
+#include "properties/water/water.h"
 
 namespace quarzel::flow {
 

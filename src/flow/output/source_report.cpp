@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "flow/output/printed_viscosity.h"
+#include "properties/output/printed_viscosity.h"
 
 namespace quarzel::flow {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 constexpr int detail_level = 5;
 
 std::array<double, 3> flow_properties(const FluidProperties& fluid, std::size_t p) {
-    return {fluid.phases[p].relative_permeability, printed_viscosity(fluid, p),
+    return {fluid.phases[p].relative_permeability, properties::printed_viscosity(fluid, p),
             fluid.phases[p].density};
 }
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "input/record_forms.h"
+#include "input/record_lists.h"
 
 namespace quarzel::input {
 namespace {

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "input/deck/option_digits.h"
-#include "input/incon_records.h"
-#include "input/record_forms.h"
+#include "input/record_lists.h"
+#include "input/side_files/incon_records.h"
 #include "records/free_record.h"
 
 namespace quarzel::input {

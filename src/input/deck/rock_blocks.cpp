@@ -1,8 +1,8 @@
 #include "input/deck/rock_blocks.h"
 
-#include "input/incon_records.h"
 #include "input/name_index.h"
-#include "input/record_forms.h"
+#include "input/record_lists.h"
+#include "input/side_files/incon_records.h"
 #include "model/capacities.h"
 
 namespace quarzel::input {

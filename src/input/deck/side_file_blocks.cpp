@@ -5,11 +5,11 @@
 #include <unordered_map>
 
 #include "input/deck/sequences.h"
-#include "input/incon_records.h"
-#include "input/index_block.h"
 #include "input/name_index.h"
-#include "input/record_forms.h"
-#include "input/source_records.h"
+#include "input/record_lists.h"
+#include "input/side_files/incon_records.h"
+#include "input/side_files/index_block.h"
+#include "input/side_files/source_records.h"
 #include "meshing/mesh_records.h"
 #include "records/text.h"
 

@@ -5,8 +5,8 @@
 
 #include "meshing/counts.h"
 #include "meshing/names.h"
+#include "meshing/output/radial_report.h"
 #include "meshing/radial/growth_factor.h"
-#include "meshing/radial/radial_report.h"
 
 namespace quarzel::meshing {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "properties/polynomial.h"
-#include "properties/water.h"
+#include "properties/water/water.h"
 
 namespace quarzel::properties {
 namespace {
@@ -82,7 +82,8 @@ double saturation_ratio(const RockCurve& curve, double liquid, double scale) {
 double saturation_power(const RockCurve& curve, double liquid, double scale) {
     if (liquid >= 1 || liquid >= curve.parameter(5)) return 0;
     const PoleLaw law{curve.parameter(2), std::abs(curve.parameter(4)), scale};
-    return law.at(liquid, [&](double s) { return power_law_suction(curve, s, curve.parameter(6)); });
+    return law.at(liquid,
+                  [&](double s) { return power_law_suction(curve, s, curve.parameter(6)); });
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "properties/constants.h"
-#include "properties/halite.h"
+#include "properties/salt/halite.h"
 
 namespace quarzel::properties {
 namespace {

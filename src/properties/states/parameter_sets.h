@@ -8,7 +8,7 @@
 
 #include "model/units.h"
 #include "properties/element_fluid.h"
-#include "properties/halite.h"
+#include "properties/salt/halite.h"
 #include "properties/states/phase_state.h"
 
 namespace quarzel::properties {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "model/units.h"
-#include "properties/halite.h"
+#include "properties/salt/halite.h"
 
 namespace quarzel::properties {
 

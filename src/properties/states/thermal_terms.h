@@ -1,10 +1,10 @@
 #pragma once
 
 #include "model/options.h"
-#include "properties/brine.h"
 #include "properties/co2/correlations.h"
 #include "properties/co2/partitioning.h"
 #include "properties/fault.h"
+#include "properties/salt/brine.h"
 
 namespace quarzel::properties {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "properties/halite.h"
+#include "properties/salt/halite.h"
 
 namespace quarzel::properties {
 namespace {

@@ -1,0 +1,190 @@
+#include "input/side_files/incon_file.h"
+
+#include <algorithm>
+
+#include "input/deck/option_digits.h"
+#include "input/name_index.h"
+#include "input/output/refusals.h"
+#include "input/record_lists.h"
+#include "input/side_files/incon_records.h"
+
+namespace quarzel::input {
+namespace {
+
+struct ElementState {
+    PoreSpace pores;
+    PrimaryVariables variables;
+};
+
+void check_not_negative(const PoreSpace& pores, const Record& record) {
+    if (pores.porosity < 0 || std::ranges::min(pores.permeability) < 0) {
+        throw record.error("a porosity or permeability cannot be negative");
+    }
+}
+
+void overwrite_unless_zero(double& value, double given) {
+    if (given != 0) value = given;
+}
+
+class InconReader {
+public:
+    InconReader(Reader& in, Problem& problem, Printer& out)
+        : in_(in),
+          model_(problem.model),
+          state_(problem.state),
+          progress_(problem.progress),
+          out_(out) {}
+
+    /// Without START: every element in mesh order, whatever the names.
+    std::optional<Error> read_in_order() {
+        if (!in_.at_end()) header_ = in_.next("the header").head(name_width);
+        if (header_ != "INCON") {
+            return improper(
+                "the file must begin with INCON and list every element, unless flow.inp has the "
+                "keyword START");
+        }
+        for (std::size_t n = 0; n < state_.primary.size(); ++n) {
+            if (in_.at_end()) return too_few(n);
+            const Record record = in_.next("an element");
+            if (is_trailer_mark(record)) return too_few(n);
+            const std::optional<ElementState> given = read_element(record);
+            if (!given) return too_few(n);
+            check_not_negative(given->pores, record);
+            state_.medium.porosity[n] = given->pores.porosity;
+            state_.medium.permeability[n] = given->pores.permeability;
+            state_.primary[n] = given->variables;
+        }
+        if (!in_.at_end() && !has_blank_name(in_.next("the end"))) continue_earlier_run();
+        return std::nullopt;
+    }
+
+    /// With START: defaults for all, then the elements that the file names.
+    std::optional<Error> read_by_name(const InitialOptions& options) {
+        give_defaults(options);
+        if (in_.at_end()) return std::nullopt;
+        header_ = in_.next("the header").head(name_width);
+        const NameIndex element_index(model_.mesh.elements);
+        while (!in_.at_end()) {
+            const Record record = in_.next("an element");
+            if (closes_list(record)) {
+                print_unknown_count();
+                if (is_trailer_mark(record)) continue_earlier_run();
+                return std::nullopt;
+            }
+            const std::optional<ElementState> given = read_element(record);
+            if (given) overwrite(element_index.find(record.head(name_width)), *given, record);
+        }
+        return improper("the file ends before the blank record that closes the elements");
+    }
+
+private:
+    /// Nothing when the file ends inside the element's records.
+    std::optional<ElementState> read_element(Record record) {
+        record.skip(15);
+        const PoreSpace pores = read_pore_space(record);
+        if (in_.at_end()) return std::nullopt;
+        // SAVE has four variables whatever NINCOMP is. Lines of further values are passed over.
+        const std::size_t count = model_.options.dimensions.initial_values;
+        const PrimaryVariables variables =
+            read_primary_variables(in_, variable::count, "primary variables");
+        for (std::size_t read = variable::count; read < count; read += four_e20_13.per_line) {
+            if (in_.at_end()) return std::nullopt;
+            in_.next("further values");
+        }
+        return ElementState{pores, variables};
+    }
+
+    void give_defaults(const InitialOptions& options) {
+        for (std::size_t n = 0; n < state_.primary.size(); ++n) {
+            const auto of_rock = options.by_rock.find(model_.mesh.elements[n].rock);
+            state_.primary[n] =
+                of_rock != options.by_rock.end() ? of_rock->second : options.defaults;
+            state_.medium.porosity[n] = model_.rock_of(n).porosity;
+            state_.medium.permeability[n] = model_.rock_of(n).permeability;
+        }
+    }
+
+    void overwrite(std::optional<std::size_t> element, const ElementState& given,
+                   const Record& record) {
+        if (!element) return report_unknown(record.head(name_width));
+        check_not_negative(given.pores, record);
+        overwrite_unless_zero(state_.medium.porosity[*element], given.pores.porosity);
+        Permeability& permeability = state_.medium.permeability[*element];
+        for (std::size_t d = 0; d < permeability.size(); ++d) {
+            overwrite_unless_zero(permeability[d], given.pores.permeability[d]);
+        }
+        state_.primary[*element] = given.variables;
+    }
+
+    void report_unknown(const std::string& name) {
+        constexpr std::size_t most_listed = 50;
+        if (++unknown_count_ > most_listed) return;
+        out_.print(" WILL IGNORE INITIAL CONDITION AT UNKNOWN ELEMENT {R7}", name);
+    }
+
+    void print_unknown_count() const {
+        if (unknown_count_ == 0) return;
+        out_.print("\n WWWWW WARNING WWWWW: INCON data at {I5} unknown elements have been ignored",
+                   unknown_count_);
+    }
+
+    void continue_earlier_run() {
+        const RestartRecord restart = read_restart_record(in_);
+        progress_ = {restart.step, restart.iterations, restart.start_time, restart.time};
+        const auto rock_count = static_cast<int>(model_.rocks.size());
+        if (restart.rock_count != rock_count) {
+            out_.print(
+                " WWWWW WARNING WWWWW: number of domains read from file *INCON* is{I3}\n"
+                "{22X}this is different from NM ={I3} provided through input data\n"
+                " the latter value NM ={I3} will be used\n",
+                restart.rock_count, rock_count, rock_count);
+        }
+        // A run that reached its end gives the initial state of a new one.
+        const std::optional<double> end = model_.options.time.end;
+        if (end && progress_.time >= *end) progress_.time = 0;
+
+        int& fluid_option = model_.options.mop_as_written[mop_fluid_module - 1];
+        if (fluid_option != 0) {
+            out_.print(
+                "\n\n SUBROUTINE RFILE: HAVE ENCOUNTERED '+++' ON FILE *INCON* --- RESET MOP(19) "
+                "={I2} TO DEFAULT VALUE ZERO.\n",
+                fluid_option);
+            fluid_option = 0;
+        }
+    }
+
+    Error too_few(std::size_t found) const {
+        return improper("the file gives " + std::to_string(found) + " of the mesh's " +
+                        std::to_string(state_.primary.size()) +
+                        " elements; it must give all unless flow.inp has the keyword START");
+    }
+
+    Error improper(const std::string& reason) const {
+        return refuse_improper_incon(header_, in_.error(reason), out_);
+    }
+
+    Reader& in_;
+    FlowModel& model_;
+    FlowState& state_;
+    Progress& progress_;
+    Printer& out_;
+    std::string header_;
+    std::size_t unknown_count_ = 0;
+};
+
+}  // namespace
+
+FlowState blank_state(const Mesh& mesh) {
+    const std::size_t count = mesh.elements.size();
+    return {std::vector<PrimaryVariables>(count),
+            {std::vector<double>(count), std::vector<Permeability>(count)}};
+}
+
+std::optional<Error> read_incon_file(Reader& in, const InitialOptions& options, Problem& problem,
+                                     Printer& flow_out) {
+    problem.state = blank_state(problem.model.mesh);
+    InconReader reader(in, problem, flow_out);
+    return options.by_name ? reader.read_by_name(options) : reader.read_in_order();
+}
+
+}  // namespace quarzel::input

@@ -1,0 +1,205 @@
+#include "input/side_files/mesh_file.h"
+
+#include <algorithm>
+
+#include "input/name_index.h"
+#include "input/output/refusals.h"
+#include "input/record_lists.h"
+#include "input/watch_lists.h"
+#include "meshing/mesh_records.h"
+#include "model/capacities.h"
+#include "records/text.h"
+
+namespace quarzel::input {
+namespace {
+
+struct NamedConnection {
+    meshing::ConnectionRecord record;
+    Location where;
+};
+
+class MeshReader {
+public:
+    MeshReader(Reader& in, const FlowInput& input, FlowModel& model, Printer& out)
+        : in_(in), input_(input), model_(model), out_(out), rock_index_(input.rocks) {}
+
+    ListOutcome read() {
+        if (auto refusal = read_elements()) return {.refusal = std::move(refusal)};
+        const NameIndex element_index(model_.mesh.elements);
+        watch_elements(input_.watched, element_index, model_, out_);
+        ListOutcome outcome = read_connections(element_index);
+        if (!outcome.refusal) watch_connections(input_.watched, model_, out_);
+        return outcome;
+    }
+
+private:
+    std::optional<Error> read_elements() {
+        in_.next("its first record: there is no mesh (give ELEME and CONNE, or MESHM)");
+        Record record = next_of_list(in_, "elements");
+        const Location first = record.where();
+        for (; !has_blank_name(record); record = next_of_list(in_, "elements")) {
+            if (model_.mesh.elements.size() == capacity::elements) {
+                return refuse_for_capacity(Capacity::elements, record.where(), out_);
+            }
+            add_element(record);
+        }
+        // Refused here, before MESH and GENER gain index blocks that would point at nothing.
+        if (!model_.mesh.elements.empty()) return std::nullopt;
+        return Error(first, "the mesh has no element of a known rock");
+    }
+
+    void add_element(const Record& record) {
+        const meshing::ElementRecord element = meshing::read_element_record(record);
+        const std::optional<std::size_t> rock = rock_of(element, record);
+        if (!rock) return;
+        Mesh& mesh = model_.mesh;
+        if (mesh.active_count == mesh.elements.size() && element.volume > 0) ++mesh.active_count;
+        const double scale = input_.length_scale;
+        mesh.elements.push_back({.name = element.name,
+                                 .rock = *rock,
+                                 .volume = element.volume * (scale * scale * scale),
+                                 .heat_exchange_area = element.heat_exchange_area * (scale * scale),
+                                 .permeability_modifier = element.permeability_modifier,
+                                 .position = element.position,
+                                 .where = record.where()});
+    }
+
+    std::optional<std::size_t> rock_of(const meshing::ElementRecord& element, Record record) {
+        if (is_blank(element.rock.substr(0, 3))) {
+            record.skip(18);
+            return numbered_rock(record.integer(2, "rock number"), element.name, record);
+        }
+        if (const auto named = rock_index_.find(element.rock)) return named;
+        // The one rock number with three digits, as block ELEME writes it.
+        if (element.rock == "  100") return numbered_rock(100, element.name, record);
+        if (input_.options.print.input_echo) {
+            out_.print(
+                " REFERENCE TO UNKNOWN MATERIAL {A5} AT ELEMENT *{A5}* --- WILL IGNORE ELEMENT",
+                element.rock, element.name);
+        }
+        return std::nullopt;
+    }
+
+    std::size_t numbered_rock(int number, const std::string& element, const Record& record) {
+        const std::vector<Rock>& rocks = input_.rocks;
+        const int row = number == 0 ? 1 : number;
+        if (row < 0 || static_cast<std::size_t>(row) > rocks.size()) {
+            throw record.error("element '" + element + "' is of rock number " +
+                               std::to_string(row) + ", but block ROCKS has " +
+                               std::to_string(rocks.size()));
+        }
+        if (number == 0) {
+            out_.print(
+                " WWWWW WARNING WWWWW: ELEMENT *{A5}* HAS NO DOMAIN ASSIGNMENT; ASSIGN TO DOMAIN "
+                "# 1, *{A5}*",
+                element, rocks.front().name);
+        }
+        return row - 1;
+    }
+
+    ListOutcome read_connections(const NameIndex& element_index) {
+        in_.next("the connections (CONNE)");
+        Record record = next_of_list(in_, "connections");
+        for (; !closes_list(record); record = next_of_list(in_, "connections")) {
+            if (connections_.size() == capacity::connections) {
+                keep_known_connections(match_names(element_index));
+                return {.refusal =
+                            refuse_for_capacity(Capacity::connections, record.where(), out_)};
+            }
+            connections_.push_back({meshing::read_connection_record(record), record.where()});
+        }
+        ListOutcome outcome;
+        ElementIndices ends;
+        if (is_trailer_mark(record)) {
+            ends = read_index_block(in_, 2 * connections_.size(), model_.mesh.elements.size());
+        } else {
+            print_direction_counts();
+            ends = match_names(element_index);
+            outcome.indexed_text = with_index_block(in_, ends);
+        }
+        keep_known_connections(ends);
+        print_kept_count();
+        return outcome;
+    }
+
+    /// The first and the second element of each connection in turn.
+    ElementIndices match_names(const NameIndex& element_index) {
+        ElementIndices ends;
+        for (std::size_t n = 0; n < connections_.size(); ++n) {
+            const meshing::ConnectionRecord& connection = connections_[n].record;
+            for (const std::string* name : {&connection.first, &connection.second}) {
+                ends.push_back(element_index.find(*name));
+                if (ends.back() || !input_.options.print.input_echo) continue;
+                out_.print(
+                    " REFERENCE TO UNKNOWN ELEMENT {A5} AT CONNECTION {I7} --- WILL IGNORE "
+                    "CONNECTION",
+                    *name, n + 1);
+            }
+        }
+        return ends;
+    }
+
+    void keep_known_connections(const ElementIndices& ends) {
+        const double scale = input_.length_scale;
+        for (std::size_t n = 0; n < connections_.size(); ++n) {
+            const auto& [connection, where] = connections_[n];
+            const auto first = ends[2 * n];
+            const auto second = ends[2 * n + 1];
+            if (!first || !second) continue;
+            model_.mesh.connections.push_back(
+                {.first = *first,
+                 .second = *second,
+                 .direction_code = connection.direction_code,
+                 .first_distance = connection.first_distance * scale,
+                 .second_distance = connection.second_distance * scale,
+                 .area = connection.area * (scale * scale),
+                 .gravity_cosine = connection.gravity_cosine,
+                 .emittance = connection.emittance,
+                 .where = where});
+        }
+    }
+
+    void print_direction_counts() const {
+        const auto count = [this](int direction) {
+            return std::count_if(connections_.begin(), connections_.end(), [=](const auto& named) {
+                return named.record.direction_code == direction;
+            });
+        };
+        out_.print(
+            "*{T10}The numbers of connections in the X-, Y- and Z-directions are {I6}, {I6} and "
+            "{I6} respectively{T130}*\n*{T130}*\n{130('*')}\n\n",
+            count(1), count(2), count(3));
+    }
+
+    void print_kept_count() const {
+        const std::size_t kept = model_.mesh.connections.size();
+        if (kept == connections_.size()) {
+            out_.print(
+                " all NCON ={I7} connections read from file *MESH* reference known elements, and "
+                "have been initialized to the data arrays\n",
+                kept);
+            return;
+        }
+        out_.print(
+            " of{I7} connections read from file *MESH*, NDUM ={I7} connections make reference to "
+            "unknown elements and will be ignored\n"
+            " initialize a total of NCON ={I7} connections to the data arrays\n",
+            connections_.size(), connections_.size() - kept, kept);
+    }
+
+    Reader& in_;
+    const FlowInput& input_;
+    FlowModel& model_;
+    Printer& out_;
+    const NameIndex rock_index_;
+    std::vector<NamedConnection> connections_;
+};
+
+}  // namespace
+
+ListOutcome read_mesh_file(Reader& in, const FlowInput& input, FlowModel& model,
+                           Printer& flow_out) {
+    return MeshReader(in, input, model, flow_out).read();
+}
+
+}  // namespace quarzel::input

@@ -1,0 +1,56 @@
+#include "input/side_files/source_records.h"
+
+#include <cstdlib>
+
+#include "input/record_lists.h"
+
+namespace quarzel::input {
+namespace {
+
+constexpr RealList four_e14_7{4, {14, 7}};
+const Layout source_record("{2A5,15X,I5,5X,A5,3G10.4,I2}");
+
+}  // namespace
+
+std::size_t SourceRecord::table_rows() const {
+    const int rows = std::abs(row_count);
+    return rows >= 2 && type_word() != "DELV" ? rows : 0;
+}
+
+SourceRecord read_source_record(Record record) {
+    SourceRecord source;
+    source.element = record.text(name_width);
+    source.name = record.text(name_width);
+    record.skip(15);
+    source.row_count = record.integer(5, "NGTAB");
+    record.skip(5);
+    source.type = record.text(5);
+    source.rate = record.real(e10_4, "GRATE");
+    source.enthalpy = record.real(e10_4, "GENTH");
+    source.layer_thickness = record.real(e10_4, "GDELZ");
+    source.conductivity_rows = record.integer(2, "NKTTAB");
+    return source;
+}
+
+void write_source_record(Printer& out, const SourceRecord& source) {
+    out.print(source_record, source.element, source.name, source.row_count, source.type,
+              source.rate, source.enthalpy, source.layer_thickness, source.conductivity_rows);
+}
+
+ConductivityTable read_conductivity_table(Reader& in, const SourceRecord& source) {
+    if (source.conductivity_rows < 1) return {};
+    return {in.reals(source.conductivity_rows, four_e14_7, "the times of the conductivity table"),
+            in.reals(source.conductivity_rows, four_e14_7, "the conductivity factors")};
+}
+
+RateTable read_rate_table(Reader& in, const SourceRecord& source) {
+    const std::size_t rows = source.table_rows();
+    RateTable table;
+    if (rows == 0) return table;
+    table.times = in.reals(rows, four_e14_7, "GTTIME");
+    table.rates = in.reals(rows, four_e14_7, "GTRATE");
+    if (source.has_enthalpy_flag()) table.enthalpies = in.reals(rows, four_e14_7, "GTENTH");
+    return table;
+}
+
+}  // namespace quarzel::input
