@@ -5,12 +5,12 @@
 #include <optional>
 #include <vector>
 
-#include "chemistry/dense/dense_system.h"
+#include "chemistry/newton/dense_system.h"
+#include "chemistry/newton/newton_step.h"
 #include "chemistry/reactions/aqueous_phase.h"
 #include "chemistry/reactions/cation_exchange.h"
 #include "chemistry/reactions/equilibrium_phases.h"
 #include "chemistry/reactions/kinetic_minerals.h"
-#include "chemistry/reactions/newton_step.h"
 #include "chemistry/reactions/surface_complexation.h"
 
 namespace quarzel::chemistry {

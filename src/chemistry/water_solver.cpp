@@ -3,12 +3,12 @@
 #include <cmath>
 #include <numeric>
 
-#include "chemistry/dense/dense_system.h"
+#include "chemistry/newton/dense_system.h"
+#include "chemistry/newton/newton_step.h"
 #include "chemistry/reactions/aqueous_phase.h"
 #include "chemistry/reactions/cation_exchange.h"
 #include "chemistry/reactions/equilibrium_phases.h"
 #include "chemistry/reactions/kinetic_minerals.h"
-#include "chemistry/reactions/newton_step.h"
 #include "chemistry/reactions/surface_complexation.h"
 
 namespace quarzel::chemistry {
@@ -159,7 +159,8 @@ InitialSurface equilibrate_surface(const ChemicalSystem& system, const SolverLim
     // Without a potential each complex is in a fixed proportion to the free sites.
     solution.activities.set(site, 1);
     sorb_at_potential(system, 0, solution);
-    const double free = sites / std::accumulate(solution.sorbed.begin(), solution.sorbed.end(), 1.0);
+    const double free =
+        sites / std::accumulate(solution.sorbed.begin(), solution.sorbed.end(), 1.0);
     for (double& amount : solution.sorbed) amount *= free;
     if (system.surface_model == SurfaceModel::mass_action) {
         return {std::isfinite(free), {1, 1, 1}, free, solution.sorbed, 0};

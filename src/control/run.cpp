@@ -1,6 +1,6 @@
 #include "control/run.h"
 
-#include "chemistry/input/file_clashes.h"
+#include "chemistry/input/solute/file_clashes.h"
 #include "control/output/run_report.h"
 #include "control/precision.h"
 #include "control/side_files.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "transport/liquid_flows.h"
 #include "transport/module_rules.h"
+#include "transport/solutes/liquid_flows.h"
 #include "transport/stoichiometry.h"
 
 namespace quarzel::transport {

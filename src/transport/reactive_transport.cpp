@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "transport/initial_state.h"
 #include "transport/output/debug_prints.h"
-#include "transport/output/restart_file.h"
+#include "transport/restart/initial_state.h"
+#include "transport/restart/restart_file.h"
 
 namespace quarzel::transport {
 namespace {

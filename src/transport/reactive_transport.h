@@ -7,13 +7,13 @@
 #include "chemistry/input/chemistry_input.h"
 #include "records/run_files.h"
 #include "solvers/context.h"
+#include "transport/feedback/medium_feedback.h"
+#include "transport/flow_step.h"
 #include "transport/grid.h"
 #include "transport/mass_balance.h"
-#include "transport/medium_feedback.h"
+#include "transport/other_modules/steady_state.h"
 #include "transport/output/chemical_output.h"
 #include "transport/sequential_iteration.h"
-#include "transport/steady_state.h"
-#include "transport/step.h"
 
 namespace quarzel::transport {
 

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "chemistry/input/chemistry_input.h"
-#include "chemistry/solver_reports.h"
-#include "transport/chemistry_pass.h"
-#include "transport/dry_out.h"
-#include "transport/gas_supply.h"
+#include "chemistry/output/solver_reports.h"
 #include "transport/grid.h"
 #include "transport/mass_balance.h"
-#include "transport/solute_transport.h"
+#include "transport/reactions/chemistry_pass.h"
+#include "transport/reactions/gas_supply.h"
+#include "transport/solutes/dry_out.h"
+#include "transport/solutes/solute_transport.h"
 #include "transport/step_statistics.h"
 
 namespace quarzel::transport {

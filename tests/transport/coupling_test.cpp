@@ -2,7 +2,7 @@
 #include <map>
 #include <sstream>
 
-#include "transport/column.h"
+#include "transport/support/column.h"
 
 namespace quarzel::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "chemistry/block_solver.h"
-#include "chemistry/input/system_input.h"
+#include "chemistry/input/chemical/system_input.h"
 #include "chemistry/water_solver.h"
 #include "records/working_folder.h"
 #include "timing.h"

@@ -1,11 +1,11 @@
 #include "chemistry/input/chemistry_input.h"
 
-#include "chemistry/input/file_clashes.h"
+#include "chemistry/input/chemical/system_input.h"
+#include "chemistry/input/chemical/water_input.h"
+#include "chemistry/input/chemical/zone_input.h"
 #include "chemistry/input/initial_blocks.h"
-#include "chemistry/input/solute_input.h"
-#include "chemistry/input/system_input.h"
-#include "chemistry/input/water_input.h"
-#include "chemistry/input/zone_input.h"
+#include "chemistry/input/solute/file_clashes.h"
+#include "chemistry/input/solute/solute_input.h"
 
 namespace quarzel::chemistry {
 namespace {

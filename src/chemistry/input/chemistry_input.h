@@ -8,9 +8,9 @@
 
 #include "chemistry/block.h"
 #include "chemistry/chemical_system.h"
+#include "chemistry/output/speciation_dump.h"
 #include "chemistry/solute_options.h"
 #include "chemistry/speciation.h"
-#include "chemistry/speciation_dump.h"
 #include "model/flow_field.h"
 #include "model/flow_model.h"
 #include "records/run_files.h"

@@ -5,11 +5,11 @@
 #include <span>
 #include <vector>
 
+#include "chemistry/input/chemical/water_input.h"
+#include "chemistry/input/chemical/zone_input.h"
 #include "chemistry/input/chemistry_input.h"
-#include "chemistry/input/solute_input.h"
-#include "chemistry/input/water_input.h"
-#include "chemistry/input/zone_input.h"
-#include "chemistry/solver_reports.h"
+#include "chemistry/input/solute/solute_input.h"
+#include "chemistry/output/solver_reports.h"
 
 namespace quarzel::chemistry {
 

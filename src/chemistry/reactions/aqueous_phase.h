@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "chemistry/dense/dense_system.h"
+#include "chemistry/newton/dense_system.h"
 #include "chemistry/reactions/activity_model.h"
 #include "chemistry/reactions/mass_action.h"
 #include "chemistry/reactions/species_sum.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "chemistry/dense/dense_system.h"
+#include "chemistry/newton/dense_system.h"
 #include "chemistry/reactions/aqueous_phase.h"
 
 namespace quarzel::chemistry {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "chemistry/block_problem.h"
-#include "chemistry/dense/dense_system.h"
+#include "chemistry/newton/dense_system.h"
 #include "chemistry/reactions/aqueous_phase.h"
 #include "chemistry/reactions/rate_laws.h"
 

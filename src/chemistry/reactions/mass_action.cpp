@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "chemistry/equilibrium_constants.h"
+#include "chemistry/reactions/equilibrium_constants.h"
 
 namespace quarzel::chemistry {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "chemistry/dense/dense_system.h"
+#include "chemistry/newton/dense_system.h"
 #include "chemistry/reactions/aqueous_phase.h"
 #include "chemistry/solute_options.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "model/units.h"
-#include "transport/gas_supply.h"
 #include "transport/output/debug_prints.h"
+#include "transport/reactions/gas_supply.h"
 
 namespace quarzel::transport {
 namespace {

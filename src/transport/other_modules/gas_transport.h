@@ -5,9 +5,9 @@
 #include <span>
 #include <vector>
 
-#include "transport/equation_solver.h"
 #include "transport/grid.h"
-#include "transport/transport_equations.h"
+#include "transport/solutes/equation_solver.h"
+#include "transport/solutes/transport_equations.h"
 
 namespace quarzel::transport {
 

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "chemistry/input/chemistry_input.h"
+#include "transport/flow_step.h"
 #include "transport/grid.h"
 #include "transport/mass_balance.h"
-#include "transport/output/block_view.h"
 #include "transport/output/iteration_file.h"
-#include "transport/output/plot_files.h"
-#include "transport/output/time_series.h"
-#include "transport/step.h"
+#include "transport/output/plots/block_view.h"
+#include "transport/output/plots/plot_files.h"
+#include "transport/output/plots/time_series.h"
 
 namespace quarzel::transport {
 

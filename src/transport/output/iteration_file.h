@@ -5,7 +5,7 @@
 #include "model/mesh.h"
 #include "records/printer.h"
 #include "records/version_log.h"
-#include "transport/step.h"
+#include "transport/flow_step.h"
 #include "transport/step_statistics.h"
 
 namespace quarzel::transport {

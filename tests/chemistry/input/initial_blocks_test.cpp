@@ -1,9 +1,9 @@
 #include <cmath>
 #include <sstream>
 
-#include "chemistry/input/deck.h"
 #include "chemistry/input/input_file.h"
 #include "chemistry/medium.h"
+#include "chemistry/support/deck.h"
 
 namespace quarzel::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "chemistry/input/deck.h"
+#include "chemistry/support/deck.h"
 
 namespace quarzel::test {
 namespace {

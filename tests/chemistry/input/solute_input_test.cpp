@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "chemistry/input/deck.h"
+#include "chemistry/support/deck.h"
 
 namespace quarzel::test {
 namespace {
@@ -58,7 +58,8 @@ TEST(SoluteInput, EchoesItsRecordsAndTheZonesOfEveryBlock) {
              "  Minimum liquid saturation = 0.1000E-03\n",
              "\n  thermo.dat          the database",
              "        1.00      0.80 0.100E-08-0.100E+01   ! WTIME,WUPC,DIFUN,DIFUNG\n",
-             "\n\n Elements for writing in time: B   5B   1\n\n Components for writing:     2    9\n",
+             "\n\n Elements for writing in time: B   5B   1\n\n Components for writing:     2    "
+             "9\n",
              "  B   1    1    1    1    1    1    1    1    1    1\n"
              "  B   2    2    2    1    1    2    1    1    1   -1\n"
              "  B   3    3    1    1    1    1    1    1    1    1\n"

@@ -1,7 +1,7 @@
-#include "chemistry/input/system_input.h"
+#include "chemistry/input/chemical/system_input.h"
 
-#include "chemistry/equilibrium_constants.h"
-#include "chemistry/input/deck.h"
+#include "chemistry/reactions/equilibrium_constants.h"
+#include "chemistry/support/deck.h"
 
 namespace quarzel::test {
 namespace {
@@ -51,8 +51,9 @@ TEST(SystemInput, DecodesTheMinerals) {
     const RateLaw& dissolution = quartz.dissolution;
     EXPECT_THAT((std::array{dissolution.eta, dissolution.theta, dissolution.a, dissolution.b}),
                 ElementsAre(1.5, 2.5, 0.2, 0.1));
-    EXPECT_THAT(dissolution.mechanisms,
-                ElementsAre(FieldsAre(3e-11, 65, ElementsAre(FieldsAre(1, 0.5), FieldsAre(8, 0.25)))));
+    EXPECT_THAT(
+        dissolution.mechanisms,
+        ElementsAre(FieldsAre(3e-11, 65, ElementsAre(FieldsAre(1, 0.5), FieldsAre(8, 0.25)))));
     EXPECT_THAT(quartz.precipitation.ph_dependence.value(),
                 FieldsAre(relatively_near(1e-4, 1e-15), 0.3, relatively_near(1e-9, 1e-15), 0.7));
     EXPECT_TRUE(quartz.steep_precipitation);
@@ -78,7 +79,8 @@ TEST(SystemInput, EchoesTheRecordsAndTheReactions) {
              "         1\n"
              "             0.3000E-10   65.0000    2      H+                 0.5000"
              "  CO2(aq)            0.2500\n"
-             " 0.200E-13    1     3.500     4.500    50.000     0.400     0.500     0.6000.1000E-05  1\n"
+             " 0.200E-13    1     3.500     4.500    50.000     0.400     0.500     "
+             "0.6000.1000E-05  1\n"
              "    4.0000    0.3000    9.0000    0.7000\n"
              "     1.000    50.000   150.000\n",
              "     Mineral: Quartz           Solid solution ID:  1   Index:  1\n"
@@ -139,7 +141,8 @@ TEST(Database, TakesEveryComplexOfThePrimariesUpToSeventy) {
     EXPECT_EQ(system.lowest_temperature, 100);  // the order of the file
 
     database.add(1, "extra", "H2O");
-    EXPECT_THAT(error_of([&] { database.read(""); }), HasSubstr("'extra1' is one more than the 70"));
+    EXPECT_THAT(error_of([&] { database.read(""); }),
+                HasSubstr("'extra1' is one more than the 70"));
     EXPECT_THAT(database.log.text(), HasSubstr("  Too many derived aq. species in the database\n"));
 }
 

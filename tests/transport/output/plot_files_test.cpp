@@ -1,5 +1,5 @@
-#include "transport/output/sample_blocks.h"
-#include "transport/output/time_series.h"
+#include "transport/output/plots/time_series.h"
+#include "transport/support/sample_blocks.h"
 
 namespace quarzel::transport {
 namespace {

@@ -1,5 +1,5 @@
 // The thermodynamic database.
-#include "chemistry/input/system_input.h"
+#include "chemistry/input/chemical/system_input.h"
 #include "harness.h"
 
 void quarzel::fuzz::read_damaged(const std::string& text, Scratch& scratch) {

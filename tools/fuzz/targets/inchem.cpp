@@ -1,6 +1,6 @@
 // inchem.
 #include "harness.h"
-#include "transport/output/restart_file.h"
+#include "transport/restart/restart_file.h"
 
 void quarzel::fuzz::read_damaged(const std::string& text, Scratch& scratch) {
     // Setting up the chemistry takes far longer than reading the file, so it is done once.

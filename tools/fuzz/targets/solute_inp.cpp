@@ -1,5 +1,5 @@
 // solute.inp. The files that it names are not opened: they could be anywhere.
-#include "chemistry/input/solute_input.h"
+#include "chemistry/input/solute/solute_input.h"
 #include "harness.h"
 
 void quarzel::fuzz::read_damaged(const std::string& text, Scratch& scratch) {

@@ -1,0 +1,253 @@
+#include "chemistry/input/chemical/mineral_input.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace quarzel::chemistry {
+namespace {
+
+constexpr ListLimit mineral_limit{
+    "minerals", 32, "\n Error: maximum number of minerals (mmin)\n was exceeded.  Current max= "};
+constexpr int max_mechanisms = 5;
+constexpr int max_mechanism_species = 5;
+constexpr int max_solid_solution_id = 10;
+constexpr std::size_t max_members = 5;
+constexpr std::string_view read_error = "error reading minerals of the system";
+
+Kinetics::Direction direction_of(const MineralRecords& mineral) {
+    if (mineral.direction == 2) return Kinetics::Direction::precipitation_only;
+    if (mineral.direction == 3) return Kinetics::Direction::both;
+    return Kinetics::Direction::dissolution_only;
+}
+
+Error mineral_error(const MineralRecords& mineral, const std::string& reason) {
+    return {mineral.name.where, "mineral " + in_quotes(mineral.name.text) + ": " + reason};
+}
+
+MineralRecords read_first_record(FreeRecord& record) {
+    return {read_name(record), record.integer("kinetic flag"), record.integer("direction"),
+            record.integer("solid solution"), record.integer("dry-out slot")};
+}
+
+void check_first_record(const MineralRecords& mineral, const std::vector<MineralRecords>& earlier) {
+    if (mineral.kinetic_flag < 0 || mineral.kinetic_flag > 2) {
+        throw mineral_error(mineral, "the kinetic flag must be 0, 1 or 2");
+    }
+    if (mineral.kinetic_flag == 0 && !earlier.empty() && earlier.back().kinetic_flag != 0) {
+        throw mineral_error(mineral, "it is at equilibrium, and must come before the kinetic " +
+                                         in_quotes(earlier.back().name.text));
+    }
+    if (mineral.solid_solution < 0) {
+        throw mineral_error(mineral, "the solid solution cannot be negative");
+    }
+    if (mineral.dry_out_slot < 0 || mineral.dry_out_slot > static_cast<int>(mineral_limit.most)) {
+        throw mineral_error(mineral, "the dry-out slot must be 0 to 32");
+    }
+}
+
+Threshold read_threshold(InputFile& file, const MineralRecords& mineral) {
+    const std::string field = mineral.kinetic_flag == 0 ? "sst" : "sstk";
+    FreeRecord record = file.record("the precipitation threshold");
+    const Threshold threshold{std::max(record.real("threshold"), 0.0),
+                              std::max(record.real(field + '1'), 0.0),
+                              std::max(record.real(field + '2'), 0.0)};
+    if (threshold.upper_temperature > 0 &&
+        threshold.upper_temperature <= threshold.lower_temperature) {
+        file.echo().print_free(" ** error - ", field, "2 is non zero and less or equal to ", field,
+                               "1 ");
+        throw record.error("mineral " + in_quotes(mineral.name.text) + ": " + field +
+                           "2 must be 0 or above " + field + '1');
+    }
+    echo(file.echo(), threshold);
+    return threshold;
+}
+
+std::vector<MechanismRecord> read_mechanisms(InputFile& file, const Name& mineral) {
+    const std::string of_mineral = " of " + in_quotes(mineral.text);
+    file.on_read_error({});
+    FreeRecord head = file.record("the number of mechanisms");
+    std::vector<MechanismRecord> mechanisms(
+        read_count(head, "the number of mechanisms" + of_mineral, max_mechanisms));
+
+    file.on_read_error({std::string(read_error)});
+    for (MechanismRecord& mechanism : mechanisms) {
+        FreeRecord record = file.record("a mechanism");
+        mechanism = {record.real("k25"), record.real("Ea")};
+        mechanism.powers.resize(read_count(
+            record, "the number of species in a mechanism" + of_mineral, max_mechanism_species));
+        for (auto& power : mechanism.powers) power = {read_name(record), record.real("exponent")};
+    }
+    return mechanisms;
+}
+
+enum class Sense { dissolution, precipitation };
+
+RateRecords read_rate(InputFile& file, const Name& mineral, Sense sense) {
+    RateRecords rate;
+    FreeRecord record = file.record("the rate law");
+    rate.law.k25 = record.real("k25");
+    rate.option = record.integer("rate option");
+    rate.law.eta = record.real("eta", 1);
+    rate.law.theta = record.real("theta", 1);
+    rate.law.activation_energy = record.real("Ea");
+    rate.law.b = record.real("b");
+    rate.law.a = record.real("a");
+    rate.law.c = record.real("c");
+    if (sense == Sense::precipitation) {
+        rate.precipitation = {record.real("xkpar"), record.integer("affinity form")};
+    }
+
+    if (rate.option == RateRecords::ph_dependence) {
+        FreeRecord ph = file.record("the pH dependence");
+        rate.ph = {ph.real("pH1"), ph.real("na"), ph.real("pH2"), ph.real("nb")};
+    } else if (rate.option == RateRecords::species_mechanisms) {
+        rate.mechanisms = read_mechanisms(file, mineral);
+    }
+    echo(file.echo(), rate);
+    return rate;
+}
+
+void read_further_records(InputFile& file, MineralRecords& mineral) {
+    if (mineral.kinetic_flag != 0) {
+        const Kinetics::Direction direction = direction_of(mineral);
+        if (direction != Kinetics::Direction::precipitation_only) {
+            mineral.dissolution = read_rate(file, mineral.name, Sense::dissolution);
+        }
+        if (direction == Kinetics::Direction::dissolution_only) return;
+        mineral.precipitation = read_rate(file, mineral.name, Sense::precipitation);
+    }
+    mineral.threshold = read_threshold(file, mineral);
+}
+
+std::vector<std::size_t> gather_members(const std::vector<MineralRecords>& minerals, int id,
+                                        std::size_t number, InputLogs logs) {
+    std::vector<std::size_t> members;
+    for (std::size_t m = 0; m < minerals.size(); ++m) {
+        if (minerals[m].solid_solution != id) continue;
+        const std::string& name = minerals[m].name.text;
+        if (members.size() == max_members) {
+            logs.echo.print(
+                "\n     Maximum number of ss endmembers exceeded"
+                "\n     Mineral: {A8} solid solution index: {I3}",
+                name, id);
+            for (Printer* out : {&logs.console, &logs.run_log}) {
+                out->print_free(" Maximum number of ss endmembers exceeded");
+            }
+            throw mineral_error(minerals[m], "a solid solution has at most 5 members");
+        }
+        members.push_back(m);
+        logs.echo.print("     Mineral: {A12}     Solid solution ID:{I3}   Index:{I3}", name, id,
+                        number);
+    }
+    return members;
+}
+
+Mechanism decode(const MechanismRecord& record, const ChemicalSystem& system, const Name& mineral,
+                 Printer& echo) {
+    Mechanism mechanism{record.k25, record.activation_energy};
+    for (const auto& [name, exponent] : record.powers) {
+        const auto species = find_named(system.species, name.text);
+        if (!species) {
+            echo.print(
+                "\n\nError: The species involved in the  kinetic rate constant for mineral:  {A15}"
+                "\n       is not found in aqueous species list.",
+                mineral.text);
+            throw Error(name.where, in_quotes(name.text) + " in a mechanism of " +
+                                        in_quotes(mineral.text) +
+                                        " is not an aqueous species of the system");
+        }
+        mechanism.powers.push_back({*species, exponent});
+    }
+    return mechanism;
+}
+
+RateLaw decode(const RateRecords& rate, const ChemicalSystem& system, const Name& mineral,
+               Printer& echo) {
+    RateLaw law = rate.law;
+    if (rate.option == RateRecords::ph_dependence) {
+        const auto [acid_ph, acid_slope, basic_ph, basic_slope] = rate.ph;
+        law.ph_dependence = {std::pow(10.0, -acid_ph), acid_slope, std::pow(10.0, -basic_ph),
+                             basic_slope};
+    }
+    for (const MechanismRecord& mechanism : rate.mechanisms) {
+        law.mechanisms.push_back(decode(mechanism, system, mineral, echo));
+    }
+    return law;
+}
+
+Kinetics kinetics_of(const MineralRecords& mineral, const ChemicalSystem& system, Printer& echo) {
+    Kinetics kinetics{.direction = direction_of(mineral)};
+    if (mineral.kinetic_flag == 2) kinetics.affinity = Kinetics::Affinity::logarithmic;
+    if (const auto& rate = mineral.dissolution) {
+        kinetics.dissolution = decode(*rate, system, mineral.name, echo);
+    }
+    if (const auto& rate = mineral.precipitation) {
+        kinetics.precipitation = decode(*rate, system, mineral.name, echo);
+        kinetics.precipitation_from_dissolution = rate->option == RateRecords::from_dissolution;
+        kinetics.steep_precipitation = rate->precipitation->affinity_form == 1;
+        kinetics.seed_volume_fraction = rate->precipitation->seed_volume_fraction;
+    }
+    for (std::size_t m = 0; m < system.equilibrium_count; ++m) {
+        if (system.minerals[m].name == mineral.name.text) kinetics.equilibrium_twin = m;
+    }
+    return kinetics;
+}
+
+}  // namespace
+
+std::vector<MineralRecords> read_minerals(InputFile& file) {
+    file.on_read_error({std::string(read_error)});
+    std::vector<MineralRecords> minerals;
+    while (auto mineral = next_echoed(file, mineral_limit.list, read_first_record)) {
+        mineral_limit.check(file.logs(), minerals.size(), mineral->name);
+        check_first_record(*mineral, minerals);
+        read_further_records(file, *mineral);
+        minerals.push_back(std::move(*mineral));
+    }
+    return minerals;
+}
+
+std::vector<std::vector<std::size_t>> group_solid_solutions(
+    const std::vector<MineralRecords>& minerals, InputLogs logs) {
+    logs.echo.line("\n  The following minerals form ideal solid solutions:");
+    std::vector<std::vector<std::size_t>> solutions;
+    std::array<bool, max_solid_solution_id + 1> gathered{};
+    for (const MineralRecords& mineral : minerals) {
+        const int id = mineral.solid_solution;
+        if (id > max_solid_solution_id) {
+            const std::string_view message =
+                " Solid solution ID exceeds maximum number of solid solutions";
+            logs.console.print_free(message);
+            logs.tell(message);
+            throw mineral_error(mineral, "the solid solution must be 0 to 10");
+        }
+        if (id == 0 || gathered[id]) continue;
+        gathered[id] = true;
+        solutions.push_back(gather_members(minerals, id, solutions.size() + 1, logs));
+    }
+    if (solutions.empty()) {
+        logs.echo.print_free("  None");
+    } else {
+        logs.echo.print_free("  Total number of solid solutions:", solutions.size());
+    }
+    return solutions;
+}
+
+void add_mineral_behaviour(const std::vector<MineralRecords>& minerals, Printer& echo,
+                           ChemicalSystem& system) {
+    std::map<int, std::size_t> dry_out_slots;
+    for (std::size_t m = 0; m < minerals.size(); ++m) {
+        const MineralRecords& mineral = minerals[m];
+        system.minerals[m].threshold = mineral.threshold;
+        if (mineral.kinetic_flag == 0) {
+            ++system.equilibrium_count;
+        } else {
+            system.minerals[m].kinetics = kinetics_of(mineral, system, echo);
+        }
+        if (mineral.dry_out_slot > 0) dry_out_slots[mineral.dry_out_slot] = m;
+    }
+    for (const auto& [slot, m] : dry_out_slots) system.dry_out_minerals.push_back(m);
+}
+
+}  // namespace quarzel::chemistry

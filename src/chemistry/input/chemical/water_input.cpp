@@ -1,0 +1,155 @@
+#include "chemistry/input/chemical/water_input.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "chemistry/input/chemical/chemical_records.h"
+
+namespace quarzel::chemistry {
+namespace {
+
+constexpr int max_boundary_waters = 200;
+
+ConstraintRecord read_constraint(FreeRecord& record) {
+    return {read_name(record),    record.integer("icon"), record.real("guess"),
+            record.real("value"), read_name(record),      record.real("target")};
+}
+
+Constraint::Kind kind_of(int type) {
+    switch (type) {
+        case 1:
+            return Constraint::Kind::total;
+        case 3:
+            return Constraint::Kind::activity;
+        case 4:
+            return Constraint::Kind::charge_balance;
+        default:
+            return Constraint::Kind::none;
+    }
+}
+
+/// Finds the mineral or the gas that fixes the primary.
+void fix_by_phase(const ConstraintRecord& record, std::size_t primary, const ChemicalSystem& system,
+                  InputLogs logs, Constraint& constraint) {
+    const std::string& species = record.name.text;
+    const std::string& phase = record.phase.text;
+    const Reaction* reaction = nullptr;
+    if (const auto gas = find_named(system.gases, phase)) {
+        constraint.kind = Constraint::Kind::gas;
+        constraint.phase = *gas;
+        reaction = &system.gases[*gas].reaction;
+    } else if (const auto mineral = find_named(system.minerals, phase)) {
+        constraint.kind = Constraint::Kind::mineral;
+        constraint.phase = *mineral;
+        reaction = &system.minerals[*mineral].reaction;
+    }
+
+    const std::string fixed_by = in_quotes(species) + " is fixed by " + in_quotes(phase);
+    if (!reaction) {
+        logs.tell();
+        logs.tell("water composition: ", shown(species), "icon=2",
+                  " cannot find mineral or gas specified to fix this species");
+        throw Error(record.phase.where, fixed_by + ", which is no mineral or gas of the system");
+    }
+    if (std::none_of(reaction->terms.begin(), reaction->terms.end(),
+                     [&](const Term& term) { return term.primary == primary; })) {
+        logs.tell();
+        logs.tell("water composition: ", shown(species), "fixed by ", shown(phase),
+                  " the mineral or gas specified does not contain ", shown(species));
+        throw Error(record.phase.where, fixed_by + ", which does not contain it");
+    }
+}
+
+std::vector<Constraint> read_constraints(InputFile& file, const ChemicalSystem& system, int type) {
+    std::vector<Constraint> constraints(system.primary_count);
+    std::vector<int> times_given(system.primary_count);
+    while (const auto record = next_echoed(file, "water", read_constraint)) {
+        const auto primary = find_named(system.species, record->name.text);
+        if (!primary || *primary >= system.primary_count) continue;
+        ++times_given[*primary];
+        Constraint& constraint = constraints[*primary];
+        constraint = {.kind = kind_of(record->type),
+                      .guess = record->guess,
+                      .value = record->value,
+                      .target = record->target};
+        if (record->type == 2) fix_by_phase(*record, *primary, system, file.logs(), constraint);
+    }
+    for (std::size_t i = 0; i < system.primary_count; ++i) {
+        if (times_given[i] == 1) continue;
+        file.logs().tell("error in number of primary species in zone=", type);
+        throw file.error("water " + std::to_string(type) + " has " +
+                         (times_given[i] == 0 ? "no record" : "more than one record") + " for " +
+                         in_quotes(system.species[i].name));
+    }
+    return constraints;
+}
+
+/// The totals come as moles in so many kilograms of water as the record of H2O gives.
+void scale_to_one_kilogram(WaterInput& water, const ChemicalSystem& system) {
+    Constraint& solvent = water.constraints[system.special.water];
+    const double mass = solvent.value;
+    if (mass <= 0) {
+        throw Error(water.where, "water " + std::to_string(water.label.type) + ": the value of " +
+                                     in_quotes(system.species[system.special.water].name) +
+                                     " is its mass in kg, and must be positive");
+    }
+    for (Constraint& constraint : water.constraints) {
+        if (constraint.kind == Constraint::Kind::total) constraint.value /= mass;
+    }
+    solvent.value = water_molality;
+}
+
+WaterInput read_water(InputFile& file, const ChemicalSystem& system, WaterLabel label) {
+    const std::string_view read_error = "error reading initial water zone=";
+    file.on_read_error(read_error, label.type);
+    FreeRecord record = file.record("a water");
+    label.type = record.integer("iwtype");
+    file.on_read_error(read_error, label.type);
+    WaterInput water{label, record.real("temperature"), {}, record.where()};
+    file.echo().print("\n {A} Water Type = {I3}\n water temperature (C)= {F7.2}",
+                      label.boundary ? "Boundary (+ injection)" : "Initial", label.type,
+                      water.temperature);
+
+    file.copy_text(1, "the species of a water");
+    water.constraints = read_constraints(file, system, label.type);
+    scale_to_one_kilogram(water, system);
+    return water;
+}
+
+void read_all(InputFile& file, const ChemicalSystem& system, const TakeWater& take) {
+    constexpr int any = std::numeric_limits<int>::max();
+    file.on_read_error({"error reading chemical control parameters"});
+    file.copy_text(2, "the waters");
+    FreeRecord record = file.record("the numbers of waters");
+    const int initial_count = read_count(record, "the number of initial waters", any);
+    const int boundary_count = read_count(record, "the number of boundary waters", any);
+    file.echo().print(
+        " number of initial-water types= {I3}\n number of boundary (+ injecting) water types= {I3}",
+        initial_count, boundary_count);
+    if (boundary_count > max_boundary_waters) {
+        for (Printer* out : {&file.logs().run_log, &file.echo()}) {
+            out->print(
+                "\n Error: MBOUND(parameter of adjustable array)\n   should be great than____{I4}",
+                boundary_count);
+        }
+        throw record.error("there can be at most 200 boundary waters, not " +
+                           std::to_string(boundary_count));
+    }
+
+    // Until its type is read, a water goes by its place in the list.
+    for (const bool boundary : {false, true}) {
+        for (int i = 0; i < (boundary ? boundary_count : initial_count); ++i) {
+            take(read_water(file, system, {boundary, i + 1}));
+        }
+    }
+    file.echo().line();
+}
+
+}  // namespace
+
+void read_waters(Reader& in, const ChemicalSystem& system, InputLogs logs, const TakeWater& take) {
+    InputFile file(InputFile::Kind::chemical_input, in, logs);
+    file.read([&] { read_all(file, system, take); });
+}
+
+}  // namespace quarzel::chemistry

@@ -1,0 +1,278 @@
+#include "chemistry/input/chemical/zone_input.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "chemistry/input/chemical/chemical_records.h"
+#include "records/text.h"
+
+namespace quarzel::chemistry {
+namespace {
+
+constexpr int max_sorption_zones = 30;
+
+/// How the reports speak of one kind of zone.
+struct ZoneKind {
+    std::string_view name;
+    std::string_view read_error;
+    std::string_view number_echo;  // empty where the number shares its record with the zone's data
+    std::optional<int> highest_number;
+
+    void expect(InputFile& file, int number) const {
+        if (read_error.ends_with('=')) return file.on_read_error(read_error, number);
+        file.on_read_error({std::string(read_error)});
+    }
+
+    void check(const FreeRecord& record, int number) const {
+        if (!highest_number || (number >= 1 && number <= *highest_number)) return;
+        throw record.error(std::string(name) + " zone " + std::to_string(number) +
+                           " is not in 1 to " + std::to_string(*highest_number));
+    }
+};
+
+constexpr ZoneKind mineral_kind{"mineral",
+                                "error reading initial mineral zone=", " MINERAL ZONE= {I3}"};
+constexpr ZoneKind gas_kind{"gas", "error reading initial gas zone=", " gas ZONE= {I3}"};
+constexpr ZoneKind permeability_kind{"permeability",
+                                     "error reading permeability-porosity zone=", " {I3}"};
+constexpr ZoneKind surface_kind{"adsorption", "error reading initial surface adsorption zone="};
+constexpr ZoneKind sorption_kind{"Kd", "error reading Kd zone", " Kd ZONE= {I3}",
+                                 max_sorption_zones};
+constexpr ZoneKind exchange_kind{"cation-exchange", "error reading initial cation exchange zone="};
+
+/// The second line of a heading is either plain text or one free-format value.
+enum class Heading { text, label };
+
+int read_zone_count(InputFile& file, const ZoneKind& kind, Heading heading) {
+    const std::string zones = std::string(kind.name) + " zones";
+    const bool one_record_each = kind.number_echo.empty();
+    kind.expect(file, 0);
+    file.copy_text(heading == Heading::text ? 2 : 1, "the " + zones);
+    if (heading == Heading::label) {
+        file.echo().line(file.record("the " + zones).text("heading").substr(0, 100));
+    }
+
+    if (one_record_each) file.on_read_error({"error reading chemical control parameters"});
+    const std::string what = "the number of " + zones;
+    FreeRecord record = file.record(what);
+    const int count = read_count(record, what, std::numeric_limits<int>::max());
+    file.echo().print(" total number of {A}= {I3}", zones, count);
+    return count;
+}
+
+/// Reads the number of each zone, and then the rest by `read_zone(number, its record)`. Of two
+/// zones with one number, the later counts.
+template <typename ReadZone>
+auto read_each_zone(InputFile& file, const ZoneKind& kind, int count, ReadZone read_zone) {
+    std::map<int, std::invoke_result_t<ReadZone, int, FreeRecord&>> zones;
+    for (int i = 0; i < count; ++i) {
+        kind.expect(file, i + 1);
+        FreeRecord record = file.record("the end of the " + std::string(kind.name) + " zones");
+        const int number = record.integer("zone number");
+        kind.expect(file, number);
+        kind.check(record, number);
+        if (!kind.number_echo.empty()) {
+            file.echo().print(kind.number_echo, number);
+            file.copy_text(1, "the data of a zone");
+        }
+        zones[number] = read_zone(number, record);
+    }
+    return zones;
+}
+
+/// Where there are no zones of a kind, one zone with one record still stands in their place.
+template <typename ReadEntry>
+void skip_placeholder(InputFile& file, ZoneKind kind, ReadEntry read_entry) {
+    kind.highest_number.reset();
+    read_each_zone(file, kind, 1, [&](int, FreeRecord&) {
+        FreeRecord record = file.record("the data of a zone");
+        echo(file.echo(), read_entry(record));
+        return true;
+    });
+}
+
+AmountRecord read_amount(FreeRecord& record) {
+    return {read_name(record), record.real("amount")};
+}
+
+Error not_in_system(InputFile& file, const Name& name, std::string_view kind,
+                    std::string_view list) {
+    file.echo().print("\n     {A} {A12} is not included in the list of {A} for the system", kind,
+                      name.text, list);
+    return {name.where,
+            in_quotes(name.text) + " is not among the " + std::string(list) + " of the system"};
+}
+
+SurfaceAreaRecord read_surface_area(InputFile& file, const Name& mineral) {
+    FreeRecord record = file.record("the surface of " + in_quotes(mineral.text));
+    const SurfaceAreaRecord area{record.real("grain radius"), record.real("surface area"),
+                                 record.integer("unit flag")};
+    if (area.unit < 0 || area.unit > 2) {
+        throw record.error("the unit flag of the surface of " + in_quotes(mineral.text) +
+                           " must be 0, 1 or 2");
+    }
+    return area;
+}
+
+ReactiveSurface decode(const SurfaceAreaRecord& record, const Mineral& mineral) {
+    double area = record.area;
+    if (record.unit == 0) area = area * mineral.molecular_weight * 0.1 / mineral.molar_volume;
+    if (record.unit == 1) area *= 1.5;
+    return {record.grain_radius, area};
+}
+
+MineralZone read_mineral_zone(InputFile& file, const ChemicalSystem& system) {
+    const auto read_entry = [](FreeRecord& record) {
+        AmountRecord entry = read_amount(record);
+        record.real("third value");
+        return entry;
+    };
+    MineralZone zone{.volume_fractions = std::vector<double>(system.minerals.size())};
+    std::vector<SurfaceAreaRecord> areas(system.minerals.size());
+    double sum = 0;
+    while (const auto entry = file.next_entry("mineral zone", read_entry)) {
+        const Name& name = entry->name;
+        if (!find_named(system.minerals, name.text)) {
+            throw not_in_system(file, name, "Mineral", "minerals");
+        }
+        for (std::size_t m = 0; m < system.minerals.size(); ++m) {
+            if (system.minerals[m].name != name.text) continue;
+            zone.volume_fractions[m] = entry->amount;
+            sum += entry->amount;
+            if (system.minerals[m].kinetics) areas[m] = read_surface_area(file, name);
+        }
+    }
+
+    for (std::size_t m = 0; m < system.minerals.size(); ++m) {
+        const Mineral& mineral = system.minerals[m];
+        file.echo().print(" {A15,E10.4} {A}", mineral.name, zone.volume_fractions[m],
+                          mineral.kinetics ? "kinetic " : "equilibrium");
+        if (!mineral.kinetics) continue;
+        echo(file.echo(), areas[m]);
+        zone.surfaces.push_back(decode(areas[m], mineral));
+    }
+    file.echo().print(" Sum of mineral volume fractions in zone: {E10.4}", sum);
+    return zone;
+}
+
+void read_mineral_zones(InputFile& file, const ChemicalSystem& system, Zones& zones) {
+    const int count = read_zone_count(file, mineral_kind, Heading::text);
+    if (count == 0) skip_placeholder(file, mineral_kind, read_amount);
+    zones.minerals = read_each_zone(file, mineral_kind, count, [&](int, FreeRecord&) {
+        return read_mineral_zone(file, system);
+    });
+}
+
+void read_gas_zones(InputFile& file, const ChemicalSystem& system, std::vector<double> pressures,
+                    Zones& zones) {
+    const int count = read_zone_count(file, gas_kind, Heading::text);
+    if (count == 0) file.text("the permeability zones");
+    zones.gas_pressures = read_each_zone(file, gas_kind, count, [&](int, FreeRecord&) {
+        while (const auto entry = file.next_entry("gas zone", read_amount)) {
+            const auto gas = find_named(system.gases, entry->name.text);
+            if (!gas) throw not_in_system(file, entry->name, "Gas", "gases");
+            pressures[*gas] = entry->amount;
+            if (gas == system.special.co2_gas && entry->amount > 0) ++zones.co2_records;
+        }
+        for (std::size_t g = 0; g < pressures.size(); ++g) {
+            echo(file.echo(), AmountRecord{{system.gases[g].name}, pressures[g]});
+        }
+        return pressures;
+    });
+}
+
+void read_permeability_zones(InputFile& file, Zones& zones) {
+    const int count = read_zone_count(file, permeability_kind, Heading::label);
+    zones.permeability = read_each_zone(file, permeability_kind, count, [&](int, FreeRecord&) {
+        FreeRecord record = file.record("the permeability law");
+        const PermeabilityLaw law{record.integer("law"), record.real("a1"), record.real("a2")};
+        file.echo().print(" {I3,11X,E7.2,15X,E7.2}", law.number, law.a1, law.a2);
+        return law;
+    });
+}
+
+void read_surface_zones(InputFile& file, Zones& zones) {
+    const int count = read_zone_count(file, surface_kind, Heading::label);
+    file.copy_text(1, "the adsorption zones");
+    zones.surfaces = read_each_zone(file, surface_kind, count, [&](int number, FreeRecord& record) {
+        SurfaceZone zone{record.real("specific surface"), record.real("sites"), record.where()};
+        file.echo().print(" {I3,11X,E7.2,15X,E7.2}", number, zone.specific_surface, zone.sites);
+        return zone;
+    });
+}
+
+SorptionRecord read_sorption(FreeRecord& record) {
+    return {read_name(record), record.real("Kd"), record.real("density or retardation")};
+}
+
+std::vector<LinearSorption> read_sorption_zone(InputFile& file, const ChemicalSystem& system) {
+    std::vector<LinearSorption> zone(system.sorbing_components.size());
+    while (const auto entry = next_echoed(file, "Kd zone", read_sorption)) {
+        const std::string& name = entry->name.text;
+        if (entry->kd == 0 && entry->second < 1) {
+            file.echo().print_free("Error: Retardation factor mest be >=1");
+            throw file.error("with a Kd of 0, the retardation factor of " + in_quotes(name) +
+                             " must be at least 1");
+        }
+        if (std::count(system.sorption_names.begin(), system.sorption_names.end(), name) == 0) {
+            file.echo().print_free("Error: The Kd species name is not correct");
+        }
+        for (std::size_t k = 0; k < zone.size(); ++k) {
+            if (system.species[system.sorbing_components[k].primary].name != name) continue;
+            zone[k] = {entry->kd, entry->second};
+        }
+    }
+    return zone;
+}
+
+void read_sorption_zones(InputFile& file, const ChemicalSystem& system, Zones& zones) {
+    const int count = read_zone_count(file, sorption_kind, Heading::text);
+    if (count > max_sorption_zones) {
+        file.echo().print_free("Kd zone dimension (30) is not enough");
+        throw file.error("there can be at most 30 Kd zones, not " + std::to_string(count));
+    }
+    if (count == 0) skip_placeholder(file, sorption_kind, read_sorption);
+    zones.sorption = read_each_zone(file, sorption_kind, count, [&](int, FreeRecord&) {
+        return read_sorption_zone(file, system);
+    });
+}
+
+void read_exchange_zones(InputFile& file, Zones& zones) {
+    const int count = read_zone_count(file, exchange_kind, Heading::text);
+    file.copy_text(1, "the cation-exchange zones");
+    zones.exchange =
+        read_each_zone(file, exchange_kind, count, [&](int number, FreeRecord& record) {
+            ExchangeZone zone{record.real("CEC"), record.where()};
+            file.echo().print(" {I3,11X,F5.2}", number, zone.capacity);
+            return zone;
+        });
+}
+
+}  // namespace
+
+Zones read_zones(Reader& in, const ChemicalSystem& system, std::vector<double> gas_pressures,
+                 InputLogs logs) {
+    InputFile file(InputFile::Kind::chemical_input, in, logs);
+    Zones zones;
+    file.read([&] {
+        read_mineral_zones(file, system, zones);
+        read_gas_zones(file, system, std::move(gas_pressures), zones);
+        read_permeability_zones(file, zones);
+        read_surface_zones(file, zones);
+        read_sorption_zones(file, system, zones);
+        read_exchange_zones(file, zones);
+    });
+    return zones;
+}
+
+void read_closing(Reader& in, InputLogs logs) {
+    InputFile file(InputFile::Kind::chemical_input, in, logs);
+    const std::string text = file.text("the closing 'end'");
+    logs.echo.line(text);
+    const std::string last = file.record("the closing 'end'").text("end");
+    logs.echo.print_free(text);
+    if (without_trailing_blanks(last) != "end") return;
+    for (Printer* out : {&logs.console, &logs.echo}) out->line("   --> read input data complete");
+}
+
+}  // namespace quarzel::chemistry

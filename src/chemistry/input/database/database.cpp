@@ -1,0 +1,324 @@
+#include "chemistry/input/database/database.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "chemistry/input/database/database_records.h"
+
+namespace quarzel::chemistry {
+namespace {
+
+constexpr int max_temperatures = 8;
+constexpr int max_basis_species = 300;
+constexpr double litres_per_cm3 = 0.001;
+
+/// The places of each name in a list, in ascending order.
+using Places = std::unordered_map<std::string, std::vector<std::size_t>>;
+
+Places places_of(const std::vector<Name>& names) {
+    Places places;
+    for (std::size_t i = 0; i < names.size(); ++i) places[names[i].text].push_back(i);
+    return places;
+}
+
+/// Picks the selected species out of the sections, in the order of the file.
+class DatabaseReader {
+public:
+    DatabaseReader(Reader& in, const Selection& selection, InputLogs logs)
+        : in_(in),
+          file_(InputFile::Kind::database, in, logs),
+          logs_(logs),
+          selection_(selection),
+          primaries_(places_of(selection.primaries)) {}
+
+    ChemicalSystem read() {
+        file_.read([&] {
+            skip_header();
+            read_temperatures();
+            select_primaries(read_basis_species());
+            select_complexes(read_possible_complexes());
+            read_minerals();
+            read_gases();
+            read_surface_complexes();
+        });
+        if (without_volume_) {
+            throw Error(without_volume_->where,
+                        "mineral " + in_quotes(without_volume_->text) + " has no molar volume");
+        }
+        return std::move(system_);
+    }
+
+private:
+    using Basis = std::unordered_map<std::string, AqueousSpecies>;
+
+    void skip_header();
+    void read_temperatures();
+    Basis read_basis_species();
+    void select_primaries(const Basis& basis);
+    std::vector<DatabaseEntry> read_possible_complexes();
+    void select_complexes(const std::vector<DatabaseEntry>& possible);
+    void read_minerals();
+    void read_gases();
+    void read_surface_complexes();
+
+    void on_read_error(const DatabaseSection& section, const std::string& name);
+    std::optional<DatabaseEntry> next_species(const DatabaseSection& section);
+    std::optional<DatabaseEntry> next_complex(const std::vector<DatabaseEntry>& possible);
+    template <typename Make>
+    auto read_selected(const DatabaseSection& section, const std::vector<Name>& wanted, Make make);
+    const std::string* foreign_species(const DatabaseEntry& entry) const;
+    Reaction reaction_of(const DatabaseEntry& entry) const;
+    Error report_foreign(const DatabaseSection& section, const DatabaseEntry& entry) const;
+    Error missing(const DatabaseSection& section, const Name& name,
+                  const std::string& remark = {}) const;
+
+    Reader& in_;
+    InputFile file_;
+    InputLogs logs_;
+    const Selection& selection_;
+    Places primaries_;
+    ChemicalSystem system_;
+    std::string last_name_;
+    std::optional<Name> without_volume_;  // the first such mineral; it stops the run at the end
+};
+
+void DatabaseReader::skip_header() {
+    while (!in_.at_end()) {
+        if (file_.text("the header").starts_with("!end-of-header")) return;
+    }
+    const std::string_view message = " Cannot find end-of-header record in thermo database";
+    logs_.console.print_free(message);
+    logs_.tell(message);
+    throw file_.error("no line begins with !end-of-header");
+}
+
+void DatabaseReader::read_temperatures() {
+    file_.on_read_error({"Error reading temperature data: stop"});
+    FreeRecord record = file_.record("the temperatures");
+    record.text("label");
+    const int count = record.integer("number of temperatures");
+    if (count > max_temperatures) {
+        logs_.tell("  Too many temperature points in database!");
+        logs_.tell("  Maximum allowed is: ", max_temperatures);
+    }
+    if (count < 1 || count > max_temperatures) {
+        throw record.error("there must be 1 to 8 temperatures, not " + std::to_string(count));
+    }
+    system_.lowest_temperature = system_.highest_temperature = record.real("temperature");
+    for (int i = 1; i < count; ++i) system_.highest_temperature = record.real("temperature");
+}
+
+void DatabaseReader::on_read_error(const DatabaseSection& section, const std::string& name) {
+    file_.on_read_error({std::string(section.read_error), shown(name)});
+}
+
+/// An entry that cannot be read is reported under the last name read.
+std::optional<DatabaseEntry> DatabaseReader::next_species(const DatabaseSection& section) {
+    on_read_error(section, last_name_);
+    return next_species_record(file_, section, [&](const Name& name) {
+        last_name_ = name.text;
+        on_read_error(section, last_name_);
+    });
+}
+
+/// A complex that cannot be read is reported under the last one that the system has so far.
+std::optional<DatabaseEntry> DatabaseReader::next_complex(
+    const std::vector<DatabaseEntry>& possible) {
+    const auto& listed = selection_.complexes;
+    std::string last;
+    if (listed && !listed->empty()) last = listed->back().text;
+    if (!listed && !possible.empty()) last = possible.back().name.text;
+    on_read_error(complex_section, last);
+    return next_species_record(file_, complex_section,
+                               [&](const Name& name) { last_name_ = name.text; });
+}
+
+DatabaseReader::Basis DatabaseReader::read_basis_species() {
+    Basis basis;
+    for (int count = 1; const auto entry = next_species(basis_section); ++count) {
+        const std::string& name = entry->name.text;
+        if (count > max_basis_species) {
+            logs_.run_log.print_free("  Too many components species in thermo database ");
+            logs_.run_log.print_free("  Maximum allowed is 300 (hardwired)");
+            logs_.echo.print_free(" Too many components species in thermo database");
+            logs_.echo.print_free(" Maximum allowed is 300 (hardwired)");
+            throw file_.error(in_quotes(name) + " is one more than the 300 basis species allowed");
+        }
+        logs_.run_log.line(" Reading: " + shown(name));
+        basis[name] = {name, entry->ion_size, entry->charge};
+    }
+    return basis;
+}
+
+void DatabaseReader::select_primaries(const Basis& basis) {
+    const Name* first_missing = nullptr;
+    for (const Name& primary : selection_.primaries) {
+        if (const auto found = basis.find(primary.text); found != basis.end()) {
+            system_.species.push_back(found->second);
+            continue;
+        }
+        logs_.run_log.print_free("Error: The primary species:    ", shown(primary.text),
+                                 "    is not found in the database");
+        if (!first_missing) first_missing = &primary;
+    }
+    if (first_missing) throw missing(basis_section, *first_missing);
+    system_.primary_count = system_.species.size();
+}
+
+/// The complexes that the primaries of the system can form.
+std::vector<DatabaseEntry> DatabaseReader::read_possible_complexes() {
+    std::vector<DatabaseEntry> possible;
+    while (auto entry = next_complex(possible)) {
+        const std::string reading = " Reading: " + shown(entry->name.text);
+        logs_.run_log.line(reading + "stoichiometry");
+        entry->log_k = read_log_k(file_);
+        if (foreign_species(*entry)) {
+            logs_.run_log.line("  - Skip this species, because one basis species is not found");
+            continue;
+        }
+        logs_.run_log.line(reading + "logK record");
+        logs_.run_log.line(reading + "log K regression coef");
+        if (!selection_.complexes && possible.size() == max_complexes) {
+            logs_.run_log.print_free("  Too many derived aq. species in the database");
+            logs_.run_log.print_free("  Maximum allowed is:", max_complexes);
+            logs_.echo.print_free("Too many derived aq. species in the database");
+            logs_.echo.print_free("Maximum allowed is:", max_complexes);
+            throw Error(entry->name.where, in_quotes(entry->name.text) +
+                                               " is one more than the 70 complexes allowed; list "
+                                               "those that you need in chemical.inp");
+        }
+        possible.push_back(std::move(*entry));
+    }
+    logs_.run_log.line(" Reading: " + shown("null") + "stoichiometry");
+    return possible;
+}
+
+void DatabaseReader::select_complexes(const std::vector<DatabaseEntry>& possible) {
+    const auto add = [&](const DatabaseEntry& entry) {
+        system_.species.push_back({entry.name.text, entry.ion_size, entry.charge});
+        system_.complexes.push_back(reaction_of(entry));
+    };
+    if (selection_.complexes) {
+        std::unordered_map<std::string_view, const DatabaseEntry*> unused;
+        for (const DatabaseEntry& entry : possible) unused[entry.name.text] = &entry;
+        for (const Name& name : *selection_.complexes) {
+            const auto found = unused.extract(name.text);
+            if (!found) {
+                logs_.run_log.print_free(
+                    "Error: The defined secondary species:    ", shown(name.text),
+                    "               is not found in the database");
+                throw missing(complex_section, name,
+                              ", needs a species that is not a primary, or is listed twice");
+            }
+            add(*found.mapped());
+        }
+    } else {
+        std::for_each(possible.begin(), possible.end(), add);
+    }
+
+    std::vector<std::string_view> names;
+    names.reserve(possible.size());
+    for (const DatabaseEntry& entry : possible) names.push_back(entry.name.text);
+    echo_complex_lists(logs_.run_log, names, system_);
+}
+
+/// Reads a section and makes something of each entry that is wanted. Of two with the same name, the
+/// later one counts.
+template <typename Make>
+auto DatabaseReader::read_selected(const DatabaseSection& section, const std::vector<Name>& wanted,
+                                   Make make) {
+    const Places places = places_of(wanted);
+    std::vector<std::invoke_result_t<Make, const DatabaseEntry&>> selected(wanted.size());
+    std::vector<bool> found(wanted.size());
+    while (auto entry = next_species(section)) {
+        entry->log_k = read_log_k(file_);
+        const auto match = places.find(entry->name.text);
+        if (match == places.end()) continue;
+        if (foreign_species(*entry)) throw report_foreign(section, *entry);
+        for (const std::size_t place : match->second) {
+            selected[place] = make(*entry);
+            found[place] = true;
+        }
+    }
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (found[i]) continue;
+        logs_.tell(" ", section.label, shown(wanted[i].text), " Not found in database - stop");
+        throw missing(section, wanted[i]);
+    }
+    return selected;
+}
+
+void DatabaseReader::read_minerals() {
+    const auto make = [&](const DatabaseEntry& entry) {
+        const double volume = entry.molar_volume * litres_per_cm3;
+        logs_.run_log.print_free(shown(entry.name.text), volume);
+        if (volume == 0) {
+            logs_.tell("zero molar volume for mineral ", shown(entry.name.text));
+            logs_.run_log.print_free("check the database");
+            if (!without_volume_) without_volume_ = entry.name;
+        }
+        return Mineral{entry.name.text, volume, entry.molecular_weight, reaction_of(entry)};
+    };
+    system_.minerals = read_selected(mineral_section, selection_.minerals, make);
+}
+
+void DatabaseReader::read_gases() {
+    system_.gases = read_selected(gas_section, selection_.gases, [&](const DatabaseEntry& entry) {
+        return Gas{entry.name.text, entry.molecular_weight, entry.diameter, reaction_of(entry)};
+    });
+}
+
+void DatabaseReader::read_surface_complexes() {
+    const auto make = [&](const DatabaseEntry& entry) {
+        return SurfaceComplex{entry.name.text, entry.charge, reaction_of(entry)};
+    };
+    system_.surface_complexes = read_selected(surface_section, selection_.surface_complexes, make);
+}
+
+/// The first species of the reaction that is not a primary of the system, or null.
+const std::string* DatabaseReader::foreign_species(const DatabaseEntry& entry) const {
+    for (const auto& term : entry.terms) {
+        if (!primaries_.contains(term.species)) return &term.species;
+    }
+    return nullptr;
+}
+
+Reaction DatabaseReader::reaction_of(const DatabaseEntry& entry) const {
+    Reaction reaction{.log_k = entry.log_k};
+    for (const auto& term : entry.terms) {
+        reaction.terms.push_back({primaries_.at(term.species).front(), term.coefficient});
+    }
+    return reaction;
+}
+
+Error DatabaseReader::report_foreign(const DatabaseSection& section,
+                                     const DatabaseEntry& entry) const {
+    const std::string& species = *foreign_species(entry);
+    const std::string owner = "  " + std::string(section.label) + shown(entry.name.text);
+    if (&section == &mineral_section) {
+        logs_.run_log.print_free(owner, "  Components missing:", shown(species), "STOP");
+        logs_.echo.print_free(owner, "  Component missing:", shown(species), "STOP");
+    } else {
+        logs_.tell(owner, "  One or more components missing - stop");
+    }
+    return {entry.name.where, std::string(section.kind) + ' ' + in_quotes(entry.name.text) +
+                                  " needs " + in_quotes(species) +
+                                  ", which is not a primary species of chemical.inp"};
+}
+
+Error DatabaseReader::missing(const DatabaseSection& section, const Name& name,
+                              const std::string& remark) const {
+    return {name.where, std::string(section.kind) + ' ' + in_quotes(name.text) + " is not in " +
+                            in_.where().file + remark};
+}
+
+}  // namespace
+
+ChemicalSystem read_database(Reader& in, const Selection& selection, InputLogs logs) {
+    const std::string heading = "   --> Thermodynamic database: " + in.where().file;
+    logs.run_log.line(heading);
+    logs.echo.line(heading);
+    return DatabaseReader(in, selection, logs).read();
+}
+
+}  // namespace quarzel::chemistry

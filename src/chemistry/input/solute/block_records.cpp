@@ -1,0 +1,91 @@
+#include "chemistry/input/solute/block_records.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "records/text.h"
+
+namespace quarzel::chemistry {
+namespace {
+
+constexpr std::size_t max_external_gas_blocks = 100;
+
+/// The first block of each name.
+std::unordered_map<std::string_view, std::size_t> index_of(std::span<const Element> elements) {
+    std::unordered_map<std::string_view, std::size_t> index;
+    for (std::size_t n = 0; n < elements.size(); ++n) index.emplace(elements[n].name, n);
+    return index;
+}
+
+ZoneNumbers read_zone_numbers(Record& record) {
+    return {record.integer(5, "IZIW"), record.integer(5, "IZBW"), record.integer(5, "IZMI"),
+            record.integer(5, "IZGS"), record.integer(5, "IZAD"), record.integer(5, "IZEX"),
+            record.integer(5, "IZPP"), record.integer(5, "IZKD")};
+}
+
+/// Hands each record and its block name to `read_record`, until the name is blank.
+template <typename ReadRecord>
+void read_block_records(Reader& in, const std::string& what, ReadRecord read_record) {
+    in.next(what);
+    while (true) {
+        Record record = in.next("the blank line that ends " + what);
+        const std::string name = record.text(5);
+        if (is_blank(name)) return;
+        read_record(record, name);
+    }
+}
+
+}  // namespace
+
+std::vector<ZoneNumbers> read_block_zones(Reader& in, Printer& out,
+                                          std::span<const Element> elements) {
+    in.next("the default zones");
+    Record default_record = in.next("the default zones");
+    const ZoneNumbers defaults = read_zone_numbers(default_record);
+    echo_default_zones(out, defaults);
+
+    const auto index = index_of(elements);
+    std::vector<ZoneNumbers> zones(elements.size(), defaults);
+    read_block_records(in, "the zones", [&](Record& record, const std::string& name) {
+        const int further = std::max(record.integer(5, "number of further blocks"), 0);
+        const long long step = record.integer(5, "index increment");
+        ZoneNumbers numbers = read_zone_numbers(record);
+        for (std::size_t kind = 0; kind < zone::count; ++kind) {
+            if (numbers[kind] == 0) numbers[kind] = defaults[kind];
+        }
+        const auto found = index.find(name);
+        if (found == index.end()) return;
+
+        const auto first = static_cast<long long>(found->second);
+        if (const long long last = first + further * step; last < 0 || last >= std::ssize(zones)) {
+            throw record.error("the blocks that follow '" + name + "' run out of the mesh");
+        }
+        for (int i = 0; i <= further; ++i) zones[first + i * step] = numbers;
+    });
+    echo_zones(out, elements, zones);
+    return zones;
+}
+
+std::vector<ExternalGasBlock> read_external_gas(Reader& in, Printer& out,
+                                                std::span<const Element> elements) {
+    echo_heading(out, "Blocks connected to external gas:", 33);
+    const auto index = index_of(elements);
+    std::vector<ExternalGasBlock> blocks;
+    read_block_records(in, "the external-gas blocks", [&](Record& record, const std::string& name) {
+        ExternalGasBlock block{.volume = record.real(e10_3, "vegb")};
+        for (double& pressure : block.pressures) pressure = record.real(e10_3, "pegb");
+        out.print("  {A5,5E10.3}", name, block.volume, block.pressures);
+
+        const std::string subject = "external-gas block '" + name + "' is ";
+        const auto found = index.find(name);
+        if (found == index.end()) throw record.error(subject + "not in the mesh");
+        if (blocks.size() == max_external_gas_blocks) {
+            throw record.error(subject + "one more than the 100 allowed");
+        }
+        block.block = found->second;
+        blocks.push_back(block);
+    });
+    return blocks;
+}
+
+}  // namespace quarzel::chemistry

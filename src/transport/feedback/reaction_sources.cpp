@@ -1,0 +1,86 @@
+#include "transport/feedback/reaction_sources.h"
+
+#include <algorithm>
+
+#include "transport/module_rules.h"
+#include "transport/reactions/gas_supply.h"
+#include "transport/stoichiometry.h"
+
+namespace quarzel::transport {
+namespace {
+
+// Molecular weights in g/mol. That of CO2 is the coupling's own figure, not the true 44.01.
+constexpr double co2_weight = 44.4;
+constexpr double water_weight = 18.0;
+constexpr double hydrogen_weight = 2.016;
+
+/// The component that a gas dissolves into: the first of its reaction beside water and H+.
+chemistry::SpecialSpecies::Index component_of(const chemistry::ChemicalSystem& system,
+                                              const chemistry::Gas& gas) {
+    for (const chemistry::Term& term : gas.reaction.terms) {
+        if (term.primary != system.special.water && term.primary != system.special.hydrogen_ion) {
+            return term.primary;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Dissolved and gaseous H2 in mol per litre of the medium that `space` describes.
+double hydrogen_stock(const chemistry::SpecialSpecies& special, const chemistry::BlockState& state,
+                      const GridState& space, std::size_t block) {
+    const double dissolved = special.hydrogen ? state.molality[*special.hydrogen] : 0;
+    const double pressure = special.h2_gas ? state.gas_pressure[*special.h2_gas] : 0;
+    return dissolved * space.liquid_content(block) + ideal_gas_amount(space, block, pressure);
+}
+
+}  // namespace
+
+void find_mineral_release(const chemistry::ChemicalSystem& system,
+                          const chemistry::Speciation& solution, double step_length,
+                          std::span<double> released) {
+    std::ranges::fill(released, 0.0);
+    const std::size_t first_kinetic = system.equilibrium_count;
+    for (std::size_t m = 0; m < system.minerals.size(); ++m) {
+        const double dissolved = m < first_kinetic ? -solution.precipitated[m]
+                                                   : step_length * solution.rate[m - first_kinetic];
+        add_components(released, system.minerals[m].reaction, dissolved);
+    }
+}
+
+void store_reaction_sources(Problem problem, const Step& step, std::size_t block,
+                            std::span<const double> released, std::span<double> gas_sources) {
+    const chemistry::ChemicalSystem& system = problem.system;
+    const FluidModule module = problem.model.module;
+    const ReactionFeedback feedback = problem.options.coupling.feedback;
+    const chemistry::BlockState& old = step.old.blocks[block];
+    chemistry::BlockState& now = step.now.blocks[block];
+    ReactionSource& source = step.now.reaction_sources[block];
+
+    // GAS_REACTIONSOURCE: grams per litre are kilograms per m3.
+    const double water_mass =
+        step.now.liquid_content(block) * liquid_density(step.now.fluid[block]);
+    const auto mass = [&](chemistry::SpecialSpecies::Index component, double weight) {
+        return component ? water_mass * released[*component] * weight : 0;
+    };
+    // The first step of a run may have no length.
+    const auto rate = [&](double amount) { return step.length() > 0 ? amount / step.length() : 0; };
+    const double water = mass(system.special.water, water_weight);
+
+    if (flow_carries_co2(module)) {
+        const double co2 = mass(system.special.carbon, co2_weight);
+        source = {.co2 = rate(co2), .water = rate(water)};
+        now.trapped_co2 = old.trapped_co2 - co2;
+    } else if (module.number == hydrogen_module) {
+        const double gain = hydrogen_stock(system.special, now, step.now, block) -
+                            hydrogen_stock(system.special, old, step.now, block);
+        source.co2 = rate(gain * hydrogen_weight);
+    } else if (module.number == gas_mixture_module && feedback != ReactionFeedback::none) {
+        for (std::size_t g = 0; g < gas_sources.size(); ++g) {
+            const chemistry::Gas& gas = system.gases[g];
+            gas_sources[g] = rate(mass(component_of(system, gas), gas.molecular_weight));
+        }
+        if (feedback == ReactionFeedback::co2_and_water) source.water = rate(water);
+    }
+}
+
+}  // namespace quarzel::transport

@@ -1,0 +1,18 @@
+// The plot and time-series layouts of all other fluid modules: with pressure, without trapped CO2.
+#pragma once
+
+#include "transport/output/plots/output_table.h"
+
+namespace quarzel::transport {
+
+/// Module 9, unsaturated flow, has no gas pressure of its own to show.
+inline bool shows_pressure(FluidModule module) {
+    return module.number != 9;
+}
+
+PlotTables general_plot_tables(const OutputSetting& setting);
+
+/// Its layout begins with the element's name and the time, which its rows do not hold.
+OutputTable general_series_table(const OutputSetting& setting);
+
+}  // namespace quarzel::transport

@@ -1,0 +1,113 @@
+#include "transport/solutes/dry_out.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "transport/solutes/liquid_flows.h"
+
+namespace quarzel::transport {
+namespace {
+
+bool takes_part(const chemistry::ChemicalSystem& system, const chemistry::Term& term) {
+    return term.primary != system.special.water && term.primary != system.special.hydrogen_ion;
+}
+
+/// The amount of the mineral that its scarcest component allows. A component with a negative
+/// coefficient is set free by the precipitation, so it sets no limit.
+double possible_amount(const chemistry::ChemicalSystem& system, const chemistry::Mineral& mineral,
+                       std::span<const double> deposit) {
+    std::optional<double> amount;
+    for (const chemistry::Term& term : mineral.reaction.terms) {
+        if (!takes_part(system, term) || term.coefficient <= 0) continue;
+        const double allowed = deposit[term.primary] / term.coefficient;
+        amount = std::min(amount.value_or(allowed), allowed);
+    }
+    return std::max(amount.value_or(0), 0.0);
+}
+
+}  // namespace
+
+void precipitate_deposit(const chemistry::ChemicalSystem& system, std::span<double> deposit,
+                         std::span<double> minerals) {
+    for (const std::size_t m : system.dry_out_minerals) {
+        const double amount = possible_amount(system, system.minerals[m], deposit);
+        minerals[m] += amount;
+        for (const chemistry::Term& term : system.minerals[m].reaction.terms) {
+            if (takes_part(system, term)) deposit[term.primary] -= amount * term.coefficient;
+        }
+    }
+}
+
+DryOut::DryOut(Problem problem, VersionLog& versions)
+    : problem_(problem),
+      versions_(versions),
+      deposit_(problem.block_count(), problem.system.primary_count) {}
+
+void DryOut::collect_lost_water(const Step& step) {
+    versions_.note("DRY_MAP", "collect the solutes that are left in dry blocks");
+    any_dry_ = false;
+    for (std::size_t n = 0; n < problem_.block_count(); ++n) {
+        double& basis = step.now.solute_basis[n];
+        basis = step.now.liquid_content(n);
+        if (!problem_.is_dry(step.now.fluid[n])) continue;
+        any_dry_ = true;
+        basis = std::min(basis, step.old.solute_basis[n]);
+        const double lost = step.old.solute_basis[n] - basis;
+        for (std::size_t j = 0; j < problem_.system.primary_count; ++j) {
+            deposit_[n][j] = problem_.is_surface_site(j) ? 0 : lost * step.old.blocks[n].total[j];
+        }
+    }
+}
+
+void DryOut::collect_inflow(const Step& step, const SoluteTransport& transport) {
+    if (!any_dry_) return;
+    const auto& connections = problem_.model.mesh.connections;
+    for (std::size_t k = 0; k < connections.size(); ++k) {
+        const Connection& connection = connections[k];
+        const Face& face = transport.faces()[k];
+        const double flow = liquid_flow(connection, step.flow.connections[k]);
+        collect_from(step, transport.carried(),
+                     {connection.second, connection.first, face.from_second, std::max(flow, 0.0)});
+        collect_from(step, transport.carried(),
+                     {connection.first, connection.second, face.from_first, std::max(-flow, 0.0)});
+    }
+    for_each_liquid_source(problem_, step.flow, [&](const LiquidSource& source) {
+        const std::size_t n = source.block;
+        if (!collects(step, n)) return;
+        const double share =
+            step.length() * source.injected / (litres_per_cubic_metre * problem_.volume(n));
+        for (std::size_t j = 0; j < problem_.system.primary_count; ++j) {
+            if (problem_.is_surface_site(j)) continue;
+            deposit_[n][j] += share * problem_.settings[n].injected_water[j];
+        }
+    });
+}
+
+bool DryOut::collects(const Step& step, std::size_t block) const {
+    return problem_.is_dry(step.now.fluid[block]) && problem_.volume(block) > 0;
+}
+
+void DryOut::collect_from(const Step& step, const Table& carried, const Inflow& inflow) {
+    if (!collects(step, inflow.into) || problem_.is_dry(step.now.fluid[inflow.from])) return;
+    const std::span<double> deposit = deposit_[inflow.into];
+    const double share = step.length() / problem_.volume(inflow.into);
+    for (std::size_t j = 0; j < deposit.size(); ++j) {
+        deposit[j] += share * inflow.of_solutes * carried[j][inflow.from];
+    }
+    const std::size_t water = problem_.system.special.water;
+    deposit[water] += share * inflow.of_liquid * step.now.blocks[inflow.from].total[water];
+}
+
+void DryOut::settle(GridState& now) {
+    if (!problem_.system.dry_out_minerals.empty()) {
+        versions_.note("DRY_MIN", "precipitate minerals in dry blocks");
+    }
+    if (!any_dry_) return;
+    for (std::size_t n = 0; n < problem_.block_count(); ++n) {
+        if (!problem_.is_dry(now.fluid[n])) continue;
+        precipitate_deposit(problem_.system, deposit_[n], now.blocks[n].mineral);
+        add_scaled(now.blocks[n].residue, 1, deposit_[n]);
+    }
+}
+
+}  // namespace quarzel::transport

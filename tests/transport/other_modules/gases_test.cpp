@@ -1,0 +1,139 @@
+// The variants of the coupling that only other fluid modules select, or none.
+#include <cmath>
+
+#include "transport/feedback/reaction_sources.h"
+#include "transport/other_modules/fugacity.h"
+#include "transport/other_modules/uncalled.h"
+#include "transport/support/column.h"
+
+namespace quarzel::test {
+namespace {
+
+using ::testing::DoubleEq;
+using ::testing::DoubleNear;
+using ::testing::ElementsAre;
+
+TEST(GasTransport, DiffusivityIsThatOfKineticTheory) {
+    // One third of the mean free path, 5.93e-8 m, times the mean speed, 379 m/s.
+    const chemistry::Gas co2{.molecular_weight = 44.01, .molecular_diameter = 3.95};
+    EXPECT_THAT(transport::gas_diffusivity(co2, {.pressure = 1e5, .temperature = 25}),
+                relatively_near(5.93e-8 * 379 / 3, 0.005));
+}
+
+TEST(GasTransport, AReservoirFillsTheColumnAndTheBalanceCountsIt) {
+    Column column(4);
+    column.model.module.number = 3;
+    for (ElementFlow& fluid : column.flow.elements) fluid.liquid_saturation = 0.4;
+    column.solute = {.gases_transported = 1,
+                     .gas_diffusivity = 1e-5,
+                     .external_gas = "B   1        1.       0.1\n"};
+    column.chemical = {
+        .solutes = {"Na+", "HCO3-"}, .initial_waters = {{6, {1e-4, 3e-4}}}, .gases = "'CO2(g)'\n"};
+    column.start();
+    column.advance(1e4);
+    EXPECT_GT(column.block(0).gas_pressure[0], 2 * column.block(3).gas_pressure[0]);
+    column.advance(1e5, 150);
+    EXPECT_THAT(column.block(3).gas_pressure[0], relatively_near(0.1, 0.01));
+
+    const std::size_t carbon = column.primary("HCO3-");
+    const transport::MassBalance& balance = column.run->balance();
+    const transport::Stock before = balance.initial()[carbon];
+    const transport::Stock after = take_stock(column.run->problem(), column.run->state())[carbon];
+    EXPECT_THAT(
+        after.aqueous + after.solid_and_gas + balance.output()[carbon],
+        relatively_near(before.aqueous + before.solid_and_gas + balance.input()[carbon], 1e-6));
+}
+
+/// A system and a single block that need no input files.
+struct HandMade {
+    explicit HandMade(int module) { model.module.number = module; }
+    transport::Problem problem() const { return {model, system, options, {}, {}}; }
+
+    FlowModel model;
+    chemistry::ChemicalSystem system;
+    chemistry::SoluteOptions options;
+    transport::GridState old{
+        .blocks = {{}},
+        .fluid = {{.temperature = 25, .liquid_saturation = 0.5, .liquid_density = 1200}},
+        .porosity = {0.2},
+        .linearly_sorbed = {1, 0},
+        .reaction_sources = {{}}};
+    transport::GridState now = old;
+};
+
+TEST(Fugacity, ComesFromTheFitsOfModules2And13Only) {
+    const auto coefficients = [](int module, double pressure) {
+        HandMade made(module);
+        made.system.gases.resize(5, {.name = "gas"});
+        made.system.special = {.co2_gas = 1, .ch4_gas = 3, .h2s_gas = 2, .so2_gas = 0};
+        TextBuffer run_log;
+        std::vector<double> result(5);
+        find_fugacity_coefficients(made.problem(), {.pressure = pressure, .temperature = 100},
+                                   run_log, result);
+        return result;
+    };
+    // Measured at 100 degrees C and 100 bar: 0.76 for CO2 and 0.95 for methane.
+    const auto co2 = DoubleNear(0.76, 0.02);
+    EXPECT_THAT(coefficients(2, 1e7), ElementsAre(1, co2, co2, DoubleNear(0.95, 0.02), 1));
+    EXPECT_THAT(coefficients(3, 1e7), ElementsAre(1, 1, 1, 1, 1));
+    EXPECT_THAT(error_of([&] { coefficients(13, 3e8); }), HasSubstr("outside (0, 1]"));
+}
+
+TEST(ReactionSources, OfTheGasMixtureAndHydrogenModules) {
+    const FlowField flow;
+    const std::vector<double> released = {0.5, 0.01};  // water and a dissolved gas, mol/L
+    std::vector<double> gas_sources(1);
+    const auto store = [&](HandMade& made) {
+        store_reaction_sources(made.problem(),
+                               {{.step_length = 10}, false, flow, made.old, made.now}, 0, released,
+                               gas_sources);
+        return made.now.reaction_sources[0];
+    };
+
+    HandMade mixture(16);  // 0.12 kg of liquid in a litre of medium
+    mixture.system.gases = {{.molecular_weight = 34, .reaction = {.terms = {{0, -1}, {1, 1}}}}};
+    mixture.options.coupling.feedback = ReactionFeedback::co2_and_water;
+    EXPECT_DOUBLE_EQ(store(mixture).water, 0.12 * 0.5 * 18 / 10);
+    EXPECT_DOUBLE_EQ(gas_sources[0], 0.12 * 0.01 * 34 / 10);
+
+    HandMade hydrogen(5);  // 0.1 L each of liquid and gas; a mole of gas fills 24.79 L
+    hydrogen.system.special = {.hydrogen = 1, .h2_gas = 0};
+    hydrogen.old.blocks = {{.molality = {55.5, 1e-3}, .gas_pressure = {1}}};
+    hydrogen.now.blocks = {{.molality = {55.5, 3e-3}, .gas_pressure = {2}}};
+    EXPECT_THAT(store(hydrogen).co2, relatively_near(0.1 * (2e-3 + 1 / 24.79) * 2.016 / 10, 1e-4));
+}
+
+TEST(Uncalled, ShortConnectionsMarkBothTheirBlocks) {
+    Column column(4);
+    Mesh& mesh = column.model.mesh;
+    mesh.connections[0].first_distance = mesh.connections[2].second_distance = 0;
+    mesh.elements[3].volume = 0;  // so the other distance counts twice
+    EXPECT_THAT(transport::closely_spaced_blocks(mesh, 0.08),
+                ElementsAre(true, true, false, false));
+}
+
+TEST(Uncalled, RatiosSourcesAndInventories) {
+    EXPECT_EQ(transport::volume_ratio(0.1, 0.4), 0.25);
+    EXPECT_EQ(transport::volume_ratio(0.5, 0.4), 1);
+    EXPECT_EQ(transport::volume_ratio(0, 5e-5), 1);
+
+    std::vector<double> residuals = {1, 1, 1, 1};
+    transport::subtract_gas_sources(residuals, std::vector{0.25, -0.5}, 2, 4);
+    EXPECT_THAT(residuals, ElementsAre(-7, 0, 3, 1));
+
+    const std::vector<transport::PhaseContent> phases = {
+        {0.25, 600, 1}, {0.75, 1000, 0.04}, {0, NAN, 0}};
+    EXPECT_THAT(transport::co2_inventory(0.1, phases), DoubleEq(18));
+
+    HandMade made(2);
+    made.now.blocks = {{}, {.gas_pressure = {80}}};
+    made.now.reaction_sources = {{}, {.co2 = -1e-6}};
+    TextBuffer log;
+    print_co2_inventory(log, 7, 500, std::vector{1.0, 18.0}, made.now);
+    EXPECT_EQ(log.text(),
+              "\n\n  KC=      7\n\n   Ele       Mco2    Pco2(0)    Pco2(F)      Rco2         R\n"
+              "    2  0.180E+02  0.800E+02  0.000E+00 -0.500E-03\n");
+}
+
+}  // namespace
+}  // namespace quarzel::test
