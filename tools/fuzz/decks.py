@@ -16,7 +16,8 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 EXAMPLES = ROOT / "examples"
-SEED_FOLDERS = [*sorted((HERE / "seeds").iterdir()), EXAMPLES / "calcite-water", EXAMPLES / "dry-out"]
+SEED_FOLDERS = [*sorted((HERE / "seeds").iterdir()),
+                EXAMPLES / "calcite-water", EXAMPLES / "dry-out"]
 SCRATCH = "/dev/shm" if os.path.isdir("/dev/shm") else None
 SANITIZER_STATUS = 99
 ENVIRONMENT = {
