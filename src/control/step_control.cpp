@@ -7,7 +7,6 @@ namespace quarzel::control {
 namespace {
 
 constexpr int prescribed_steps_without_chemistry = 99;
-constexpr double most_steps_to_wait_for = 1e7;
 constexpr double least_velocity = 1e-15;  // m/s
 
 bool converged_quickly(const TimeOptions& options, const Attempt& step) {
@@ -17,7 +16,7 @@ bool converged_quickly(const TimeOptions& options, const Attempt& step) {
 /// The next step over the last. A block that used up its iterations halves the step, whatever the
 /// band that their number falls in.
 std::optional<double> chemistry_factor(ChemistryEffort effort, bool may_grow) {
-    if (effort.iterations >= effort.max_iterations) return 0.5;
+    if (effort.used_up()) return 0.5;
     if (effort.iterations >= 100) return 0.6;
     if (effort.iterations >= 75) return 0.8;
     if (effort.iterations >= 50) return 1.0;
@@ -97,11 +96,6 @@ StepProposal limit_by_courant(StepProposal proposal, const TimeOptions& options,
     // Here the longest step is the one named when the two bounds are equal.
     if (proposal.length == options.longest_step) proposal.limit = "Max_Delta_t";
     return proposal;
-}
-
-bool is_hopeless_pace(const TimeOptions& options, double time, double mean_length) {
-    if (mean_length > shortest_proposal / 2) return false;
-    return !options.end || *options.end - time > most_steps_to_wait_for * mean_length;
 }
 
 }  // namespace quarzel::control

@@ -27,6 +27,8 @@ double propose_after_flow(const TimeOptions& options, const Attempt& step, bool 
 struct ChemistryEffort {
     int iterations = 0;      // MXITBLK, of the hardest block
     int max_iterations = 0;  // ITCHMX
+
+    bool used_up() const { return iterations >= max_iterations; }
 };
 
 /// Shortens the flow's proposal when the chemistry took many iterations (CONVER3).
@@ -42,10 +44,6 @@ struct CourantRule {
 /// Shortens a proposal to the time in which the fluid crosses a connection (MAX_DELT).
 StepProposal limit_by_courant(StepProposal proposal, const TimeOptions& options, const Mesh& mesh,
                               const FlowField& field, CourantRule rule);
-
-/// Whether steps of this mean length, kept up from `time` on, would never bring the run to its end.
-/// Only failures make steps that short, and a step that is short enough hides any failure.
-bool is_hopeless_pace(const TimeOptions& options, double time, double mean_length);
 
 // The pieces that the steady-flow variant shares.
 

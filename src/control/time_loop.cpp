@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 #include "control/newton.h"
 #include "control/output/step_report.h"
+#include "control/stall_watch.h"
 #include "control/step_control.h"
 #include "flow/flow_system.h"
 #include "input/side_files/save_file.h"
@@ -17,8 +17,6 @@ namespace {
 constexpr int max_reductions = 25;
 constexpr int steps_between_saves = 100;
 constexpr int max_steps_without_update = 10'000'000;
-constexpr int steps_between_pace_checks = 10'000;  // more than any limit in MCYC
-constexpr double stalled_share = 1e-3;             // of the longest step that has failed
 
 Error stall_in(const Attempt& step, const std::string& reason) {
     return Error("the run stalled in step " + std::to_string(step.step) + ", at " +
@@ -50,6 +48,9 @@ private:
     bool chemistry_feeds_flow() const {
         return model_.options.reactive.mode == ReactiveOptions::Mode::with_flow_feedback;
     }
+    ChemistryEffort chemistry_effort() const {
+        return {transport_->most_iterations(), transport_->options().limits.max_iterations};
+    }
     flow::Reactions reactions() const;
     transport::FlowStep for_transport(const Attempt& attempt) const;
 
@@ -63,9 +64,7 @@ private:
     StepProposal next_;
     int steps_without_update_ = 0;   // NITER1: steps in a row that converged as they began
     std::optional<int> saved_step_;  // KCYCSAV
-    double longest_failure_ = 0;
-    std::string last_failure_ = "the steps are too short to change the time";
-    double time_of_pace_check_ = clock_.progress().time;
+    StallWatch watch_{model_.options.time, clock_.progress().time};
     std::optional<Error> stall_;
 };
 
@@ -89,7 +88,7 @@ std::optional<Error> TimeLoop::run() {
     while (begin_step()) {
         const Attempt step = advance();
         propose_next(step);
-        if (step.step_in_run % steps_between_pace_checks == 0) check_pace(step);
+        check_pace(step);
         if (step.step % steps_between_saves == 0) save();
         files_.folder.flush();
     }
@@ -136,7 +135,8 @@ Setback TimeLoop::carry_out(Attempt& attempt) {
     while (true) {
         if (Setback setback = newton_.converge(attempt, clock_, reactions())) return setback;
         // A step cut too short to move the clock would succeed in nothing, over and over.
-        if (attempt.is_retry && attempt.span.end == attempt.span.start) return last_failure_;
+        if (attempt.is_retry && attempt.span.end == attempt.span.start)
+            return watch_.last_failure();
         accept_flow(attempt);
         if (!transport_ || couple(attempt)) return std::nullopt;
         flow_.begin_repeat();
@@ -180,8 +180,7 @@ void TimeLoop::shorten_step(const Attempt& failed, const std::string& reason) {
     if (steps_without_update_ >= 2 && options.doubling_iterations != 0) {
         stop_at_standstill(failed, reason);
     }
-    longest_failure_ = std::max(longest_failure_, failed.span.length);
-    last_failure_ = reason;
+    watch_.note_failure(failed.span.length, reason);
     report_.print_reduction(failed, next_.length);
 }
 
@@ -189,7 +188,7 @@ void TimeLoop::shorten_step(const Attempt& failed, const std::string& reason) {
 /// change nothing because failures have cut them so short, the run has stalled.
 void TimeLoop::stop_at_standstill(const Attempt& failed, const std::string& reason) {
     report_.print_failure_at_standstill(failed);
-    if (!clock_.stop_requested() && failed.span.length < stalled_share * longest_failure_) {
+    if (!clock_.stop_requested() && watch_.is_cut_short(failed.span.length)) {
         stall_ = stall_in(failed, reason);
     }
     clock_.stop_after_this_step();
@@ -197,10 +196,10 @@ void TimeLoop::stop_at_standstill(const Attempt& failed, const std::string& reas
 
 /// Without MOP(16), or with an update forced on every step, a stalled run comes to no standstill.
 void TimeLoop::check_pace(const Attempt& done) {
-    const double time = clock_.progress().time;
-    const double covered = time - std::exchange(time_of_pace_check_, time);
-    if (!is_hopeless_pace(model_.options.time, time, covered / steps_between_pace_checks)) return;
-    stall_ = stall_in(done, last_failure_);
+    const bool chemistry_failed = transport_ && chemistry_effort().used_up();
+    const auto reason = watch_.check_pace(clock_.progress().time, chemistry_failed);
+    if (!reason) return;
+    stall_ = stall_in(done, *reason);
     clock_.stop_after_this_step();
 }
 
@@ -227,8 +226,7 @@ void TimeLoop::propose_next(const Attempt& done) {
 
     const chemistry::SolverLimits& limits = transport_->options().limits;
     files_.versions.note("CONVER3", "choose the next time step by the chemistry's iterations");
-    next_ = limit_by_chemistry(next_, time, done,
-                               {transport_->most_iterations(), limits.max_iterations});
+    next_ = limit_by_chemistry(next_, time, done, chemistry_effort());
 
     if (const double factor = transport_->options().coupling.courant_factor; factor != 0) {
         files_.versions.note("MAX_DELT", "limit the time step by the Courant number");
