@@ -14,9 +14,9 @@ struct PermeabilityLaw {
 
 /// Linear sorption of one component.
 struct LinearSorption {
-    double kd = 0;       // xkd, L/kg
-    double second = 1;   // rkd: the solid density in kg/L, or the retardation factor when Kd is 0
-    bool decays = true;  // IZKD is not negative
+    double kd = 0;                      // xkd, L/kg
+    double density_or_retardation = 1;  // rkd: of the solid in kg/L; the factor when Kd is 0
+    bool decays = true;                 // IZKD is not negative
 };
 
 /// The reactive surface of a kinetic mineral.

@@ -3,74 +3,23 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <vector>
-
-#include "chemistry/newton/dense_system.h"
-#include "chemistry/newton/newton_step.h"
-#include "chemistry/reactions/aqueous_phase.h"
-#include "chemistry/reactions/cation_exchange.h"
-#include "chemistry/reactions/equilibrium_phases.h"
-#include "chemistry/reactions/kinetic_minerals.h"
-#include "chemistry/reactions/surface_complexation.h"
+#include <span>
 
 namespace quarzel::chemistry {
 namespace {
 
-using Status = BlockOutcome::Status;
-
 /// A system without reactions is linear or nearly so, and may take whole steps.
 double change_limit_of(const ChemicalSystem& system) {
+    constexpr double whole_steps = 1000;
     const bool inert = system.complexes.empty() && system.surface_complexes.empty() &&
                        system.gases.empty() && system.minerals.empty() &&
                        system.aqueous_kinetics_count == 0;
-    return inert ? 1000 : cautious_change;
+    return inert ? whole_steps : cautious_change;
 }
 
 }  // namespace
 
-/// The unknowns are the relative changes of the primaries, with the mass of water in the place of
-/// its molality, then the changes of the minerals and the relative changes of the gases that take
-/// part. The equations are the mass balances, then the laws of mass action of those phases.
-class BlockSolver::Iteration {
-public:
-    Iteration(const ChemicalSystem& system, const SolverLimits& limits);
-
-    BlockOutcome run(const BlockProblem& block, const IterationObserver& observer);
-    const Speciation& speciation() const { return solution_; }
-
-private:
-    void start(const BlockProblem& block);
-    Status iterate(const BlockProblem& block, const IterationObserver& observer);
-    std::optional<Status> equilibrate(const BlockProblem& block);
-    CationExchange::Digits exchange_digits() const;
-    void equilibrate_surface();
-    void assemble(const BlockProblem& block);
-    std::optional<Shortfall> shortfall(const LargestChange& largest);
-    void advance(const BlockProblem& block, double share);
-
-    const ChemicalSystem& system_;
-    SolverLimits limits_;
-    double change_limit_;
-    std::optional<std::size_t> layer_site_;  // XOH, if the diffuse layer solves for it
-
-    Solution solution_;
-    AqueousPhase aqueous_;
-    CationExchange exchange_;
-    DiffuseLayer layer_;
-    EquilibriumMinerals minerals_;
-    KineticMinerals kinetics_;
-    GasPhase gases_;
-    DenseSystem equations_;
-
-    std::optional<double> prepared_temperature_;
-    bool exchanging_ = false;
-    bool sorbing_ = false;
-    std::size_t first_gas_row_ = 0;
-    std::vector<std::size_t> negative_primaries_;
-    BlockOutcome outcome_;
-};
-
-BlockSolver::Iteration::Iteration(const ChemicalSystem& system, const SolverLimits& limits)
+BlockSolver::BlockSolver(const ChemicalSystem& system, const SolverLimits& limits)
     : system_(system),
       limits_(limits),
       change_limit_(change_limit_of(system)),
@@ -85,8 +34,7 @@ BlockSolver::Iteration::Iteration(const ChemicalSystem& system, const SolverLimi
     if (system.surface_model == SurfaceModel::diffuse_layer) layer_site_ = free_site_of(system);
 }
 
-BlockOutcome BlockSolver::Iteration::run(const BlockProblem& block,
-                                         const IterationObserver& observer) {
+BlockOutcome BlockSolver::solve(const BlockProblem& block, const IterationObserver& observer) {
     start(block);
     outcome_.status = iterate(block, observer);
     outcome_.negative_primaries = negative_primaries_;
@@ -94,7 +42,7 @@ BlockOutcome BlockSolver::Iteration::run(const BlockProblem& block,
     return outcome_;
 }
 
-void BlockSolver::Iteration::start(const BlockProblem& block) {
+void BlockSolver::start(const BlockProblem& block) {
     outcome_ = {};
     negative_primaries_.clear();
     if (prepared_temperature_ != block.temperature) {
@@ -122,8 +70,8 @@ void BlockSolver::Iteration::start(const BlockProblem& block) {
     gases_.start(block, solution_);
 }
 
-Status BlockSolver::Iteration::iterate(const BlockProblem& block,
-                                       const IterationObserver& observer) {
+BlockSolver::Status BlockSolver::iterate(const BlockProblem& block,
+                                         const IterationObserver& observer) {
     while (outcome_.iterations < limits_.max_iterations) {
         ++outcome_.iterations;
         if (const auto stop = equilibrate(block)) return *stop;
@@ -152,9 +100,10 @@ Status BlockSolver::Iteration::iterate(const BlockProblem& block,
 
 /// All that follows from the primaries by mass action (CHEMEQ). Returns a status that ends the
 /// solve.
-std::optional<Status> BlockSolver::Iteration::equilibrate(const BlockProblem& block) {
+std::optional<BlockSolver::Status> BlockSolver::equilibrate(const BlockProblem& block) {
     // The activity coefficients lag behind the molalities, which move most in the first iterations.
-    const int passes = outcome_.iterations <= 4 ? 3 : 1;
+    constexpr int early_iterations = 4, early_passes = 3;
+    const int passes = outcome_.iterations <= early_iterations ? early_passes : 1;
     if (!aqueous_.speciate(solution_, passes)) return Status::too_saline;
     if (exchanging_) {
         const double equivalents =
@@ -169,13 +118,13 @@ std::optional<Status> BlockSolver::Iteration::equilibrate(const BlockProblem& bl
 }
 
 /// A block that is slow to converge may be circling a gap that only an exact root closes.
-CationExchange::Digits BlockSolver::Iteration::exchange_digits() const {
+CationExchange::Digits BlockSolver::exchange_digits() const {
     constexpr int patience = 30;  // iterations
     const bool slow = outcome_.iterations > std::min(patience, limits_.max_iterations / 2);
     return slow ? CationExchange::Digits::all : CationExchange::Digits::four;
 }
 
-void BlockSolver::Iteration::equilibrate_surface() {
+void BlockSolver::equilibrate_surface() {
     if (!layer_site_) {
         sorb_at_potential(system_, 0, solution_);
         outcome_.surface_iterations = {1, 1, 1};
@@ -190,7 +139,7 @@ void BlockSolver::Iteration::equilibrate_surface() {
 }
 
 /// The Jacobian, and the residuals with their sign reversed (JACOBEQ).
-void BlockSolver::Iteration::assemble(const BlockProblem& block) {
+void BlockSolver::assemble(const BlockProblem& block) {
     const std::size_t primaries = system_.primary_count;
     first_gas_row_ = primaries + minerals_.select(solution_);
     equations_.reset(first_gas_row_ + gases_.select(block, solution_));
@@ -205,31 +154,32 @@ void BlockSolver::Iteration::assemble(const BlockProblem& block) {
     minerals_.add_to(solution_, primaries, equations_);
     gases_.add_to(solution_, first_gas_row_, equations_);
 
-    if (layer_site_) {
+    if (layer_site_) {  // its own iteration has already set the free sites
         equations_.clear_row(*layer_site_);
         equations_(*layer_site_, *layer_site_) = 1;
     }
 }
 
 /// The first of the three convergence tests that fails.
-std::optional<Shortfall> BlockSolver::Iteration::shortfall(const LargestChange& largest) {
+std::optional<Shortfall> BlockSolver::shortfall(const LargestChange& largest) {
     if (!(largest.size < limits_.tolerance)) {
         return Shortfall{Shortfall::Test::relative_change, system_.species[largest.primary].name,
                          largest.size, limits_.tolerance};
     }
     if (const auto missed = minerals_.shortfall(solution_)) return missed;
     if (const auto missed = gases_.shortfall(solution_)) return missed;
+    constexpr double least_tolerance = 1e-12;  // mol/L
     for (std::size_t p = 0; p < system_.primary_count; ++p) {
         const double error = std::abs(equations_.right_side(p));
         const double tolerance =
-            std::max(1e-12, limits_.tolerance * std::abs(solution_.given_total[p]));
+            std::max(least_tolerance, limits_.tolerance * std::abs(solution_.given_total[p]));
         if (error <= tolerance) continue;
         return Shortfall{Shortfall::Test::mass_balance, system_.species[p].name, error, tolerance};
     }
     return std::nullopt;
 }
 
-void BlockSolver::Iteration::advance(const BlockProblem& block, double share) {
+void BlockSolver::advance(const BlockProblem& block, double share) {
     const std::span<const double> changes = equations_.solution();
     const std::span<const double> mineral_changes = changes.subspan(system_.primary_count);
     share = minerals_.allowed_share(mineral_changes, share, block, solution_);
@@ -242,19 +192,6 @@ void BlockSolver::Iteration::advance(const BlockProblem& block, double share) {
             negative_primaries_.push_back(p);
         }
     }
-}
-
-BlockSolver::BlockSolver(const ChemicalSystem& system, const SolverLimits& limits)
-    : iteration_(std::make_unique<Iteration>(system, limits)) {}
-BlockSolver::BlockSolver(BlockSolver&&) noexcept = default;
-BlockSolver::~BlockSolver() = default;
-
-BlockOutcome BlockSolver::solve(const BlockProblem& problem, const IterationObserver& observer) {
-    return iteration_->run(problem, observer);
-}
-
-const Speciation& BlockSolver::speciation() const {
-    return iteration_->speciation();
 }
 
 }  // namespace quarzel::chemistry

@@ -162,12 +162,20 @@ struct ChemicalSystem {
     double highest_temperature = 0;  // tdbmax
 
     std::size_t kinetic_count() const { return minerals.size() - equilibrium_count; }  // nmkin
+
+    /// A special species, if the system has it as a primary and not as a complex.
+    SpecialSpecies::Index as_primary(SpecialSpecies::Index index) const {
+        return index && *index < primary_count ? index : std::nullopt;
+    }
 };
 
 /// Moles in a kilogram of water.
 inline constexpr double water_molality = 55.50868;
 /// The density in kg/dm3 of the grains that exchange and sorb, whatever the rock.
 inline constexpr double sorbent_density = 2.65;
+/// Moles of a mineral or a species, in a litre or a kilogram, that count as none.
+inline constexpr double negligible_amount = 1e-30;
+
 /// The gas constant in L bar/(mol K).
 inline constexpr double gas_constant = 0.0831456;
 

@@ -57,6 +57,11 @@ struct OutputOptions {
     bool per_litre = false;             // ICONFLAG: mol/L, not mol/kg of water
     MineralUnit mineral_unit = MineralUnit::change_in_moles;  // MINFLAG
     SpeciationDump speciation_dump = SpeciationDump::none;
+
+    /// Whether output that comes once in so many intervals is due in a step.
+    bool is_due(int step, long long intervals = 1) const {
+        return interval != 0 && step % (intervals * interval) == 0;
+    }
 };
 
 /// A block connected to an external gas reservoir, for other fluid modules.

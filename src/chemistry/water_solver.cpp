@@ -7,8 +7,8 @@
 #include "chemistry/newton/newton_step.h"
 #include "chemistry/reactions/aqueous_phase.h"
 #include "chemistry/reactions/cation_exchange.h"
-#include "chemistry/reactions/equilibrium_phases.h"
 #include "chemistry/reactions/kinetic_minerals.h"
+#include "chemistry/reactions/phase_equations.h"
 #include "chemistry/reactions/surface_complexation.h"
 
 namespace quarzel::chemistry {

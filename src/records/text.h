@@ -19,6 +19,11 @@ inline std::string_view trimmed(std::string_view text) {
     return without_trailing_blanks(text.substr(text.find_first_not_of(' ')));
 }
 
+/// A name between single quotes (QUOTE).
+inline std::string in_quotes(std::string_view name) {
+    return '\'' + std::string(without_trailing_blanks(name)) + '\'';
+}
+
 /// The text in exactly `width` columns: cut, or filled with blanks on the right.
 inline std::string padded(std::string_view text, std::size_t width) {
     std::string result(text.substr(0, width));

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chemistry/stoichiometry.h"
+#include "model/units.h"
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
 #include "transport/module_rules.h"
 #include "transport/solutes/liquid_flows.h"
-#include "transport/stoichiometry.h"
 
 namespace quarzel::transport {
 namespace {
@@ -25,19 +28,19 @@ void find_held(const chemistry::ChemicalSystem& system, const GridState& state, 
 
 }  // namespace
 
-std::vector<Stock> take_stock(Problem problem, const GridState& state) {
-    std::vector<Stock> stocks(problem.system.primary_count);
+std::vector<Stock> take_stock(ReactiveModel model, const GridState& state) {
+    std::vector<Stock> stocks(model.system.primary_count);
     std::vector<double> held(stocks.size());
-    for (std::size_t n = 0; n < problem.block_count(); ++n) {
-        const double volume = problem.volume(n);
+    for (std::size_t n = 0; n < model.block_count(); ++n) {
+        const double volume = model.volume(n);
         if (volume <= 0 || volume >= boundary_volume) continue;
 
-        find_held(problem.system, state, n, held);
+        find_held(model.system, state, n, held);
         const chemistry::BlockState& block = state.blocks[n];
         const double litres = litres_per_cubic_metre * volume;
         for (std::size_t j = 0; j < stocks.size(); ++j) {
             const double content =
-                problem.is_surface_site(j) ? state.surface_basis[n] : state.solute_basis[n];
+                model.is_surface_site(j) ? state.surface_basis[n] : state.solute_basis[n];
             Stock& stock = stocks[j];
             stock.aqueous += litres * content * block.total[j];
             stock.solid_and_gas += litres * held[j];
@@ -50,38 +53,36 @@ std::vector<Stock> take_stock(Problem problem, const GridState& state) {
     return stocks;
 }
 
-MassBalance::MassBalance(Problem problem)
-    : problem_(problem),
-      input_(problem.system.primary_count),
-      output_(problem.system.primary_count) {}
+MassBalance::MassBalance(ReactiveModel model)
+    : model_(model), input_(model.system.primary_count), output_(model.system.primary_count) {}
 
-void MassBalance::start(GridState initial, const Table& gas_supply) {
+void MassBalance::start(GridState initial, const Array2d& gas_supply) {
     // Gases that are not transported here are supplied afresh in every step. Their stock is that of
     // the first supply.
-    if (!transports_gases(problem_)) {
+    if (!transports_gases(model_)) {
         for (std::size_t n = 0; n < initial.blocks.size(); ++n) {
             std::ranges::copy(gas_supply[n], initial.blocks[n].gas_amount.begin());
         }
     }
-    initial_ = take_stock(problem_, initial);
+    initial_ = take_stock(model_, initial);
 }
 
-void MassBalance::add_liquid_sources(const Step& step, const Table& carried) {
-    for_each_liquid_source(problem_, step.flow, [&](const LiquidSource& source) {
-        const std::vector<double>& injected_water = problem_.settings[source.block].injected_water;
+void MassBalance::add_liquid_sources(const CoupledStep& step, const Array2d& carried) {
+    for_each_liquid_source(model_, step.flow, [&](const LiquidSource& source) {
+        const std::vector<double>& injected_water = model_.settings[source.block].injected_water;
         for (std::size_t j = 0; j < input_.size(); ++j) {
-            if (!problem_.is_solute(j)) continue;
+            if (!model_.is_solute(j)) continue;
             input_[j] += step.length() * source.injected * injected_water[j];
             output_[j] += step.length() * source.produced * carried[j][source.block];
         }
     });
 }
 
-void MassBalance::add_external_gas(const Table& inflow) {
+void MassBalance::add_external_gas(const Array2d& inflow) {
     for (std::size_t i = 0; i < inflow.rows(); ++i) {
-        for (std::size_t g = 0; g < problem_.system.gases.size(); ++g) {
+        for (std::size_t g = 0; g < model_.system.gases.size(); ++g) {
             const double moles = inflow[i][g];
-            add_components(moles >= 0 ? input_ : output_, problem_.system.gases[g].reaction,
+            add_components(moles >= 0 ? input_ : output_, model_.system.gases[g].reaction,
                            std::abs(moles));
         }
     }

@@ -3,7 +3,8 @@
 
 #include <vector>
 
-#include "transport/grid.h"
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
 
 namespace quarzel::transport {
 
@@ -17,20 +18,20 @@ struct Stock {
 };
 
 /// By component.
-std::vector<Stock> take_stock(Problem problem, const GridState& state);
+std::vector<Stock> take_stock(ReactiveModel model, const GridState& state);
 
 /// The running totals of a run, by component (COMPUTE_MASS).
 class MassBalance {
 public:
-    explicit MassBalance(Problem problem);
+    explicit MassBalance(ReactiveModel model);
 
     /// Takes stock of the state before the first step. That step's `gas_supply` is by block and
     /// gas.
-    void start(GridState initial, const Table& gas_supply);
+    void start(GridState initial, const Array2d& gas_supply);
     /// `carried` is the concentration of the liquid that left each block, by component and block.
-    void add_liquid_sources(const Step& step, const Table& carried);
+    void add_liquid_sources(const CoupledStep& step, const Array2d& carried);
     /// `inflow` is in moles, by external-gas block and gas.
-    void add_external_gas(const Table& inflow);
+    void add_external_gas(const Array2d& inflow);
 
     /// Empty before `start`.
     const std::vector<Stock>& initial() const { return initial_; }
@@ -38,7 +39,7 @@ public:
     const std::vector<double>& output() const { return output_; }
 
 private:
-    Problem problem_;
+    ReactiveModel model_;
     std::vector<Stock> initial_;
     std::vector<double> input_;
     std::vector<double> output_;

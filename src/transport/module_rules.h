@@ -2,17 +2,21 @@
 #pragma once
 
 #include "model/fluid.h"
-#include "transport/grid.h"
+#include "transport/grid/reactive_model.h"
 
 namespace quarzel::transport {
 
-inline constexpr int brine_co2_module = 14;
+inline constexpr int water_co2_module = 2;
 inline constexpr int hydrogen_module = 5;
+inline constexpr int unsaturated_flow_module = 9;
+inline constexpr int fitted_brine_co2_module = 13;  // as 14, but its fugacities come from fits
+inline constexpr int brine_co2_module = 14;
 inline constexpr int gas_mixture_module = 16;
 
 /// The flow equations hold CO2: they give its partial pressure and take its reaction source.
 constexpr bool flow_carries_co2(FluidModule module) {
-    return module.number == 2 || module.number == 13 || module.number == brine_co2_module;
+    return module.number == water_co2_module || module.number == fitted_brine_co2_module ||
+           module.number == brine_co2_module;
 }
 
 /// The flow properties give the fugacity coefficient of CO2.
@@ -32,14 +36,19 @@ constexpr bool traps_co2(FluidModule module) {
 
 /// The plots and the time series have the layouts for water, salt and CO2.
 constexpr bool uses_brine_tables(FluidModule module) {
-    return module.number == 13 || module.number == brine_co2_module ||
+    return module.number == fitted_brine_co2_module || module.number == brine_co2_module ||
            module.number == gas_mixture_module;
 }
 
+/// Unsaturated flow has no gas pressure of its own to show.
+constexpr bool shows_pressure(FluidModule module) {
+    return module.number != unsaturated_flow_module;
+}
+
 /// The coupling transports the gases itself, as ngas1 asks, unless the flow equations hold them.
-inline bool transports_gases(Problem problem) {
-    const FluidModule module = problem.model.module;
-    return problem.options.limits.gases_transported && !flow_carries_co2(module) &&
+inline bool transports_gases(ReactiveModel model) {
+    const FluidModule module = model.flow.module;
+    return model.options.limits.gases_transported && !flow_carries_co2(module) &&
            module.number != hydrogen_module && module.number != gas_mixture_module;
 }
 

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
 #include "transport/output/debug_prints.h"
 #include "transport/restart/initial_state.h"
 #include "transport/restart/restart_file.h"
@@ -10,30 +12,34 @@
 namespace quarzel::transport {
 namespace {
 
-Problem problem_of(const FlowModel& model, const chemistry::ChemistryInput& input) {
+ReactiveModel reactive_model_of(const FlowModel& flow_model,
+                                const chemistry::ChemistryInput& input) {
     const auto& waters = input.initial.boundary_waters;
-    return {model, *input.system, input.options, input.initial.settings,
-            waters.empty() ? std::span<const double>() : waters.front()};
+    return {flow_model,
+            *input.system,
+            input.options,
+            input.initial.settings,
+            waters.empty() ? std::span<const double>() : waters.front(),
+            input.initial.one_co2_zone};
 }
 
 }  // namespace
 
-ReactiveTransport::ReactiveTransport(RunFiles files, const FlowModel& model, const FlowField& flow,
-                                     const Medium& medium, const Progress& progress,
-                                     solvers::SolverContext& solvers)
+ReactiveTransport::ReactiveTransport(RunFiles files, const FlowModel& flow_model,
+                                     const FlowField& flow, const Medium& medium,
+                                     const Progress& progress, solvers::SolverContext& solvers)
     : files_(files),
-      input_(chemistry::read_chemistry_input(files, model, medium.porosity, flow.elements)),
-      problem_(problem_of(model, input_)),
+      input_(chemistry::read_chemistry_input(files, flow_model, medium.porosity, flow.elements)),
+      model_(reactive_model_of(flow_model, input_)),
       continued_(progress.step > 0),
-      old_(
-          initial_state(problem_, files, progress, std::move(input_.initial.states), flow, medium)),
+      old_(initial_state(model_, files, progress, std::move(input_.initial.states), flow, medium)),
       now_(old_),
-      details_(problem_),
-      iteration_(problem_, input_.initial, solvers,
-                 {problem_.system, files, input_.reports.run_log, input_.dump}, details_),
-      feedback_(problem_, medium),
-      balance_(problem_),
-      output_(problem_, files, input_.reports, details_) {
+      details_(model_),
+      iteration_(model_, input_.initial, solvers,
+                 {model_.system, files, input_.reports.run_log, input_.dump}, details_),
+      feedback_(model_, medium),
+      balance_(model_),
+      output_(model_, files, input_.reports, details_) {
     if (!continued_) write_iteration_line({});
 }
 
@@ -43,7 +49,7 @@ StepResult ReactiveTransport::couple(const FlowStep& flow_step, const FlowField&
     now_.time = flow_step.moment.time;
     now_.fluid = flow.elements;
     now_.porosity = medium.porosity;
-    const Step step{flow_step.moment, flow_step.printed, flow, old_, now_};
+    const CoupledStep step{flow_step.moment, flow_step.printed, flow, old_, now_};
 
     iteration_.begin(step);
     if (++calls_ == 1 && !continued_) output_.write_initial_state(now_, medium);
@@ -54,13 +60,13 @@ StepResult ReactiveTransport::couple(const FlowStep& flow_step, const FlowField&
     return converged ? finish(flow_step, step, medium) : StepResult{.repeat_flow = true};
 }
 
-StepResult ReactiveTransport::finish(const FlowStep& flow_step, const Step& step,
+StepResult ReactiveTransport::finish(const FlowStep& flow_step, const CoupledStep& step,
                                      const Medium& medium) {
     files_.versions.note("COMPUTE_MASS", "Compute mass input to and output from the system",
                          "COMPUTE_MASS 1.0   30 July     2003");
     output_.write_mass_balance(step, balance_);
-    if (problem_.model.options.reactive.print_chemistry) {
-        print_new_medium(input_.reports.run_log, problem_, medium);
+    if (model_.flow.options.reactive.print_chemistry) {
+        print_new_medium(input_.reports.run_log, model_, medium);
     }
 
     StepResult result{.corrected_saturations = feedback_.corrected_saturations(now_, medium)};
@@ -80,14 +86,13 @@ void ReactiveTransport::write_iteration_line(const FlowStep& step) {
 }
 
 void ReactiveTransport::save(double time) const {
-    write_restart(files_, problem_.system, problem_.model.module, time,
-                  blocks_to_save(problem_, old_));
+    write_restart(files_, model_.system, model_.flow.module, time, blocks_to_save(model_, old_));
 }
 
 void ReactiveTransport::export_waters() {
     std::vector<chemistry::ExportedWater> waters;
     for (const std::size_t n : input_.options.output.blocks) {
-        waters.push_back({n, problem_.model.mesh.elements[n].name, old_.fluid[n].temperature,
+        waters.push_back({n, model_.flow.mesh.elements[n].name, old_.fluid[n].temperature,
                           old_.blocks[n].molality, old_.blocks[n].molal_total});
     }
     input_.dump.export_waters(old_.time, waters);

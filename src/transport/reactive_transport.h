@@ -9,7 +9,9 @@
 #include "solvers/context.h"
 #include "transport/feedback/medium_feedback.h"
 #include "transport/flow_step.h"
-#include "transport/grid.h"
+#include "transport/grid/block_details.h"
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
 #include "transport/mass_balance.h"
 #include "transport/other_modules/steady_state.h"
 #include "transport/output/chemical_output.h"
@@ -23,14 +25,14 @@ public:
     /// Reads the chemistry input. A run that continues another (`progress.step` above 0) then reads
     /// inchem; any other starts the iteration file. The model and the solver context must outlive
     /// this object.
-    ReactiveTransport(RunFiles files, const FlowModel& model, const FlowField& flow,
+    ReactiveTransport(RunFiles files, const FlowModel& flow_model, const FlowField& flow,
                       const Medium& medium, const Progress& progress,
                       solvers::SolverContext& solvers);
     ReactiveTransport(const ReactiveTransport&) = delete;
     ReactiveTransport& operator=(const ReactiveTransport&) = delete;
 
     /// ISTEADY: from now on a step may end in a jump. Only a steady flow calls for this.
-    void enable_steady_state_test() { steady_state_.emplace(problem_, files_.versions); }
+    void enable_steady_state_test() { steady_state_.emplace(model_, files_.versions); }
 
     /// Follows a converged flow step, and writes the chemical output that is due. The minerals may
     /// change `medium`. After the answer `repeat_flow`, the next call continues the same step.
@@ -48,7 +50,7 @@ public:
     /// MXITBLK: the most iterations that the chemistry of a block took in this step.
     int most_iterations() const { return iteration_.statistics().most_iterations; }
 
-    const Problem& problem() const { return problem_; }
+    const ReactiveModel& model() const { return model_; }
     /// After the last complete step.
     const GridState& state() const { return old_; }
     const MassBalance& balance() const { return balance_; }
@@ -61,11 +63,11 @@ public:
     void export_waters();
 
 private:
-    StepResult finish(const FlowStep& flow_step, const Step& step, const Medium& medium);
+    StepResult finish(const FlowStep& flow_step, const CoupledStep& step, const Medium& medium);
 
     RunFiles files_;
     chemistry::ChemistryInput input_;
-    Problem problem_;
+    ReactiveModel model_;
     bool continued_;  // the run goes on from inchem
     GridState old_;
     GridState now_;

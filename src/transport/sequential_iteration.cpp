@@ -1,24 +1,26 @@
 #include "transport/sequential_iteration.h"
 
+#include "transport/grid/block_details.h"
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
+
 namespace quarzel::transport {
 
-SequentialIteration::SequentialIteration(Problem problem,
+SequentialIteration::SequentialIteration(ReactiveModel model,
                                          const chemistry::InitialChemistry& initial,
                                          solvers::SolverContext& solvers,
                                          chemistry::SolverReports reports, BlockDetails& details)
-    : problem_(problem),
-      gases_(problem, initial.one_co2_zone, solvers, reports.runlog),
-      transport_(problem, solvers, reports.runlog),
-      dry_out_(problem, reports.files.versions),
-      chemistry_(problem,
-                 BlockReactor(problem, initial.one_co2_zone, gases_, details, reports.runlog),
-                 reports, details),
+    : model_(model),
+      gases_(model, solvers, reports.run_log),
+      transport_(model, solvers, reports.run_log),
+      dry_out_(model, reports.files.versions),
+      chemistry_(model, BlockReactor(model, gases_, details, reports.run_log), reports, details),
       statistics_{.solves = 1,
                   .iterations = initial.mean_water_iterations,
                   .most_iterations = initial.most_water_iterations,
                   .surface = initial.surface_iterations} {}
 
-void SequentialIteration::begin(const Step& step) {
+void SequentialIteration::begin(const CoupledStep& step) {
     if (repeating_) {
         chemistry_.begin_repeat(step);
     } else {
@@ -28,10 +30,10 @@ void SequentialIteration::begin(const Step& step) {
     gases_.prepare(step);
 }
 
-bool SequentialIteration::iterate(const Step& step) {
+bool SequentialIteration::iterate(const CoupledStep& step) {
     transport_.assemble(step);
     // With ITRSOLV 0 a step starts with the chemistry, and as a rule ends there.
-    bool with_transport = repeating_ || problem_.options.transport.solver != 0;
+    bool with_transport = repeating_ || model_.options.transport.solver != 0;
     while (true) {
         if (with_transport) {
             ++statistics_.transport_passes;
@@ -42,7 +44,7 @@ bool SequentialIteration::iterate(const Step& step) {
         if (with_transport) dry_out_.collect_inflow(step, transport_);
 
         if (has_converged(chemistry_.run(step, statistics_))) return true;
-        if (problem_.options.coupling.scheme == chemistry::CouplingOptions::Scheme::with_flow) {
+        if (model_.options.coupling.scheme == chemistry::CouplingOptions::Scheme::with_flow) {
             repeating_ = true;
             return false;
         }
@@ -51,8 +53,8 @@ bool SequentialIteration::iterate(const Step& step) {
 }
 
 bool SequentialIteration::has_converged(double change) const {
-    const chemistry::ChemicalSystem& system = problem_.system;
-    const chemistry::CouplingOptions& options = problem_.options.coupling;
+    const chemistry::ChemicalSystem& system = model_.system;
+    const chemistry::CouplingOptions& options = model_.options.coupling;
     const bool has_solids = !system.minerals.empty() || !system.surface_complexes.empty() ||
                             !system.exchanger.cations.empty();
     const int passes = statistics_.transport_passes;
@@ -60,7 +62,7 @@ bool SequentialIteration::has_converged(double change) const {
            change <= options.tolerance;
 }
 
-void SequentialIteration::finish(const Step& step, MassBalance& balance) {
+void SequentialIteration::finish(const CoupledStep& step, MassBalance& balance) {
     repeating_ = false;
     dry_out_.settle(step.now);
     if (balance.initial().empty()) balance.start(step.old, gases_.amounts());

@@ -3,7 +3,9 @@
 
 #include "chemistry/input/chemistry_input.h"
 #include "chemistry/output/solver_reports.h"
-#include "transport/grid.h"
+#include "transport/grid/block_details.h"
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
 #include "transport/mass_balance.h"
 #include "transport/reactions/chemistry_pass.h"
 #include "transport/reactions/gas_supply.h"
@@ -15,16 +17,16 @@ namespace quarzel::transport {
 
 class SequentialIteration {
 public:
-    SequentialIteration(Problem problem, const chemistry::InitialChemistry& initial,
+    SequentialIteration(ReactiveModel model, const chemistry::InitialChemistry& initial,
                         solvers::SolverContext& solvers, chemistry::SolverReports reports,
                         BlockDetails& details);
 
     /// Takes over a converged flow: that of a new step, or the repeated one of an unfinished step.
-    void begin(const Step& step);
+    void begin(const CoupledStep& step);
     /// Runs the passes. False asks for the flow to be repeated before the next one (ISEQIT 3).
-    [[nodiscard]] bool iterate(const Step& step);
+    [[nodiscard]] bool iterate(const CoupledStep& step);
     /// Settles the deposits of the dry blocks, and counts what has entered and left the grid.
-    void finish(const Step& step, MassBalance& balance);
+    void finish(const CoupledStep& step, MassBalance& balance);
     /// Makes the next `begin` that of a new step.
     void abandon() { repeating_ = false; }
 
@@ -34,7 +36,7 @@ public:
 private:
     bool has_converged(double change) const;
 
-    Problem problem_;
+    ReactiveModel model_;
     GasSupply gases_;
     SoluteTransport transport_;
     DryOut dry_out_;

@@ -1,7 +1,9 @@
-#include "chemistry/medium.h"
 
 #include <numbers>
 
+#include "chemistry/medium/permeability.h"
+#include "chemistry/medium/porosity.h"
+#include "chemistry/medium/reactive_area.h"
 #include "support/scratch.h"
 
 namespace quarzel::test {

@@ -191,7 +191,7 @@ TEST(Feedback, TheFlowGetsAsMuchOfTheNewMediumAsIsAskedFor) {
         double opened = Column::porosity;
         for (const std::size_t m : {0, 1}) {
             opened += (column.block(0).initial_mineral[m] - column.block(0).mineral[m]) *
-                      column.run->problem().system.minerals[m].molar_volume;
+                      column.run->model().system.minerals[m].molar_volume;
         }
         ASSERT_GT(opened, Column::porosity + 1e-5);
         const double expected = medium_change % 2 == 1 ? opened : Column::porosity;

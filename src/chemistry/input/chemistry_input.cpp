@@ -29,7 +29,7 @@ auto open_named(const FileRecord& file, Open open) {
     }
 }
 
-ChemistryReports open_reports(WorkingFolder& folder, const FileRecords& names, int extra_output) {
+ReportFiles open_reports(WorkingFolder& folder, const FileRecords& names, int extra_output) {
     const auto named = [&](const FileRecord& file) -> Printer& {
         return *open_named(file,
                            [&](const std::string& name) { return &folder.open_report(name); });
@@ -37,15 +37,14 @@ ChemistryReports open_reports(WorkingFolder& folder, const FileRecords& names, i
     const auto extra = [&](int level, const std::string& name) {
         return extra_output >= level ? &folder.open_report(name) : nullptr;
     };
-    return {.run_log = folder.open_report("runlog.out"),
-            .iterations = named(names.iterations),
-            .aqueous_plot = named(names.aqueous_plot),
-            .solid_plot = named(names.solid_plot),
-            .gas_plot = named(names.gas_plot),
-            .time_series = named(names.time_series),
-            .saturation_indices = extra(1, "min_SI.out"),
-            .kinetic_rates = extra(2, "rctn_rate.out"),
-            .reactive_areas = extra(3, "rct_sfarea.out")};
+    Printer& run_log = folder.open_report("runlog.out");
+    Printer& iterations = named(names.iterations);
+    PlotPrinters plots{named(names.aqueous_plot), named(names.solid_plot), named(names.gas_plot)};
+    Printer& time_series = named(names.time_series);
+    plots.saturation_indices = extra(1, "min_SI.out");
+    plots.kinetic_rates = extra(2, "rctn_rate.out");
+    plots.reactive_areas = extra(3, "rct_sfarea.out");
+    return {run_log, iterations, time_series, plots};
 }
 
 }  // namespace
@@ -58,7 +57,7 @@ ChemistryInput read_chemistry_input(RunFiles files, const FlowModel& model,
     Reader chemical = folder.read("chemical.inp");
     Reader database = open_named(solute.files.database,
                                  [&](const std::string& name) { return folder.read(name); });
-    const ChemistryReports reports =
+    const ReportFiles reports =
         open_reports(folder, solute.files, model.options.reactive.extra_output);
     const InputLogs logs{folder.open_report("chemical.out"), reports.run_log, files.console};
 

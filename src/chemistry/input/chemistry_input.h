@@ -8,6 +8,7 @@
 
 #include "chemistry/block.h"
 #include "chemistry/chemical_system.h"
+#include "chemistry/output/report_files.h"
 #include "chemistry/output/speciation_dump.h"
 #include "chemistry/solute_options.h"
 #include "chemistry/speciation.h"
@@ -16,20 +17,6 @@
 #include "records/run_files.h"
 
 namespace quarzel::chemistry {
-
-/// The reports of the chemistry. They stay open for as long as the working folder lives.
-struct ChemistryReports {
-    Printer& run_log;  // runlog.out
-    Printer& iterations;
-    Printer& aqueous_plot;
-    Printer& solid_plot;
-    Printer& gas_plot;
-    Printer& time_series;
-    // Null where KREACT(8) does not ask for the file.
-    Printer* saturation_indices = nullptr;  // min_SI.out
-    Printer* kinetic_rates = nullptr;       // rctn_rate.out
-    Printer* reactive_areas = nullptr;      // rct_sfarea.out
-};
 
 /// What the waters and zones of chemical.inp make of the blocks.
 struct InitialChemistry {
@@ -46,7 +33,7 @@ struct ChemistryInput {
     std::unique_ptr<const ChemicalSystem> system;  // stays in place for those that refer to it
     SoluteOptions options;
     InitialChemistry initial;
-    ChemistryReports reports;
+    ReportFiles reports;
     SpeciationDump dump;  // chdump.out, with the waters already in it
 };
 

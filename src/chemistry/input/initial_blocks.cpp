@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "chemistry/output/program_units.h"
 #include "chemistry/reactions/surface_complexation.h"
 #include "model/units.h"
 
@@ -74,11 +75,12 @@ struct BlockFiller {
 };
 
 void BlockFiller::add_water() const {
-    const double density = flow.liquid_density == 0 ? 1000 : flow.liquid_density;
+    constexpr double water_density = 1000;  // kg/m3, for a block without liquid
+    const double density = flow.liquid_density == 0 ? water_density : flow.liquid_density;
     state.molality = water->molality;
     state.molal_total = water->total;
     for (std::size_t j = 0; j < state.total.size(); ++j) {
-        state.total[j] = water->total[j] * density / 1000;
+        state.total[j] = water->total[j] * density / litres_per_cubic_metre;
     }
     state.gas_pressure = water->gas_pressure;
     state.ph = water->ph;
@@ -144,31 +146,7 @@ void BlockFiller::add(const ExchangeZone& exchange) const {
     state.exchanged = solved.exchanged;
 }
 
-std::vector<double> given_values(const WaterInput& water) {
-    std::vector<double> values;
-    for (const Constraint& constraint : water.constraints) values.push_back(constraint.value);
-    return values;
-}
-
 }  // namespace
-
-void Waters::add(const WaterInput& input, const SoluteInput& solute, SolverReports reports) {
-    if (input.label.boundary && !solute.speciate_boundary_waters) {
-        boundary.push_back(given_values(input));
-        return;
-    }
-    note_water_units(reports.files.versions, reports.system);
-    SpeciatedWater water =
-        speciate_water(reports.system, solute.options.limits, input.temperature, input.constraints);
-    report_water(reports, input.label, water, input.where);
-    iterations.push_back(water.iterations);
-    last_gas_pressures = water.speciation.gas_pressure;
-    if (input.label.boundary) {
-        boundary.push_back(water.speciation.total);
-    } else {
-        initial[input.label.type] = std::move(water.speciation);
-    }
-}
 
 InitialChemistry fill_blocks(const SoluteInput& solute, const Waters& waters, const Zones& zones,
                              std::span<const double> porosity, std::span<const ElementFlow> flow,

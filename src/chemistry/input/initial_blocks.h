@@ -1,27 +1,15 @@
 // From the waters and zones of chemical.inp to the chemistry of each block at the start of a run.
 #pragma once
 
-#include <map>
 #include <span>
-#include <vector>
 
-#include "chemistry/input/chemical/water_input.h"
 #include "chemistry/input/chemical/zone_input.h"
 #include "chemistry/input/chemistry_input.h"
 #include "chemistry/input/solute/solute_input.h"
+#include "chemistry/input/waters.h"
 #include "chemistry/output/solver_reports.h"
 
 namespace quarzel::chemistry {
-
-struct Waters {
-    std::map<int, Speciation> initial;          // by type
-    std::vector<std::vector<double>> boundary;  // the totals of each, in the order of the input
-    std::vector<double> last_gas_pressures;     // of the water that was speciated last
-    std::vector<int> iterations;                // of each that was speciated
-
-    /// Speciates and dumps a water; one that cannot be solved ends the run.
-    void add(const WaterInput& input, const SoluteInput& solute, SolverReports reports);
-};
 
 /// `porosity` and `flow` are by block.
 InitialChemistry fill_blocks(const SoluteInput& solute, const Waters& waters, const Zones& zones,

@@ -14,10 +14,6 @@ std::string shown(std::string_view name) {
     return padded(name, name_length);
 }
 
-std::string in_quotes(std::string_view name) {
-    return '\'' + std::string(name) + '\'';
-}
-
 Name read_name(FreeRecord& record) {
     const std::string text = record.text("name").substr(0, name_length);
     return {std::string(without_trailing_blanks(text)), record.where()};

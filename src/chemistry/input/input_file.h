@@ -36,9 +36,6 @@ struct Name {
 
 /// The name as a free-format line shows it, in 20 columns.
 std::string shown(std::string_view name);
-/// The name as an error message shows it.
-std::string in_quotes(std::string_view name);
-
 Name read_name(FreeRecord& record);
 /// A whole number that must lie between 0 and `most`.
 int read_count(FreeRecord& record, std::string_view what, int most);

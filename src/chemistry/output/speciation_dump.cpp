@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "chemistry/stoichiometry.h"
 #include "model/units.h"
 #include "records/text.h"
 
@@ -28,31 +29,27 @@ Inventory inventory_of(const ChemicalSystem& system, const Speciation& speciatio
                        double time_step) {
     const std::vector<double> zeros(system.primary_count);
     Inventory inventory{zeros, zeros, zeros};
-    const auto add = [](std::vector<double>& totals, const Reaction& reaction, double amount) {
-        for (const Term& term : reaction.terms) totals[term.primary] += term.coefficient * amount;
-    };
     for (std::size_t k = 0; k < system.complexes.size(); ++k) {
-        add(inventory.complexed, system.complexes[k],
-            speciation.molality[system.primary_count + k]);
+        add_components(inventory.complexed, system.complexes[k],
+                       speciation.molality[system.primary_count + k]);
     }
     for (std::size_t m = 0; m < system.minerals.size(); ++m) {
         const std::size_t first_kinetic = system.equilibrium_count;
-        add(inventory.solid, system.minerals[m].reaction,
-            m < first_kinetic ? speciation.precipitated[m]
-                              : kinetic_change(speciation, m - first_kinetic, time_step));
+        add_components(inventory.solid, system.minerals[m].reaction,
+                       m < first_kinetic
+                           ? speciation.precipitated[m]
+                           : kinetic_change(speciation, m - first_kinetic, time_step));
     }
-    for (std::size_t g = 0; g < system.gases.size(); ++g) {
-        add(inventory.gaseous, system.gases[g].reaction, speciation.gas_amount[g]);
-    }
+    add_components(inventory.gaseous, system.gases, speciation.gas_amount, 1);
     return inventory;
 }
 
 /// The part of a dump that follows its heading.
-class Tables {
+class SpeciationTables {
 public:
     /// A water has no block.
-    Tables(Printer& out, const ChemicalSystem& system, const Speciation& speciation,
-           const BlockLabel* block)
+    SpeciationTables(Printer& out, const ChemicalSystem& system, const Speciation& speciation,
+                     const BlockLabel* block)
         : out_(out),
           system_(system),
           state_(speciation),
@@ -182,11 +179,6 @@ private:
     double time_step_;
 };
 
-/// The name in single quotes (QUOTE).
-std::string in_quotes(std::string_view name) {
-    return "'" + std::string(without_trailing_blanks(name)) + "'";
-}
-
 }  // namespace
 
 Printer& SpeciationDump::file() {
@@ -201,7 +193,7 @@ bool SpeciationDump::admit(std::string_view name) {
                              "CHDUMP   1.01     23 March     2006");
     }
     if (++count_ <= most_dumps) return true;
-    runlog_.print(" Exceeded limit of chdump calls (1000): {A5}", name);
+    run_log_.print(" Exceeded limit of chdump calls (1000): {A5}", name);
     return false;
 }
 
@@ -210,7 +202,7 @@ void SpeciationDump::dump(const WaterLabel& water, const Speciation& speciation,
     Printer& out = file();
     out.print("  {A} WATER NUMBER:{I5}\n  TIME t = 0\n  SPECIATION TEMPERATURE (C): {F10.3}",
               water.boundary ? "BOUNDARY" : "INITIAL", water.type, speciation.temperature);
-    Tables(out, system_, speciation, nullptr).print(iterations);
+    SpeciationTables(out, system_, speciation, nullptr).print(iterations);
 }
 
 void SpeciationDump::dump(const BlockLabel& block, const Speciation& speciation, int iterations) {
@@ -227,7 +219,7 @@ void SpeciationDump::dump(const BlockLabel& block, const Speciation& speciation,
     out.print("  GAS SATURATION:  {F10.6}", block.gas_saturation);
     out.print("  SUM SATURATIONS: {F10.6}", block.liquid_saturation + block.gas_saturation);
     out.print("  POROSITY:        {E10.5}", block.porosity);
-    Tables(out, system_, speciation, &block).print(iterations);
+    SpeciationTables(out, system_, speciation, &block).print(iterations);
 }
 
 void SpeciationDump::export_waters(double time, std::span<const ExportedWater> waters) {

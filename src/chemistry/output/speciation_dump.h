@@ -43,8 +43,8 @@ struct ExportedWater {
 /// one. The system must outlive it.
 class SpeciationDump {
 public:
-    SpeciationDump(const ChemicalSystem& system, RunFiles files, Printer& runlog)
-        : system_(system), files_(files), runlog_(runlog) {}
+    SpeciationDump(const ChemicalSystem& system, RunFiles files, Printer& run_log)
+        : system_(system), files_(files), run_log_(run_log) {}
 
     /// The whole speciation of a water or a block (CHDUMP).
     void dump(const WaterLabel& water, const Speciation& speciation, int iterations);
@@ -59,7 +59,7 @@ private:
 
     const ChemicalSystem& system_;
     RunFiles files_;
-    Printer& runlog_;
+    Printer& run_log_;
     Printer* file_ = nullptr;
     std::size_t count_ = 0;
 };

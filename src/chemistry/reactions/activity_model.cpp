@@ -113,8 +113,9 @@ bool ActivityModel::update(Speciation& solution) {
     solution.ionic_strength = strength;
     if (strength > max_ionic_strength_) return false;
 
+    constexpr double water_weight = 0.01801528;  // kg/mol
     // Gamma0, from the scale of mole fractions to that of molalities.
-    const double log_conversion = -log_ten(1 + 0.01801528 * sums.solutes);
+    const double log_conversion = -log_ten(1 + water_weight * sums.solutes);
     const double root = std::sqrt(strength);
     for (IonKind& kind : kinds_) {
         kind.coefficient =
@@ -153,22 +154,28 @@ double ActivityModel::strength_of_totals(const Speciation& solution) const {
 
 double ActivityModel::water_activity(const Speciation& solution, const Sums& sums,
                                      double log_conversion) const {
+    // The osmotic term has roundings of its own.
+    constexpr double water_weight = 0.0180153;              // kg/mol
+    constexpr double ln10_per_molality = 2.303 / 55.50837;  // ln 10 over the moles in 1 kg of water
+
     const double strength = strength_of_totals(solution);
     if (strength == 0 || sums.solutes == 0) return 1;
 
     const double root = std::sqrt(strength);
     const double reciprocal_strength = 1 / strength;
-    const double ideal = log_conversion / (0.0180153 * sums.solutes);
+    const double ideal = log_conversion / (water_weight * sums.solutes);
     double osmotic_sum = 0;
     for (std::size_t k = 0; k < primary_kinds_; ++k) {
         const IonKind& kind = kinds_[k];
         const double lambda = 1 + kind.size_term * root;
-        const double long_range = kind.osmotic_slope * reciprocal_strength *
-                                  (lambda - 1 / lambda - 2 * std::log(lambda));
-        const double short_range = strength * kind.solvation + 0.5 * sums.charged * kind.interaction;
-        osmotic_sum += kind.primary_total.of(solution.molality) * (ideal + long_range - 0.5 * short_range);
+        const double long_range =
+            kind.osmotic_slope * reciprocal_strength * (lambda - 1 / lambda - 2 * std::log(lambda));
+        const double short_range =
+            strength * kind.solvation + 0.5 * sums.charged * kind.interaction;
+        osmotic_sum +=
+            kind.primary_total.of(solution.molality) * (ideal + long_range - 0.5 * short_range);
     }
-    return std::exp(osmotic_sum * (2.303 / 55.50837));
+    return std::exp(osmotic_sum * ln10_per_molality);
 }
 
 }  // namespace quarzel::chemistry

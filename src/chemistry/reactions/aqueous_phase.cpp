@@ -80,9 +80,8 @@ void AqueousPhase::sum_totals(Solution& solution) const {
 }
 
 double AqueousPhase::ph_of(const Solution& solution) const {
-    const auto hydrogen_ion = system_.special.hydrogen_ion;
-    if (!hydrogen_ion || *hydrogen_ion >= system_.primary_count) return 0;
-    return -log_ten(solution.activities[*hydrogen_ion]);
+    const auto hydrogen_ion = system_.as_primary(system_.special.hydrogen_ion);
+    return hydrogen_ion ? -log_ten(solution.activities[*hydrogen_ion]) : 0;
 }
 
 void AqueousPhase::add_derivatives(const Solution& solution, DenseSystem& equations) const {

@@ -53,7 +53,9 @@ double fraction_from(const Cubic& cubic, CationExchange::Digits digits) {
 }  // namespace
 
 double equivalents_per_litre(double capacity, double porosity, double liquid_saturation) {
-    return capacity * 0.01 * sorbent_density * (1 - porosity) / (liquid_saturation * porosity);
+    constexpr double to_per_kilogram = 0.01;  // from meq/100 g to eq/kg
+    return capacity * to_per_kilogram * sorbent_density * (1 - porosity) /
+           (liquid_saturation * porosity);
 }
 
 std::array<double, 3> cubic_roots(double p, double q, double r) {

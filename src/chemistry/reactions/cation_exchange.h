@@ -48,8 +48,8 @@ private:
         double selectivity = 1;     // the constant factor of the weight
         double moles_per_equivalent = 1;  // of its fraction
         double weight = 0;
-        std::vector<double>
-            response;  // by cation: the factor on the weight when that one is varied
+        /// By cation: the factor on the weight when that one is varied.
+        std::vector<double> response;
     };
     using WeightSums = std::array<double, 4>;  // by degree
 

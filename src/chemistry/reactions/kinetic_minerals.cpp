@@ -89,15 +89,17 @@ void KineticMinerals::evaluate(const BlockProblem& block, int iteration, const S
 /// A rate that stops at saturation can make the iteration swing about it. After five such swings
 /// Omega is led towards 1 whatever the water says.
 double KineticMinerals::Entry::damped_omega() {
+    constexpr int most_crossings = 5;
+    constexpr double damping = 1.1;  // each iteration leaves an eleventh of the distance to 1
     if (kinetics->direction != Direction::dissolution_only && threshold == 1) return omega;
     if (omega >= 1 && previous_omega < 1) ++crossings;
-    previous_omega = crossings > 5 ? previous_omega + (1 - previous_omega) / 1.1 : omega;
+    previous_omega =
+        crossings > most_crossings ? previous_omega + (1 - previous_omega) / damping : omega;
     return previous_omega;
 }
 
 KineticMinerals::Rate KineticMinerals::rate_of(Entry& entry, const BlockProblem& block,
                                                const Solution& solution) {
-    constexpr double least_amount = 1e-30;  // mol per litre of medium
     const double omega = entry.damped_omega();
     const double amount = block.mineral[entry.mineral];
     const double area = block.reactive_area[entry.mineral - system_.equilibrium_count];
@@ -105,12 +107,15 @@ KineticMinerals::Rate KineticMinerals::rate_of(Entry& entry, const BlockProblem&
     Rate rate;
     if (omega < 1) {
         const bool may_dissolve = entry.kinetics->direction != Direction::precipitation_only &&
-                                  (analytic_ || amount >= least_amount);
+                                  (analytic_ || amount >= negligible_amount);
         if (may_dissolve) rate = dissolving(entry, omega, area, solution);
     } else if (omega > entry.threshold && may_precipitate(*entry.kinetics, solution)) {
         rate = precipitating(entry, omega, area, solution);
     }
 
+    // A member of a solid solution is at rest when its Omega equals its share of the sum. The
+    // window between saturation and the threshold, in which nothing reacts, may then go by that
+    // sum.
     double window_omega = omega;
     if (!entry.end_members.empty()) {
         double sum = 0;
@@ -184,8 +189,7 @@ double KineticMinerals::activity_of(std::size_t species, const Solution& solutio
 }
 
 void KineticMinerals::add_analytic_derivatives(double exposure, DenseSystem& equations) const {
-    const auto hydrogen_ion = system_.special.hydrogen_ion;
-    const bool ph_is_unknown = hydrogen_ion && *hydrogen_ion < system_.primary_count;
+    const auto hydrogen_ion = system_.as_primary(system_.special.hydrogen_ion);
     for (const Entry& entry : entries_) {
         const Rate& rate = entry.rate;
         const std::vector<Term>& terms = system_.minerals[entry.mineral].reaction.terms;
@@ -196,7 +200,7 @@ void KineticMinerals::add_analytic_derivatives(double exposure, DenseSystem& equ
                 equations(released.primary, varied.primary) -=
                     moles * (is_water ? rate.value : varied.coefficient * rate.omega_slope);
             }
-            if (ph_is_unknown) {
+            if (hydrogen_ion) {
                 equations(released.primary, *hydrogen_ion) -= moles * rate.value * rate.ph_slope;
             }
         }

@@ -49,8 +49,7 @@ Moments moments_of(const ChemicalSystem& system, const Solution& solution, std::
 }  // namespace
 
 std::optional<std::size_t> free_site_of(const ChemicalSystem& system) {
-    const auto site = system.special.surface_site;
-    return site && *site < system.primary_count ? site : std::nullopt;
+    return system.as_primary(system.special.surface_site);
 }
 
 void sorb_at_potential(const ChemicalSystem& system, double potential, Solution& solution) {

@@ -1,5 +1,5 @@
-// Gaussian elimination with unscaled partial pivoting (SLUD, SBS). The solvers use DenseSystem
-// instead, whose scaling suits rows that differ by many orders of magnitude.
+// Gaussian elimination with unscaled partial pivoting (SLUD, SBS). The program does not call it:
+// the solvers use DenseSystem, whose scaling suits rows that differ by many orders of magnitude.
 #pragma once
 
 #include <cstddef>

@@ -3,35 +3,40 @@
 #include <algorithm>
 #include <utility>
 
+#include "chemistry/medium/permeability.h"
+#include "chemistry/medium/porosity.h"
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
+
 namespace quarzel::transport {
 
 using MediumChange = chemistry::CouplingOptions::MediumChange;
 
-MediumFeedback::MediumFeedback(Problem problem, Medium initial)
-    : problem_(problem),
+MediumFeedback::MediumFeedback(ReactiveModel model, Medium initial)
+    : model_(model),
       initial_(std::move(initial)),
-      swelling_(chemistry::find_swelling_law(problem.model.rocks)) {}
+      swelling_(chemistry::find_swelling_law(model.flow.rocks)) {}
 
 void MediumFeedback::note_units(VersionLog& versions) const {
-    if (problem_.options.coupling.medium_change == MediumChange::none) return;
+    if (model_.options.coupling.medium_change == MediumChange::none) return;
     versions.note("PHICHG", "update the porosity for the minerals");
     versions.note("PERMCHG", "update the permeability for the porosity");
 }
 
 void MediumFeedback::update(GridState& now, Medium& medium) const {
-    const MediumChange change = problem_.options.coupling.medium_change;
+    const MediumChange change = model_.options.coupling.medium_change;
     if (change == MediumChange::none) {
         now.reacted_medium = medium;
         return;
     }
-    for (std::size_t n = 0; n < problem_.block_count(); ++n) {
+    for (std::size_t n = 0; n < model_.block_count(); ++n) {
         chemistry::BlockState& block = now.blocks[n];
         if (swelling_) chemistry::update_swelling(*swelling_, block);
-        const double porosity = chemistry::porosity_left(problem_.system, block);
+        const double porosity = chemistry::porosity_left(model_.system, block);
         now.reacted_medium.porosity[n] = porosity;
         now.reacted_medium.permeability[n] = chemistry::changed_permeability(
-            problem_.settings[n].permeability_law, {initial_.porosity[n], initial_.permeability[n]},
-            {porosity, medium.permeability[n]}, problem_.model.rock_of(n));
+            model_.settings[n].permeability_law, {initial_.porosity[n], initial_.permeability[n]},
+            {porosity, medium.permeability[n]}, model_.flow.rock_of(n));
     }
     medium = change == MediumChange::monitored ? initial_ : now.reacted_medium;
 }
@@ -41,10 +46,10 @@ std::vector<CorrectedSaturation> MediumFeedback::corrected_saturations(const Gri
     constexpr double nearly_full = 0.99999;  // a correction never makes the gas phase vanish
 
     std::vector<CorrectedSaturation> corrections;
-    if (problem_.options.coupling.medium_change != MediumChange::with_saturation) {
+    if (model_.options.coupling.medium_change != MediumChange::with_saturation) {
         return corrections;
     }
-    for (std::size_t n = 0; n < problem_.block_count(); ++n) {
+    for (std::size_t n = 0; n < model_.block_count(); ++n) {
         const double most = nearly_full * (1 - now.fluid[n].solid_saturation);
         if (medium.porosity[n] <= 0 || now.fluid[n].liquid_saturation >= most) continue;
         corrections.push_back({n, std::min(now.liquid_content(n) / medium.porosity[n], most)});

@@ -4,17 +4,18 @@
 #include <optional>
 #include <vector>
 
-#include "chemistry/medium.h"
+#include "chemistry/medium/porosity.h"
 #include "records/version_log.h"
 #include "transport/flow_step.h"
-#include "transport/grid.h"
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
 
 namespace quarzel::transport {
 
 class MediumFeedback {
 public:
     /// The permeability laws refer to the `initial` medium for the whole run.
-    MediumFeedback(Problem problem, Medium initial);
+    MediumFeedback(ReactiveModel model, Medium initial);
 
     void note_units(VersionLog& versions) const;
 
@@ -27,7 +28,7 @@ public:
                                                            const Medium& medium) const;
 
 private:
-    Problem problem_;
+    ReactiveModel model_;
     Medium initial_;  // PHI_INIT, PERM_INIT
     std::optional<chemistry::SwellingLaw> swelling_;
 };

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "chemistry/stoichiometry.h"
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
 #include "transport/module_rules.h"
 #include "transport/reactions/gas_supply.h"
-#include "transport/stoichiometry.h"
 
 namespace quarzel::transport {
 namespace {
@@ -47,18 +49,18 @@ void find_mineral_release(const chemistry::ChemicalSystem& system,
     }
 }
 
-void store_reaction_sources(Problem problem, const Step& step, std::size_t block,
+void store_reaction_sources(ReactiveModel model, const CoupledStep& step, std::size_t block,
                             std::span<const double> released, std::span<double> gas_sources) {
-    const chemistry::ChemicalSystem& system = problem.system;
-    const FluidModule module = problem.model.module;
-    const ReactionFeedback feedback = problem.options.coupling.feedback;
+    const chemistry::ChemicalSystem& system = model.system;
+    const FluidModule module = model.flow.module;
+    const ReactionFeedback feedback = model.options.coupling.feedback;
     const chemistry::BlockState& old = step.old.blocks[block];
     chemistry::BlockState& now = step.now.blocks[block];
     ReactionSource& source = step.now.reaction_sources[block];
 
     // GAS_REACTIONSOURCE: grams per litre are kilograms per m3.
     const double water_mass =
-        step.now.liquid_content(block) * liquid_density(step.now.fluid[block]);
+        step.now.liquid_content(block) * kilograms_per_litre(step.now.fluid[block]);
     const auto mass = [&](chemistry::SpecialSpecies::Index component, double weight) {
         return component ? water_mass * released[*component] * weight : 0;
     };

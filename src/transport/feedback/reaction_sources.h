@@ -5,7 +5,8 @@
 #include <span>
 
 #include "chemistry/speciation.h"
-#include "transport/grid.h"
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
 
 namespace quarzel::transport {
 
@@ -17,7 +18,7 @@ void find_mineral_release(const chemistry::ChemicalSystem& system,
 
 /// Sets the reaction sources of a block that has just been solved, and its trapped CO2.
 /// `gas_sources` is by gas, for fluid module 16.
-void store_reaction_sources(Problem problem, const Step& step, std::size_t block,
+void store_reaction_sources(ReactiveModel model, const CoupledStep& step, std::size_t block,
                             std::span<const double> released, std::span<double> gas_sources);
 
 }  // namespace quarzel::transport

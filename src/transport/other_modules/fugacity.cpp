@@ -5,6 +5,7 @@
 
 #include "model/units.h"
 #include "records/error.h"
+#include "transport/grid/reactive_model.h"
 #include "transport/module_rules.h"
 
 namespace quarzel::transport {
@@ -23,12 +24,12 @@ double VirialFit::fugacity_coefficient(double pressure, double temperature) cons
                     (d / (t * t) + e / t + f) * pressure * pressure / 2);
 }
 
-void find_fugacity_coefficients(Problem problem, const ElementFlow& fluid, Printer& run_log,
+void find_fugacity_coefficients(ReactiveModel model, const ElementFlow& fluid, Printer& run_log,
                                 std::span<double> coefficients) {
     std::ranges::fill(coefficients, 1.0);
-    if (!has_fugacity_fits(problem.model.module)) return;
+    if (!has_fugacity_fits(model.flow.module)) return;
 
-    const chemistry::SpecialSpecies& special = problem.system.special;
+    const chemistry::SpecialSpecies& special = model.system.special;
     VirialFit fit;  // SO2 has none of its own and takes that of the gas before it
     for (std::size_t g = 0; g < coefficients.size(); ++g) {
         if (g == special.co2_gas || g == special.h2s_gas) {
@@ -43,16 +44,16 @@ void find_fugacity_coefficients(Problem problem, const ElementFlow& fluid, Print
         coefficients[g] =
             fit.fugacity_coefficient(fluid.pressure / pascals_per_bar, kelvin(fluid.temperature));
         if (!(coefficients[g] > 0 && coefficients[g] <= 1)) {
-            run_log.print_free("There is a problem with fugacity coefficient");
-            throw Error("the fugacity coefficient of " + problem.system.gases[g].name + " is " +
+            run_log.print_free("There is a model with fugacity coefficient");
+            throw Error("the fugacity coefficient of " + model.system.gases[g].name + " is " +
                         shortest_text(coefficients[g]) + ", outside (0, 1]");
         }
     }
 }
 
-void note_fugacity_units(Problem problem, VersionLog& versions) {
-    const FluidModule module = problem.model.module;
-    if (problem.system.gases.empty() || flow_gives_fugacity(module)) return;
+void note_fugacity_units(ReactiveModel model, VersionLog& versions) {
+    const FluidModule module = model.flow.module;
+    if (model.system.gases.empty() || flow_gives_fugacity(module)) return;
     versions.note("GAS_FUGA_COE", "select the fugacity coefficient of a gas");
     if (has_fugacity_fits(module))
         versions.note("GASFUGFUNCTION", "evaluate a fugacity coefficient");

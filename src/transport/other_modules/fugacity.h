@@ -4,7 +4,7 @@
 #include <span>
 
 #include "records/version_log.h"
-#include "transport/grid.h"
+#include "transport/grid/reactive_model.h"
 
 namespace quarzel::transport {
 
@@ -18,9 +18,9 @@ struct VirialFit {
 
 /// Fills the coefficient of every gas of a block (GAS_FUGA_COE). Only modules 2 and 13 have fits;
 /// a gas without one is ideal. A fit that gives a coefficient outside (0, 1] ends the run.
-void find_fugacity_coefficients(Problem problem, const ElementFlow& fluid, Printer& run_log,
+void find_fugacity_coefficients(ReactiveModel model, const ElementFlow& fluid, Printer& run_log,
                                 std::span<double> coefficients);
 
-void note_fugacity_units(Problem problem, VersionLog& versions);
+void note_fugacity_units(ReactiveModel model, VersionLog& versions);
 
 }  // namespace quarzel::transport

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "model/units.h"
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
 #include "transport/output/debug_prints.h"
 #include "transport/reactions/gas_supply.h"
 
@@ -28,47 +30,47 @@ double gas_diffusivity(const chemistry::Gas& gas, const ElementFlow& fluid) {
            std::sqrt(t * speed_factor / gas.molecular_weight);
 }
 
-GasTransport::GasTransport(Problem problem, solvers::SolverContext& solvers, Printer& run_log)
-    : problem_(problem),
+GasTransport::GasTransport(ReactiveModel model, solvers::SolverContext& solvers, Printer& run_log)
+    : model_(model),
       versions_(solvers.files.versions),
       run_log_(run_log),
-      equations_(problem.model.mesh, 1),
-      solver_(solvers, problem.options.transport.solver, run_log),
-      paths_(problem.block_count()),
-      values_(problem.block_count()),
-      external_inflow_(problem.options.external_gas.size(), problem.system.gases.size()) {}
+      equations_(model.flow.mesh, 1),
+      solver_(solvers, model.options.transport.solver, run_log),
+      paths_(model.block_count()),
+      values_(model.block_count()),
+      external_inflow_(model.options.external_gas.size(), model.system.gases.size()) {}
 
 bool GasTransport::has_gas(const ElementFlow& fluid) const {
-    return fluid.liquid_saturation < 1 - problem_.options.limits.min_saturation;
+    return fluid.liquid_saturation < 1 - model_.options.limits.min_saturation;
 }
 
-void GasTransport::run(const Step& step, Table& pressures) {
+void GasTransport::run(const CoupledStep& step, Array2d& pressures) {
     if (std::ranges::any_of(step.now.fluid, [&](const auto& fluid) { return has_gas(fluid); })) {
-        for (std::size_t g = 0; g < problem_.system.gases.size(); ++g) {
-            assemble(step, problem_.system.gases[g]);
+        for (std::size_t g = 0; g < model_.system.gases.size(); ++g) {
+            assemble(step, model_.system.gases[g]);
             solve(step, g, pressures);
         }
     }
     refill_from_reservoir(step, pressures);
 }
 
-void GasTransport::assemble(const Step& step, const chemistry::Gas& gas) {
-    const chemistry::TransportOptions& options = problem_.options.transport;
+void GasTransport::assemble(const CoupledStep& step, const chemistry::Gas& gas) {
+    const chemistry::TransportOptions& options = model_.options.transport;
     const bool by_theory = options.gas_diffusivity < 0;
     if (by_theory) versions_.note("GASDIFFUS", "compute the diffusivity of a gas");
     versions_.note("MATRIXG", "assemble the transport equations of the gases");
 
-    for (std::size_t n = 0; n < problem_.block_count(); ++n) {
+    for (std::size_t n = 0; n < model_.block_count(); ++n) {
         const ElementFlow& fluid = step.now.fluid[n];
         equations_.rows[n] = {
             .storage = step.now.gas_content(n) * molar_density(fluid),
-            .solved = problem_.volume(n) > 0 && step.now.porosity[n] > 0 && has_gas(fluid)};
+            .solved = model_.volume(n) > 0 && step.now.porosity[n] > 0 && has_gas(fluid)};
         paths_[n] =
-            diffusion_path(problem_.model.rock_of(n), step.now.porosity[n],
+            diffusion_path(model_.flow.rock_of(n), step.now.porosity[n],
                            has_gas(fluid) ? 1 - fluid.liquid_saturation : 0,
                            by_theory ? gas_diffusivity(gas, fluid) : options.gas_diffusivity);
     }
-    const auto& connections = problem_.model.mesh.connections;
+    const auto& connections = model_.flow.mesh.connections;
     for (std::size_t k = 0; k < connections.size(); ++k) {
         const Connection& connection = connections[k];
         const DiffusionPath& first = paths_[connection.first];
@@ -85,30 +87,30 @@ void GasTransport::assemble(const Step& step, const chemistry::Gas& gas) {
     solver_.set_matrix(equations_.matrix());
 }
 
-void GasTransport::solve(const Step& step, std::size_t gas, Table& pressures) {
+void GasTransport::solve(const CoupledStep& step, std::size_t gas, Array2d& pressures) {
     constexpr double least_pressure = 1e-40;  // bar
 
     for (std::size_t n = 0; n < values_.size(); ++n) {
         values_[n] =
             equations_.rows[n].solved ? step.old.blocks[n].gas_amount[gas] : pressures[n][gas];
     }
-    if (step.printed && problem_.model.options.reactive.print_transport_matrices) {
+    if (step.printed && model_.flow.options.reactive.print_transport_matrices) {
         print_gas_equations(run_log_, step, equations_.matrix(), values_);
     }
-    solver_.solve(values_, step.moment, problem_.system.gases[gas].name);
+    solver_.solve(values_, step.moment, model_.system.gases[gas].name);
     for (std::size_t n = 0; n < values_.size(); ++n) {
         pressures[n][gas] = values_[n] > 0 ? values_[n] : least_pressure;
     }
 }
 
-void GasTransport::refill_from_reservoir(const Step& step, Table& pressures) {
+void GasTransport::refill_from_reservoir(const CoupledStep& step, Array2d& pressures) {
     for (std::size_t i = 0; i < external_inflow_.rows(); ++i) {
-        const chemistry::ExternalGasBlock& external = problem_.options.external_gas[i];
+        const chemistry::ExternalGasBlock& external = model_.options.external_gas[i];
         const std::size_t n = external.block;
         const std::size_t gases = std::min(external.pressures.size(), pressures[n].size());
         for (std::size_t g = 0; g < gases; ++g) {
             external_inflow_[i][g] =
-                litres_per_cubic_metre * problem_.volume(n) *
+                litres_per_cubic_metre * model_.volume(n) *
                 ideal_gas_amount(step.now, n, external.pressures[g] - pressures[n][g]);
             pressures[n][g] = external.pressures[g];
         }

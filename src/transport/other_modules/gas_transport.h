@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <vector>
 
-#include "transport/grid.h"
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
 #include "transport/solutes/equation_solver.h"
 #include "transport/solutes/transport_equations.h"
 
@@ -17,29 +17,29 @@ double gas_diffusivity(const chemistry::Gas& gas, const ElementFlow& fluid);
 /// The unknowns are the partial pressures, and the equations are fully implicit.
 class GasTransport {
 public:
-    GasTransport(Problem problem, solvers::SolverContext& solvers, Printer& run_log);
+    GasTransport(ReactiveModel model, solvers::SolverContext& solvers, Printer& run_log);
 
     /// Takes the old pressures, in bar by block and gas, to the end of the step. The blocks that
     /// are connected to an external reservoir then take its pressures.
-    void run(const Step& step, Table& pressures);
+    void run(const CoupledStep& step, Array2d& pressures);
 
     /// qegb, by external-gas block and gas: the moles that have entered from the reservoir.
-    const Table& external_inflow() const { return external_inflow_; }
+    const Array2d& external_inflow() const { return external_inflow_; }
 
 private:
     bool has_gas(const ElementFlow& fluid) const;
-    void assemble(const Step& step, const chemistry::Gas& gas);
-    void solve(const Step& step, std::size_t gas, Table& pressures);
-    void refill_from_reservoir(const Step& step, Table& pressures);
+    void assemble(const CoupledStep& step, const chemistry::Gas& gas);
+    void solve(const CoupledStep& step, std::size_t gas, Array2d& pressures);
+    void refill_from_reservoir(const CoupledStep& step, Array2d& pressures);
 
-    Problem problem_;
+    ReactiveModel model_;
     VersionLog& versions_;
     Printer& run_log_;
     TransportEquations equations_;
     EquationSolver solver_;
     std::vector<DiffusionPath> paths_;  // by block
     std::vector<double> values_;        // by block
-    Table external_inflow_;
+    Array2d external_inflow_;
 };
 
 }  // namespace quarzel::transport

@@ -1,6 +1,7 @@
 #include "transport/other_modules/general_tables.h"
 
 #include "model/units.h"
+#include "transport/module_rules.h"
 #include "transport/output/plots/headings.h"
 
 namespace quarzel::transport {

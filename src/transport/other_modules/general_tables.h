@@ -5,11 +5,6 @@
 
 namespace quarzel::transport {
 
-/// Module 9, unsaturated flow, has no gas pressure of its own to show.
-inline bool shows_pressure(FluidModule module) {
-    return module.number != 9;
-}
-
 PlotTables general_plot_tables(const OutputSetting& setting);
 
 /// Its layout begins with the element's name and the time, which its rows do not hold.

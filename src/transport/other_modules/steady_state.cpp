@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
+
 namespace quarzel::transport {
 namespace {
 
@@ -15,26 +18,26 @@ constexpr double least_dissolution = 1e-20;  // the same: a slower mineral never
 
 }  // namespace
 
-SteadyStateTest::SteadyStateTest(Problem problem, VersionLog& versions)
-    : problem_(problem),
+SteadyStateTest::SteadyStateTest(ReactiveModel model, VersionLog& versions)
+    : model_(model),
       versions_(versions),
-      rates_(problem.block_count(), problem.system.minerals.size()),
+      rates_(model.block_count(), model.system.minerals.size()),
       dissolved_(rates_) {}
 
-std::optional<SteadyJump> SteadyStateTest::test(const Step& step, Table& kinetic_rates) {
-    const double total_tolerance = problem_.options.coupling.steady_concentration_tolerance;
-    const double rate_tolerance = problem_.options.coupling.steady_rate_tolerance;
+std::optional<SteadyJump> SteadyStateTest::test(const CoupledStep& step, Array2d& kinetic_rates) {
+    const double total_tolerance = model_.options.coupling.steady_concentration_tolerance;
+    const double rate_tolerance = model_.options.coupling.steady_rate_tolerance;
     if (total_tolerance <= 0 || rate_tolerance <= 0) return std::nullopt;
 
     bool quiet = true;
-    for (std::size_t n = 0; n < problem_.block_count(); ++n) {
+    for (std::size_t n = 0; n < model_.block_count(); ++n) {
         if (!takes_part(step.now, n)) continue;
         const double rate_change = update_rates(step, n);
         if (rate_change > rate_tolerance || concentration_change(step, n) > total_tolerance) {
             quiet = false;
         }
         add_scaled(dissolved_[n], step.length(), rates_[n]);
-        std::ranges::copy(rates_[n].subspan(problem_.system.equilibrium_count),
+        std::ranges::copy(rates_[n].subspan(model_.system.equilibrium_count),
                           kinetic_rates[n].begin());
     }
     if (!quiet) {
@@ -53,17 +56,17 @@ std::optional<SteadyJump> SteadyStateTest::test(const Step& step, Table& kinetic
 }
 
 bool SteadyStateTest::takes_part(const GridState& state, std::size_t block) const {
-    const double volume = problem_.volume(block);
+    const double volume = model_.volume(block);
     return state.porosity[block] >= negligible_porosity && volume > negligible_volume &&
-           volume <= boundary_volume && !problem_.is_dry(state.fluid[block]);
+           volume <= boundary_volume && !model_.is_dry(state.fluid[block]);
 }
 
 /// The largest relative change of a total. Those of H+ and O2 may hover around zero, and are left
 /// out.
-double SteadyStateTest::concentration_change(const Step& step, std::size_t block) const {
-    const chemistry::SpecialSpecies& special = problem_.system.special;
+double SteadyStateTest::concentration_change(const CoupledStep& step, std::size_t block) const {
+    const chemistry::SpecialSpecies& special = model_.system.special;
     double largest = 0;
-    for (std::size_t j = 0; j < problem_.system.primary_count; ++j) {
+    for (std::size_t j = 0; j < model_.system.primary_count; ++j) {
         if (j == special.water || j == special.hydrogen_ion || j == special.oxygen) continue;
         const double before = std::abs(step.old.blocks[block].total[j]);
         const double after = std::abs(step.now.blocks[block].total[j]);
@@ -73,7 +76,7 @@ double SteadyStateTest::concentration_change(const Step& step, std::size_t block
 }
 
 /// Returns the largest relative change of a rate.
-double SteadyStateTest::update_rates(const Step& step, std::size_t block) {
+double SteadyStateTest::update_rates(const CoupledStep& step, std::size_t block) {
     const std::span<double> rates = rates_[block];
     double largest = 0;
     for (std::size_t m = 0; m < rates.size(); ++m) {
@@ -89,9 +92,9 @@ double SteadyStateTest::update_rates(const Step& step, std::size_t block) {
 
 SteadyJump SteadyStateTest::find_jump(const GridState& now) const {
     SteadyJump jump{.length = longest_jump};
-    for (std::size_t n = 0; n < problem_.block_count(); ++n) {
+    for (std::size_t n = 0; n < model_.block_count(); ++n) {
         if (!takes_part(now, n)) continue;
-        for (std::size_t m = 0; m < problem_.system.minerals.size(); ++m) {
+        for (std::size_t m = 0; m < model_.system.minerals.size(); ++m) {
             const double rate = dissolved_[n][m] / quiet_time_;
             const double amount = now.blocks[n].mineral[m];
             if (rate > least_dissolution && amount > 0 && amount / rate < jump.length) {
@@ -99,7 +102,7 @@ SteadyJump SteadyStateTest::find_jump(const GridState& now) const {
             }
         }
     }
-    if (const auto end = problem_.model.options.time.end) {
+    if (const auto end = model_.flow.options.time.end) {
         jump.length = std::min(jump.length, *end - now.time);
     }
     return jump;
@@ -107,7 +110,7 @@ SteadyJump SteadyStateTest::find_jump(const GridState& now) const {
 
 void SteadyStateTest::advance(GridState& now, double length) const {
     now.time += length;
-    for (std::size_t n = 0; n < problem_.block_count(); ++n) {
+    for (std::size_t n = 0; n < model_.block_count(); ++n) {
         if (!takes_part(now, n)) continue;
         std::vector<double>& amounts = now.blocks[n].mineral;
         for (std::size_t m = 0; m < amounts.size(); ++m) {

@@ -1,31 +1,30 @@
 #include "transport/output/chemical_output.h"
 
-#include "chemistry/medium.h"
+#include "chemistry/medium/porosity.h"
+#include "transport/grid/block_details.h"
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
 #include "transport/output/mass_balance_report.h"
 
 namespace quarzel::transport {
 namespace {
 
-OutputSetting setting_of(Problem problem) {
-    return {problem.system, problem.options.output, problem.model.module,
-            problem.model.options.reactive.plot_digits};
+OutputSetting setting_of(ReactiveModel model) {
+    return {model.system, model.options.output, model.flow.module,
+            model.flow.options.reactive.plot_digits};
 }
 
 }  // namespace
 
-ChemicalOutput::ChemicalOutput(Problem problem, RunFiles files,
-                               const chemistry::ChemistryReports& reports,
-                               const BlockDetails& details)
-    : problem_(problem),
+ChemicalOutput::ChemicalOutput(ReactiveModel model, RunFiles files,
+                               const chemistry::ReportFiles& reports, const BlockDetails& details)
+    : model_(model),
       files_(files),
       details_(details),
-      plots_(setting_of(problem),
-             {reports.aqueous_plot, reports.solid_plot, reports.gas_plot,
-              reports.saturation_indices, reports.kinetic_rates, reports.reactive_areas},
-             files.versions),
-      series_(setting_of(problem), reports.time_series, files.versions),
-      iteration_file_(problem.model.mesh, reports.iterations, reports.run_log, files.versions),
-      swollen_volumes_(problem.block_count(), problem.system.minerals.size()) {}
+      plots_(setting_of(model), reports.plots, files.versions),
+      series_(setting_of(model), reports.time_series, files.versions),
+      iteration_file_(model.flow.mesh, reports.iterations, reports.run_log, files.versions),
+      swollen_volumes_(model.block_count(), model.system.minerals.size()) {}
 
 void ChemicalOutput::write_initial_state(const GridState& state, const Medium& medium) {
     const std::span<const BlockView> blocks = views(state, medium, {});
@@ -33,9 +32,10 @@ void ChemicalOutput::write_initial_state(const GridState& state, const Medium& m
     series_.write(0, blocks);
 }
 
-void ChemicalOutput::write_mass_balance(const Step& step, const MassBalance& balance) {
-    if (problem_.model.options.reactive.extra_output <= 0 ||
-        !is_multiple(step.moment.step, 10LL * problem_.options.output.interval)) {
+void ChemicalOutput::write_mass_balance(const CoupledStep& step, const MassBalance& balance) {
+    constexpr int intervals_between_reports = 10;
+    if (model_.flow.options.reactive.extra_output <= 0 ||
+        !model_.options.output.is_due(step.moment.step, intervals_between_reports)) {
         return;
     }
     if (!mass_balance_file_) {
@@ -43,24 +43,26 @@ void ChemicalOutput::write_mass_balance(const Step& step, const MassBalance& bal
                              "WRITE_MASS   1.0   30 July     2003");
         mass_balance_file_ = &files_.folder.open_report("mbalance.out");
     }
-    print_mass_balance(*mass_balance_file_, problem_, balance, step.now);
+    print_mass_balance(*mass_balance_file_, model_, balance, step.now);
 }
 
 void ChemicalOutput::write_step(const FlowStep& step, int calls, const GridState& state,
                                 const Medium& medium, const StepResult& result,
                                 const StepStatistics& statistics) {
-    constexpr int first_steps = 20;  // each of which has its iteration line
+    constexpr int first_steps = 20;          // each of which has its iteration line
+    constexpr int steps_between_lines = 10;  // after those
 
     const int number = step.moment.step;
     const bool printed = step.printed || result.jump;
-    if (printed || is_multiple(number, problem_.options.output.interval)) {
+    if (printed || model_.options.output.is_due(number)) {
         const auto blocks = views(state, medium, result.corrected_saturations);
         if (printed) plots_.write(state.time, blocks);
         series_.write(state.time, blocks);
     }
 
     iteration_file_.observe(statistics);
-    if (printed || number <= first_steps || calls <= first_steps || number % 10 == 0) {
+    if (printed || number <= first_steps || calls <= first_steps ||
+        number % steps_between_lines == 0) {
         iteration_file_.write(step, step.moment.time, statistics);
     }
     if (result.jump) iteration_file_.write(*result.jump, state.time);
@@ -74,13 +76,13 @@ std::span<const BlockView> ChemicalOutput::views(const GridState& state, const M
     for (const CorrectedSaturation& correction : corrections) {
         fluid_[correction.element].liquid_saturation = correction.liquid_saturation;
     }
-    const bool monitored = problem_.options.coupling.medium_change ==
+    const bool monitored = model_.options.coupling.medium_change ==
                            chemistry::CouplingOptions::MediumChange::monitored;
     const Medium& shown = monitored ? state.reacted_medium : medium;
 
     views_.clear();
-    for (std::size_t n = 0; n < problem_.block_count(); ++n) {
-        views_.push_back({.element = problem_.model.mesh.elements[n],
+    for (std::size_t n = 0; n < model_.block_count(); ++n) {
+        views_.push_back({.element = model_.flow.mesh.elements[n],
                           .flow = fluid_[n],
                           .state = state.blocks[n],
                           .porosity = shown.porosity[n],
@@ -100,7 +102,7 @@ std::span<const double> ChemicalOutput::swollen_volumes(const chemistry::BlockSt
     if (state.swelling.fraction == 0) return {};
     const std::span<double> volumes = swollen_volumes_[block];
     for (std::size_t m = 0; m < volumes.size(); ++m) {
-        volumes[m] = chemistry::molar_volume(problem_.system.minerals[m], state);
+        volumes[m] = chemistry::molar_volume(model_.system.minerals[m], state);
     }
     return volumes;
 }

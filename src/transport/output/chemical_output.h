@@ -4,9 +4,12 @@
 #include <span>
 #include <vector>
 
-#include "chemistry/input/chemistry_input.h"
+#include "chemistry/output/report_files.h"
+#include "records/run_files.h"
 #include "transport/flow_step.h"
-#include "transport/grid.h"
+#include "transport/grid/block_details.h"
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
 #include "transport/mass_balance.h"
 #include "transport/output/iteration_file.h"
 #include "transport/output/plots/block_view.h"
@@ -17,14 +20,14 @@ namespace quarzel::transport {
 
 class ChemicalOutput {
 public:
-    ChemicalOutput(Problem problem, RunFiles files, const chemistry::ChemistryReports& reports,
+    ChemicalOutput(ReactiveModel model, RunFiles files, const chemistry::ReportFiles& reports,
                    const BlockDetails& details);
 
     /// The plots and the heading of the time series, for time 0.
     void write_initial_state(const GridState& state, const Medium& medium);
 
     /// mbalance.out, if it is due in this step.
-    void write_mass_balance(const Step& step, const MassBalance& balance);
+    void write_mass_balance(const CoupledStep& step, const MassBalance& balance);
 
     /// What is due after a complete step of the plots, the time series and the iteration file.
     /// `calls` counts the calls of the coupling in this run.
@@ -38,7 +41,7 @@ private:
                                      std::span<const CorrectedSaturation> corrections);
     std::span<const double> swollen_volumes(const chemistry::BlockState& state, std::size_t block);
 
-    Problem problem_;
+    ReactiveModel model_;
     RunFiles files_;
     const BlockDetails& details_;
     PlotFiles plots_;
@@ -47,7 +50,7 @@ private:
     Printer* mass_balance_file_ = nullptr;  // opened for its first report
     // What the views point into.
     std::vector<ElementFlow> fluid_;
-    Table swollen_volumes_;
+    Array2d swollen_volumes_;
     std::vector<BlockView> views_;
 };
 

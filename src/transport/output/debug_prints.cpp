@@ -3,7 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "chemistry/medium.h"
+#include "chemistry/medium/permeability.h"
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
+#include "transport/output/numbering.h"
 
 namespace quarzel::transport {
 namespace {
@@ -19,7 +22,7 @@ void print_by_block(Printer& out, std::string_view label, const GridState& state
 
 /// `value` takes a block and a component.
 template <typename Function>
-void print_by_block(Printer& out, std::string_view label, const Table& by_component,
+void print_by_block(Printer& out, std::string_view label, const Array2d& by_component,
                     Function value) {
     out.line(label);
     const Layout row("{7E12.4}");
@@ -44,16 +47,16 @@ std::size_t type_code(const Source& source) {
     return component::count + static_cast<std::size_t>(source.kind);
 }
 
-void print_blocks_and_sources(Printer& out, Problem problem, const Step& step) {
+void print_blocks_and_sources(Printer& out, ReactiveModel model, const CoupledStep& step) {
     out.line("\n      PHIOLD         PHI       SLOLD          SL         VOL     izonebw");
-    for (std::size_t n = 0; n < problem.block_count(); ++n) {
+    for (std::size_t n = 0; n < model.block_count(); ++n) {
         out.print("{5E12.4,I12}", step.old.porosity[n], step.now.porosity[n],
                   step.old.fluid[n].liquid_saturation, step.now.fluid[n].liquid_saturation,
-                  problem.volume(n), problem.settings[n].boundary_zone);
+                  model.volume(n), model.settings[n].boundary_zone);
     }
     out.line("\n       GRID        LCOM      G(source)");
-    for (std::size_t k = 0; k < problem.model.sources.size(); ++k) {
-        const Source& source = problem.model.sources[k];
+    for (std::size_t k = 0; k < model.flow.sources.size(); ++k) {
+        const Source& source = model.flow.sources[k];
         out.print("{2I10,E12.4}", number_of(source.element), type_code(source),
                   step.flow.sources[k].rate);
     }
@@ -70,28 +73,27 @@ void print_velocities(Printer& out, std::string_view label, const FlowField& flo
 
 }  // namespace
 
-void print_transport_equations(Printer& out, Problem problem, const Step& step, const Table& known,
-                               const solvers::BlockMatrix& matrix) {
-    print_blocks_and_sources(out, problem, step);
+void print_transport_equations(Printer& out, ReactiveModel model, const CoupledStep& step,
+                               const Array2d& known, const solvers::BlockMatrix& matrix) {
+    print_blocks_and_sources(out, model, step);
     print_by_block(out, "\n------utold(i,n)----", step.old, &BlockState::total);
     print_by_block(out, "\n   ---rhand---", known, [&](auto n, auto j) { return known[j][n]; });
     out.print("\n   ----ub----");
-    out.print("{5E12.4}", problem.first_boundary_water);
+    out.print("{5E12.4}", model.first_boundary_water);
 
     double density = 0;  // of the liquid at the last sink or source
-    for (const Source& source : problem.model.sources) {
-        if (source.element) density = liquid_density(step.now.fluid[*source.element]);
+    for (const Source& source : model.flow.sources) {
+        if (source.element) density = kilograms_per_litre(step.now.fluid[*source.element]);
     }
-    out.print("\n nel  NPRi      DELTEX      TIMETOT     vliqw\n{2I5,3E12.4}",
-              problem.block_count(), problem.system.primary_count, step.length(), step.now.time,
-              density);
+    out.print("\n nel  NPRi      DELTEX      TIMETOT     vliqw\n{2I5,3E12.4}", model.block_count(),
+              model.system.primary_count, step.length(), step.now.time, density);
     print_velocities(out, "\ndar  vel_gas      vel_liquid", step.flow, &ConnectionFlow::darcy_flux);
     print_velocities(out, "\nPor  vel_gas      vel_liquid", step.flow,
                      &ConnectionFlow::pore_velocity);
     print_matrix(out, "   iRN  ICN      CO------MATRIX-----", matrix);
 }
 
-void print_gas_equations(Printer& out, const Step& step, const solvers::BlockMatrix& matrix,
+void print_gas_equations(Printer& out, const CoupledStep& step, const solvers::BlockMatrix& matrix,
                          std::span<const double> known) {
     print_matrix(out, "   iRN  ICN    CO-MATRIX for gaseous", matrix);
     out.line("   right-hand side for gaseous species");
@@ -103,7 +105,7 @@ void print_gas_equations(Printer& out, const Step& step, const solvers::BlockMat
     }
 }
 
-void print_before_transport(Printer& out, const Table& sources, const Table& known) {
+void print_before_transport(Printer& out, const Array2d& sources, const Array2d& known) {
     print_by_block(out, "   ---rsource---", known, [&](auto n, auto j) { return sources[n][j]; });
     print_by_block(out, "   ---rhand in COUPLE---", known,
                    [&](auto n, auto j) { return known[j][n]; });
@@ -111,13 +113,13 @@ void print_before_transport(Printer& out, const Table& sources, const Table& kno
                    [&](auto n, auto j) { return known[j][n] + sources[n][j]; });
 }
 
-void print_after_transport(Printer& out, Problem problem, const Step& step) {
-    const chemistry::ChemicalSystem& system = problem.system;
+void print_after_transport(Printer& out, ReactiveModel model, const CoupledStep& step) {
+    const chemistry::ChemicalSystem& system = model.system;
     out.print(" npri,naqx,nmin,ngas,nads,nexc,ne,nw,nh,NEQC\n{10I5}", system.primary_count,
               system.complexes.size(), system.minerals.size(), system.gases.size(),
               system.surface_complexes.size(), system.exchanger.cations.size(),
               number_of(system.special.electron), number_of(system.special.water),
-              number_of(system.special.hydrogen_ion), problem.block_count());
+              number_of(system.special.hydrogen_ion), model.block_count());
     print_by_block(out, "------utold(i,n)----", step.old, &BlockState::total);
     print_by_block(out, "------ut(i,n)----", step.now, &BlockState::total);
     print_by_block(out, "------c(i,n)----", step.now, &BlockState::molality);
@@ -135,12 +137,12 @@ void print_first_guess(Printer& out, std::size_t block, const chemistry::BlockPr
     out.print(row, posed.molality.subspan(primaries));
 }
 
-void print_new_medium(Printer& out, Problem problem, const Medium& medium) {
-    std::vector<double> scales(problem.block_count(), 1.0);
-    if (problem.model.options.reactive.scale_capillary_pressure) {
+void print_new_medium(Printer& out, ReactiveModel model, const Medium& medium) {
+    std::vector<double> scales(model.block_count(), 1.0);
+    if (model.flow.options.reactive.scale_capillary_pressure) {
         for (std::size_t n = 0; n < scales.size(); ++n) {
             scales[n] = chemistry::capillary_scale({medium.porosity[n], medium.permeability[n]},
-                                                   problem.model.rock_of(n));
+                                                   model.flow.rock_of(n));
         }
     }
     out.print_free("new porosity");

@@ -7,20 +7,21 @@
 #include "chemistry/block_solver.h"
 #include "records/printer.h"
 #include "solvers/block_matrix.h"
-#include "transport/grid.h"
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
 
 namespace quarzel::transport {
 
 // KREACT(2), in the steps that are printed. `known` is by component and block.
-void print_transport_equations(Printer& out, Problem problem, const Step& step, const Table& known,
-                               const solvers::BlockMatrix& matrix);
-void print_gas_equations(Printer& out, const Step& step, const solvers::BlockMatrix& matrix,
+void print_transport_equations(Printer& out, ReactiveModel model, const CoupledStep& step,
+                               const Array2d& known, const solvers::BlockMatrix& matrix);
+void print_gas_equations(Printer& out, const CoupledStep& step, const solvers::BlockMatrix& matrix,
                          std::span<const double> known);
 
 // KREACT(3), in every step. `sources` is by block and component.
-void print_before_transport(Printer& out, const Table& sources, const Table& known);
-void print_after_transport(Printer& out, Problem problem, const Step& step);
+void print_before_transport(Printer& out, const Array2d& sources, const Array2d& known);
+void print_after_transport(Printer& out, ReactiveModel model, const CoupledStep& step);
 void print_first_guess(Printer& out, std::size_t block, const chemistry::BlockProblem& posed);
-void print_new_medium(Printer& out, Problem problem, const Medium& medium);
+void print_new_medium(Printer& out, ReactiveModel model, const Medium& medium);
 
 }  // namespace quarzel::transport

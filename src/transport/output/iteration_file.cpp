@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "model/units.h"
-#include "transport/grid.h"
+#include "transport/output/numbering.h"
 
 namespace quarzel::transport {
 namespace {

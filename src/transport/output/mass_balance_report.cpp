@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "model/units.h"
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
 
 namespace quarzel::transport {
 namespace {
@@ -18,17 +20,17 @@ struct ComponentBalance {
     Stock current;
 };
 
-std::vector<ComponentBalance> listed_components(Problem problem, const MassBalance& balance,
+std::vector<ComponentBalance> listed_components(ReactiveModel model, const MassBalance& balance,
                                                 const GridState& state) {
-    const chemistry::SpecialSpecies& special = problem.system.special;
-    const std::vector<Stock> current = take_stock(problem, state);
+    const chemistry::SpecialSpecies& special = model.system.special;
+    const std::vector<Stock> current = take_stock(model, state);
     std::vector<ComponentBalance> listed;
     for (std::size_t j = 0; j < current.size(); ++j) {
         if (j == special.electron || j == special.surface_site || j == special.hydrogen_ion ||
             j == special.water) {
             continue;
         }
-        listed.push_back({problem.system.species[j].name, balance.input()[j], balance.output()[j],
+        listed.push_back({model.system.species[j].name, balance.input()[j], balance.output()[j],
                           balance.initial()[j], current[j]});
     }
     return listed;
@@ -71,9 +73,9 @@ void print_differences(Printer& out, const std::vector<ComponentBalance>& compon
 
 }  // namespace
 
-void print_mass_balance(Printer& out, Problem problem, const MassBalance& balance,
+void print_mass_balance(Printer& out, ReactiveModel model, const MassBalance& balance,
                         const GridState& state) {
-    const std::vector<ComponentBalance> components = listed_components(problem, balance, state);
+    const std::vector<ComponentBalance> components = listed_components(model, balance, state);
     out.print("\n\n Mass (mol) balance for the whole system at time{E12.5} days:\n",
               state.time / seconds_per_day);
     print_totals(out, components);

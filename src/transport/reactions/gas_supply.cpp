@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "model/units.h"
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
 #include "transport/module_rules.h"
 
 namespace quarzel::transport {
@@ -29,25 +31,24 @@ std::optional<double> co2_partial_pressure(const ElementFlow& fluid, double min_
     return co2 / (water + co2) * fluid.pressure / pascals_per_bar;
 }
 
-GasSupply::GasSupply(Problem problem, bool co2_pressure_is_floor, solvers::SolverContext& solvers,
-                     Printer& run_log)
-    : problem_(problem),
-      co2_pressure_is_floor_(co2_pressure_is_floor),
-      pressures_(problem.block_count(), problem.system.gases.size()),
+GasSupply::GasSupply(ReactiveModel model, solvers::SolverContext& solvers, Printer& run_log)
+    : model_(model),
+
+      pressures_(model.block_count(), model.system.gases.size()),
       amounts_(pressures_) {
-    if (transports_gases(problem)) transport_.emplace(problem, solvers, run_log);
+    if (transports_gases(model)) transport_.emplace(model, solvers, run_log);
 }
 
-void GasSupply::prepare(const Step& step) {
-    if (problem_.system.gases.empty()) return;
+void GasSupply::prepare(const CoupledStep& step) {
+    if (model_.system.gases.empty()) return;
 
-    for (std::size_t n = 0; n < problem_.block_count(); ++n) {
+    for (std::size_t n = 0; n < model_.block_count(); ++n) {
         std::ranges::copy(step.old.blocks[n].gas_pressure, pressures_[n].begin());
     }
-    if (flow_carries_co2(problem_.model.module)) take_co2_from_flow(step);
+    if (flow_carries_co2(model_.flow.module)) take_co2_from_flow(step);
     if (transport_) transport_->run(step, pressures_);
 
-    for (std::size_t n = 0; n < problem_.block_count(); ++n) {
+    for (std::size_t n = 0; n < model_.block_count(); ++n) {
         chemistry::BlockState& block = step.now.blocks[n];
         for (std::size_t g = 0; g < block.gas_amount.size(); ++g) {
             block.gas_pressure[g] = pressures_[n][g];
@@ -56,23 +57,23 @@ void GasSupply::prepare(const Step& step) {
     }
 }
 
-void GasSupply::fill_reservoirs(const Step& step) {
-    if (problem_.options.limits.gases_transported) return;
-    for (std::size_t n = 0; n < problem_.block_count(); ++n) {
+void GasSupply::fill_reservoirs(const CoupledStep& step) {
+    if (model_.options.limits.gases_transported) return;
+    for (std::size_t n = 0; n < model_.block_count(); ++n) {
         std::ranges::fill(amounts_[n], ample_amount);
         std::ranges::fill(step.now.blocks[n].gas_amount, ample_amount);
     }
 }
 
-void GasSupply::take_co2_from_flow(const Step& step) {
-    const auto co2 = problem_.system.special.co2_gas;
+void GasSupply::take_co2_from_flow(const CoupledStep& step) {
+    const auto co2 = model_.system.special.co2_gas;
     if (!co2) return;
-    for (std::size_t n = 0; n < problem_.block_count(); ++n) {
+    for (std::size_t n = 0; n < model_.block_count(); ++n) {
         const auto from_flow =
-            co2_partial_pressure(step.now.fluid[n], problem_.options.limits.min_saturation);
+            co2_partial_pressure(step.now.fluid[n], model_.options.limits.min_saturation);
         if (!from_flow) continue;
         double& pressure = pressures_[n][*co2];
-        pressure = co2_pressure_is_floor_ ? std::max(pressure, *from_flow) : *from_flow;
+        pressure = model_.one_co2_zone ? std::max(pressure, *from_flow) : *from_flow;
     }
 }
 

@@ -5,7 +5,8 @@
 #include <optional>
 #include <span>
 
-#include "transport/grid.h"
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
 #include "transport/other_modules/gas_transport.h"
 
 namespace quarzel::transport {
@@ -19,30 +20,27 @@ std::optional<double> co2_partial_pressure(const ElementFlow& fluid, double min_
 /// Every pass starts from the supply, not from what the pass before has left of it.
 class GasSupply {
 public:
-    /// `co2_pressure_is_floor`: the flow may raise the pressure of CO2, but not lower it (nwco2p).
-    GasSupply(Problem problem, bool co2_pressure_is_floor, solvers::SolverContext& solvers,
-              Printer& run_log);
+    GasSupply(ReactiveModel model, solvers::SolverContext& solvers, Printer& run_log);
 
     /// Finds the supply that goes with the flow of the step, and gives it to `step.now`.
-    void prepare(const Step& step);
+    void prepare(const CoupledStep& step);
     /// Gases that are not transported (ngas1 0) get so ample a supply that their pressure holds.
-    void fill_reservoirs(const Step& step);
+    void fill_reservoirs(const CoupledStep& step);
 
     std::span<const double> pressures(std::size_t block) const { return pressures_[block]; }
     /// By block and gas, in mol per litre of medium.
-    const Table& amounts() const { return amounts_; }
+    const Array2d& amounts() const { return amounts_; }
     /// Present for the fluid modules whose flow equations do not hold the gases.
     const std::optional<GasTransport>& transport() const { return transport_; }
 
 private:
-    void take_co2_from_flow(const Step& step);
+    void take_co2_from_flow(const CoupledStep& step);
 
-    Problem problem_;
-    bool co2_pressure_is_floor_;
+    ReactiveModel model_;
     std::optional<GasTransport> transport_;
     // By block and gas.
-    Table pressures_;  // bar
-    Table amounts_;
+    Array2d pressures_;  // bar
+    Array2d amounts_;
 };
 
 }  // namespace quarzel::transport

@@ -4,16 +4,17 @@
 #include "chemistry/reactions/surface_complexation.h"
 #include "chemistry/water_solver.h"
 #include "records/error.h"
+#include "transport/grid/reactive_model.h"
 
 namespace quarzel::transport {
 
-BlockRebuilder::BlockRebuilder(Problem problem)
-    : problem_(problem),
-      activity_model_(problem.system, problem.options.limits.max_ionic_strength),
-      water_(problem.system) {}
+BlockRebuilder::BlockRebuilder(ReactiveModel model)
+    : model_(model),
+      activity_model_(model.system, model.options.limits.max_ionic_strength),
+      water_(model.system) {}
 
 void BlockRebuilder::rebuild(std::size_t index, double temperature, chemistry::BlockState& block) {
-    const chemistry::ChemicalSystem& system = problem_.system;
+    const chemistry::ChemicalSystem& system = model_.system;
     water_.temperature = temperature;
     water_.molality = block.molality;
     water_.total = block.molal_total;
@@ -22,7 +23,7 @@ void BlockRebuilder::rebuild(std::size_t index, double temperature, chemistry::B
     block.ionic_strength = water_.ionic_strength;
 
     // A block that has no sorbent or has never had a water has nothing sorbed.
-    if (problem_.settings[index].surface_sites == 0 || water_.ionic_strength == 0) return;
+    if (model_.settings[index].surface_sites == 0 || water_.ionic_strength == 0) return;
     if (system.surface_model == chemistry::SurfaceModel::diffuse_layer) {
         block.surface_potential = surface_potential(index);
     }
@@ -36,12 +37,11 @@ double BlockRebuilder::surface_potential(std::size_t index) const {
     // The run had many iterations to refine the potential; here a single solve must do as well.
     constexpr chemistry::SolverLimits strict{.max_surface_iterations = 10000,
                                              .surface_tolerance = 1e-10};
-    const chemistry::BlockSetting& setting = problem_.settings[index];
+    const chemistry::BlockSetting& setting = model_.settings[index];
     const chemistry::InitialSurface surface = chemistry::equilibrate_surface(
-        problem_.system, strict, water_, setting.surface_sites, setting.sorbent_area);
+        model_.system, strict, water_, setting.surface_sites, setting.sorbent_area);
     if (!surface.converged) {
-        throw Error({"inchem"}, "the surface of block '" +
-                                    problem_.model.mesh.elements[index].name +
+        throw Error({"inchem"}, "the surface of block '" + model_.flow.mesh.elements[index].name +
                                     "' finds no equilibrium with its water");
     }
     return surface.potential;

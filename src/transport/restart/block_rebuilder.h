@@ -5,13 +5,13 @@
 #include <optional>
 
 #include "chemistry/reactions/aqueous_phase.h"
-#include "transport/grid.h"
+#include "transport/grid/reactive_model.h"
 
 namespace quarzel::transport {
 
 class BlockRebuilder {
 public:
-    explicit BlockRebuilder(Problem problem);
+    explicit BlockRebuilder(ReactiveModel model);
 
     /// Sets the ionic strength, the surface potential and the surface complexes that go with the
     /// block's molalities, at a temperature in degrees C.
@@ -20,7 +20,7 @@ public:
 private:
     double surface_potential(std::size_t index) const;
 
-    Problem problem_;
+    ReactiveModel model_;
     chemistry::ActivityModel activity_model_;
     chemistry::Solution water_;
 };

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
 #include "transport/reactions/gas_supply.h"
 #include "transport/restart/block_rebuilder.h"
 #include "transport/restart/restart_file.h"
@@ -12,80 +14,79 @@ namespace quarzel::transport {
 namespace {
 
 /// The total of XOH counts the free sites only, for the solver adds those of the complexes.
-void count_free_sites(Problem problem, GridState& state) {
-    const auto site = problem.system.special.surface_site;
-    if (!site || *site >= problem.system.primary_count) return;
-    for (std::size_t n = 0; n < problem.block_count(); ++n) {
+void count_free_sites(ReactiveModel model, GridState& state) {
+    const auto site = model.system.as_primary(model.system.special.surface_site);
+    if (!site) return;
+    for (std::size_t n = 0; n < model.block_count(); ++n) {
         chemistry::BlockState& block = state.blocks[n];
-        if (problem.settings[n].surface_sites != 0) block.total[*site] = block.molality[*site];
+        if (model.settings[n].surface_sites != 0) block.total[*site] = block.molality[*site];
     }
 }
 
-void restore(Problem problem, RunFiles files, double start_time, GridState& state) {
-    state.time =
-        read_restart(files, problem.system, problem.model.module, start_time, state.blocks);
-    BlockRebuilder rebuilder(problem);
-    for (std::size_t n = 0; n < problem.block_count(); ++n) {
+void restore(ReactiveModel model, RunFiles files, double start_time, GridState& state) {
+    state.time = read_restart(files, model.system, model.flow.module, start_time, state.blocks);
+    BlockRebuilder rebuilder(model);
+    for (std::size_t n = 0; n < model.block_count(); ++n) {
         chemistry::BlockState& block = state.blocks[n];
         rebuilder.rebuild(n, state.fluid[n].temperature, block);
-        if (!problem.is_dry(state.fluid[n])) continue;
+        if (!model.is_dry(state.fluid[n])) continue;
         if (const auto content =
-                liquid_content_of_exchanger(problem.system, block, state.porosity[n])) {
+                liquid_content_of_exchanger(model.system, block, state.porosity[n])) {
             state.surface_basis[n] = *content;
         }
     }
 }
 
-void equilibrate_gases_and_linear_sorption(Problem problem, GridState& state) {
-    const auto& sorbing = problem.system.sorbing_components;
-    for (std::size_t n = 0; n < problem.block_count(); ++n) {
+void equilibrate_gases_and_linear_sorption(ReactiveModel model, GridState& state) {
+    const auto& sorbing = model.system.sorbing_components;
+    for (std::size_t n = 0; n < model.block_count(); ++n) {
         chemistry::BlockState& block = state.blocks[n];
         for (std::size_t g = 0; g < block.gas_amount.size(); ++g) {
             block.gas_amount[g] = ideal_gas_amount(state, n, block.gas_pressure[g]);
         }
         for (std::size_t slot = 0; slot < sorbing.size(); ++slot) {
             state.linearly_sorbed[n][slot] =
-                block.total[sorbing[slot].primary] * sorption_capacity(problem, state, n, slot);
+                block.total[sorbing[slot].primary] * sorption_capacity(model, state, n, slot);
         }
     }
 }
 
 }  // namespace
 
-GridState initial_state(Problem problem, RunFiles files, const Progress& progress,
+GridState initial_state(ReactiveModel model, RunFiles files, const Progress& progress,
                         std::vector<chemistry::BlockState> blocks, const FlowField& flow,
                         const Medium& medium) {
-    const std::size_t count = problem.block_count();
+    const std::size_t count = model.block_count();
     GridState state{.blocks = std::move(blocks),
                     .fluid = flow.elements,
                     .porosity = medium.porosity,
                     .surface_basis = std::vector<double>(count),
-                    .linearly_sorbed = Table(count, problem.system.sorbing_components.size()),
+                    .linearly_sorbed = Array2d(count, model.system.sorbing_components.size()),
                     .reacted_medium = medium,
                     .reaction_sources = std::vector<ReactionSource>(count)};
     for (std::size_t n = 0; n < count; ++n) state.surface_basis[n] = state.liquid_content(n);
     state.solute_basis = state.surface_basis;
 
     if (progress.step > 0) {
-        restore(problem, files, progress.time, state);
+        restore(model, files, progress.time, state);
     } else {
-        count_free_sites(problem, state);
+        count_free_sites(model, state);
     }
-    equilibrate_gases_and_linear_sorption(problem, state);
+    equilibrate_gases_and_linear_sorption(model, state);
     return state;
 }
 
-std::vector<chemistry::BlockState> blocks_to_save(Problem problem, const GridState& state) {
-    const auto& sorbing = problem.system.sorbing_components;
+std::vector<chemistry::BlockState> blocks_to_save(ReactiveModel model, const GridState& state) {
+    const auto& sorbing = model.system.sorbing_components;
     std::vector<chemistry::BlockState> blocks = state.blocks;
     for (std::size_t n = 0; n < blocks.size(); ++n) {
         const double liquid = state.liquid_content(n);
-        if (problem.is_dry(state.fluid[n]) || liquid == 0) continue;
+        if (model.is_dry(state.fluid[n]) || liquid == 0) continue;
         for (std::size_t slot = 0; slot < sorbing.size(); ++slot) {
             double& total = blocks[n].total[sorbing[slot].primary];
             const double shared = (liquid * total + state.linearly_sorbed[n][slot]) /
-                                  (liquid + sorption_capacity(problem, state, n, slot));
-            const double solver_noise = problem.options.limits.tolerance * std::abs(total);
+                                  (liquid + sorption_capacity(model, state, n, slot));
+            const double solver_noise = model.options.limits.tolerance * std::abs(total);
             if (std::abs(shared - total) > solver_noise) total = shared;
         }
     }

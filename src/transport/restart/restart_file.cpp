@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "chemistry/stoichiometry.h"
 #include "transport/module_rules.h"
 
 namespace quarzel::transport {
@@ -127,10 +128,8 @@ void rebuild_molal_totals(const ChemicalSystem& system, BlockState& block) {
     const auto primaries = std::span(block.molality).first(system.primary_count);
     block.molal_total.assign(primaries.begin(), primaries.end());
     for (std::size_t k = 0; k < system.complexes.size(); ++k) {
-        const double molality = block.molality[system.primary_count + k];
-        for (const chemistry::Term& term : system.complexes[k].terms) {
-            block.molal_total[term.primary] += term.coefficient * molality;
-        }
+        add_components(block.molal_total, system.complexes[k],
+                       block.molality[system.primary_count + k]);
     }
 }
 

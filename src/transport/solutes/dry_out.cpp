@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "model/units.h"
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
 #include "transport/solutes/liquid_flows.h"
 
 namespace quarzel::transport {
@@ -38,30 +41,30 @@ void precipitate_deposit(const chemistry::ChemicalSystem& system, std::span<doub
     }
 }
 
-DryOut::DryOut(Problem problem, VersionLog& versions)
-    : problem_(problem),
+DryOut::DryOut(ReactiveModel model, VersionLog& versions)
+    : model_(model),
       versions_(versions),
-      deposit_(problem.block_count(), problem.system.primary_count) {}
+      deposit_(model.block_count(), model.system.primary_count) {}
 
-void DryOut::collect_lost_water(const Step& step) {
+void DryOut::collect_lost_water(const CoupledStep& step) {
     versions_.note("DRY_MAP", "collect the solutes that are left in dry blocks");
     any_dry_ = false;
-    for (std::size_t n = 0; n < problem_.block_count(); ++n) {
+    for (std::size_t n = 0; n < model_.block_count(); ++n) {
         double& basis = step.now.solute_basis[n];
         basis = step.now.liquid_content(n);
-        if (!problem_.is_dry(step.now.fluid[n])) continue;
+        if (!model_.is_dry(step.now.fluid[n])) continue;
         any_dry_ = true;
         basis = std::min(basis, step.old.solute_basis[n]);
         const double lost = step.old.solute_basis[n] - basis;
-        for (std::size_t j = 0; j < problem_.system.primary_count; ++j) {
-            deposit_[n][j] = problem_.is_surface_site(j) ? 0 : lost * step.old.blocks[n].total[j];
+        for (std::size_t j = 0; j < model_.system.primary_count; ++j) {
+            deposit_[n][j] = model_.is_surface_site(j) ? 0 : lost * step.old.blocks[n].total[j];
         }
     }
 }
 
-void DryOut::collect_inflow(const Step& step, const SoluteTransport& transport) {
+void DryOut::collect_inflow(const CoupledStep& step, const SoluteTransport& transport) {
     if (!any_dry_) return;
-    const auto& connections = problem_.model.mesh.connections;
+    const auto& connections = model_.flow.mesh.connections;
     for (std::size_t k = 0; k < connections.size(); ++k) {
         const Connection& connection = connections[k];
         const Face& face = transport.faces()[k];
@@ -71,41 +74,41 @@ void DryOut::collect_inflow(const Step& step, const SoluteTransport& transport) 
         collect_from(step, transport.carried(),
                      {connection.first, connection.second, face.from_first, std::max(-flow, 0.0)});
     }
-    for_each_liquid_source(problem_, step.flow, [&](const LiquidSource& source) {
+    for_each_liquid_source(model_, step.flow, [&](const LiquidSource& source) {
         const std::size_t n = source.block;
         if (!collects(step, n)) return;
         const double share =
-            step.length() * source.injected / (litres_per_cubic_metre * problem_.volume(n));
-        for (std::size_t j = 0; j < problem_.system.primary_count; ++j) {
-            if (problem_.is_surface_site(j)) continue;
-            deposit_[n][j] += share * problem_.settings[n].injected_water[j];
+            step.length() * source.injected / (litres_per_cubic_metre * model_.volume(n));
+        for (std::size_t j = 0; j < model_.system.primary_count; ++j) {
+            if (model_.is_surface_site(j)) continue;
+            deposit_[n][j] += share * model_.settings[n].injected_water[j];
         }
     });
 }
 
-bool DryOut::collects(const Step& step, std::size_t block) const {
-    return problem_.is_dry(step.now.fluid[block]) && problem_.volume(block) > 0;
+bool DryOut::collects(const CoupledStep& step, std::size_t block) const {
+    return model_.is_dry(step.now.fluid[block]) && model_.volume(block) > 0;
 }
 
-void DryOut::collect_from(const Step& step, const Table& carried, const Inflow& inflow) {
-    if (!collects(step, inflow.into) || problem_.is_dry(step.now.fluid[inflow.from])) return;
+void DryOut::collect_from(const CoupledStep& step, const Array2d& carried, const Inflow& inflow) {
+    if (!collects(step, inflow.into) || model_.is_dry(step.now.fluid[inflow.from])) return;
     const std::span<double> deposit = deposit_[inflow.into];
-    const double share = step.length() / problem_.volume(inflow.into);
+    const double share = step.length() / model_.volume(inflow.into);
     for (std::size_t j = 0; j < deposit.size(); ++j) {
         deposit[j] += share * inflow.of_solutes * carried[j][inflow.from];
     }
-    const std::size_t water = problem_.system.special.water;
+    const std::size_t water = model_.system.special.water;
     deposit[water] += share * inflow.of_liquid * step.now.blocks[inflow.from].total[water];
 }
 
 void DryOut::settle(GridState& now) {
-    if (!problem_.system.dry_out_minerals.empty()) {
+    if (!model_.system.dry_out_minerals.empty()) {
         versions_.note("DRY_MIN", "precipitate minerals in dry blocks");
     }
     if (!any_dry_) return;
-    for (std::size_t n = 0; n < problem_.block_count(); ++n) {
-        if (!problem_.is_dry(now.fluid[n])) continue;
-        precipitate_deposit(problem_.system, deposit_[n], now.blocks[n].mineral);
+    for (std::size_t n = 0; n < model_.block_count(); ++n) {
+        if (!model_.is_dry(now.fluid[n])) continue;
+        precipitate_deposit(model_.system, deposit_[n], now.blocks[n].mineral);
         add_scaled(now.blocks[n].residue, 1, deposit_[n]);
     }
 }

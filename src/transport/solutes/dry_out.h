@@ -6,19 +6,20 @@
 #include <span>
 
 #include "records/version_log.h"
-#include "transport/grid.h"
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
 #include "transport/solutes/solute_transport.h"
 
 namespace quarzel::transport {
 
 class DryOut {
 public:
-    DryOut(Problem problem, VersionLog& versions);
+    DryOut(ReactiveModel model, VersionLog& versions);
 
     /// Starts the deposit of the step afresh, with the solutes of the lost water (DRY_MAP).
-    void collect_lost_water(const Step& step);
+    void collect_lost_water(const CoupledStep& step);
     /// Adds what the last pass of the transport has brought.
-    void collect_inflow(const Step& step, const SoluteTransport& transport);
+    void collect_inflow(const CoupledStep& step, const SoluteTransport& transport);
 
     /// Turns the deposit into minerals and residue, once at the end of the step (DRY_MIN).
     void settle(GridState& now);
@@ -32,12 +33,12 @@ private:
         double of_liquid = 0;
     };
 
-    bool collects(const Step& step, std::size_t block) const;
-    void collect_from(const Step& step, const Table& carried, const Inflow& inflow);
+    bool collects(const CoupledStep& step, std::size_t block) const;
+    void collect_from(const CoupledStep& step, const Array2d& carried, const Inflow& inflow);
 
-    Problem problem_;
+    ReactiveModel model_;
     VersionLog& versions_;
-    Table deposit_;  // resdry, by block and component, mol per litre of medium
+    Array2d deposit_;  // resdry, by block and component, mol per litre of medium
     bool any_dry_ = false;
 };
 

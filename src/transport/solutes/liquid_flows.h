@@ -3,7 +3,8 @@
 
 #include <cstddef>
 
-#include "transport/grid.h"
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
 
 namespace quarzel::transport {
 
@@ -21,15 +22,15 @@ struct LiquidSource {
 
 /// Calls the action for every sink and source in the mesh.
 template <typename Action>
-void for_each_liquid_source(Problem problem, const FlowField& flow, Action action) {
-    for (std::size_t k = 0; k < problem.model.sources.size(); ++k) {
-        const Source& source = problem.model.sources[k];
+void for_each_liquid_source(ReactiveModel model, const FlowField& flow, Action action) {
+    for (std::size_t k = 0; k < model.flow.sources.size(); ++k) {
+        const Source& source = model.flow.sources[k];
         if (!source.element) continue;
 
         const SourceFlow& rates = flow.sources[k];
         const bool of_water =
             source.kind == Source::Kind::mass && source.component == component::water;
-        const double density = liquid_density(flow.elements[*source.element]);
+        const double density = kilograms_per_litre(flow.elements[*source.element]);
         action(LiquidSource{.block = *source.element,
                             .injected = of_water && rates.rate > 0 ? rates.rate : 0,
                             .produced = rates.liquid_production / (density > 0 ? density : 1)});

@@ -3,28 +3,30 @@
 #include <cmath>
 
 #include "model/units.h"
+#include "transport/grid/grid_state.h"
+#include "transport/grid/reactive_model.h"
 
 namespace quarzel::transport {
 namespace {
 
 bool gives_retardation_factor(const chemistry::LinearSorption& sorption) {
-    return sorption.kd == 0 && sorption.second >= 1;
+    return sorption.kd == 0 && sorption.density_or_retardation >= 1;
 }
 
 bool gives_distribution_coefficient(const chemistry::LinearSorption& sorption) {
-    return sorption.kd > 0 && sorption.second >= 0;
+    return sorption.kd > 0 && sorption.density_or_retardation >= 0;
 }
 
 }  // namespace
 
-double sorption_capacity(Problem problem, const GridState& state, std::size_t block,
+double sorption_capacity(ReactiveModel model, const GridState& state, std::size_t block,
                          std::size_t slot) {
-    const chemistry::LinearSorption& sorption = problem.settings[block].sorption[slot];
+    const chemistry::LinearSorption& sorption = model.settings[block].sorption[slot];
     if (gives_retardation_factor(sorption)) {
-        return (sorption.second - 1) * state.liquid_content(block);
+        return (sorption.density_or_retardation - 1) * state.liquid_content(block);
     }
     if (gives_distribution_coefficient(sorption)) {
-        return (1 - state.porosity[block]) * sorption.kd * sorption.second;
+        return (1 - state.porosity[block]) * sorption.kd * sorption.density_or_retardation;
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/units.h"
+#include "transport/module_rules.h"
 #include "transport/other_modules/general_tables.h"
 #include "transport/output/plots/headings.h"
 
@@ -39,7 +40,7 @@ Row gas_row(const OutputSetting& setting, const BlockView& block) {
 }
 
 /// `form` is that of the repeated values of the aqueous and solid files.
-std::vector<TableFile> compact_files(const OutputSetting& setting, PlotPrinters out,
+std::vector<TableFile> compact_files(const OutputSetting& setting, chemistry::PlotPrinters out,
                                      const std::string& form, const std::string& gas_form) {
     const auto variables = [](const std::string& columns, const ColumnNames& names) {
         return "VARIABLES =X,Y,Z," + columns + listed(names, ",{A10}");
@@ -88,8 +89,8 @@ void print_means(TableFile& file, std::span<const BlockView> blocks) {
 
 }  // namespace
 
-DualContinuumPlots::DualContinuumPlots(OutputSetting setting, PlotPrinters out, Printer& run_log,
-                                       VersionLog& versions)
+DualContinuumPlots::DualContinuumPlots(OutputSetting setting, chemistry::PlotPrinters out,
+                                       Printer& run_log, VersionLog& versions)
     : files_(compact_files(setting, out, "E12.4", "E13.5")),
       run_log_(run_log),
       versions_(versions) {}
@@ -109,8 +110,9 @@ void DualContinuumPlots::write(double time, std::span<const BlockView> blocks) {
     }
 }
 
-SilicaScalingPlots::SilicaScalingPlots(OutputSetting setting, PlotPrinters out, Printer& run_log,
-                                       WorkingFolder& folder, VersionLog& versions)
+SilicaScalingPlots::SilicaScalingPlots(OutputSetting setting, chemistry::PlotPrinters out,
+                                       Printer& run_log, WorkingFolder& folder,
+                                       VersionLog& versions)
     : files_(compact_files(setting, out, value_form(setting.digits), value_form(setting.digits))),
       index_file_(folder.open_report("index.out")),
       run_log_(run_log),

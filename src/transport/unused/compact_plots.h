@@ -13,7 +13,7 @@ namespace quarzel::transport {
 /// M... (WRITE_PLOT_FM). A zone shows the fractures, the matrix, and their mean by volume.
 class DualContinuumPlots {
 public:
-    DualContinuumPlots(OutputSetting setting, PlotPrinters out, Printer& run_log,
+    DualContinuumPlots(OutputSetting setting, chemistry::PlotPrinters out, Printer& run_log,
                        VersionLog& versions);
 
     /// A call after the 200th is an error. The time is in seconds.
@@ -37,7 +37,7 @@ struct SilicaScaling {
 /// For single continua, with the history of silica scaling in index.out (WRITE_PLOT_BELMAR).
 class SilicaScalingPlots {
 public:
-    SilicaScalingPlots(OutputSetting setting, PlotPrinters out, Printer& run_log,
+    SilicaScalingPlots(OutputSetting setting, chemistry::PlotPrinters out, Printer& run_log,
                        WorkingFolder& folder, VersionLog& versions);
 
     /// A call after the 600th is an error. The time is in seconds.

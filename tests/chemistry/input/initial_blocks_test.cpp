@@ -2,7 +2,7 @@
 #include <sstream>
 
 #include "chemistry/input/input_file.h"
-#include "chemistry/medium.h"
+#include "chemistry/medium/porosity.h"
 #include "chemistry/support/deck.h"
 
 namespace quarzel::test {

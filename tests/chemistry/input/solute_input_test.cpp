@@ -127,13 +127,13 @@ TEST(FileNames, ThatClashAreRefusedBeforeAnythingIsWritten) {
 TEST(FileNames, TheExtraReportsFollowTheirOption) {
     ChemistryDeck deck;
     deck.model.options.reactive.extra_output = 2;
-    const ChemistryReports reports = deck.read().reports;
-    reports.solid_plot.line("solid");
-    reports.kinetic_rates->line("rates");
+    const ReportFiles reports = deck.read().reports;
+    reports.plots.solid.line("solid");
+    reports.plots.kinetic_rates->line("rates");
 
     EXPECT_EQ(deck.scratch.text_of("solid.dat"), "solid\n");
     EXPECT_EQ(deck.scratch.text_of("rctn_rate.out"), "rates\n");
-    EXPECT_EQ(reports.reactive_areas, nullptr);
+    EXPECT_EQ(reports.plots.reactive_areas, nullptr);
     EXPECT_FALSE(deck.scratch.folder.exists("rct_sfarea.out"));
 }
 

@@ -1,5 +1,7 @@
+#include "chemistry/output/iteration_printer.h"
 #include "chemistry/output/solver_reports.h"
 #include "chemistry/support/small_systems.h"
+#include "chemistry/unused/zero_pivot_report.h"
 #include "support/scratch.h"
 
 namespace quarzel::chemistry::test {
@@ -33,13 +35,13 @@ struct ChemistryReport : ::testing::Test {
         state.gas_pressure = {0.01};
         state.gas_saturation_index = {-0.5};
     }
-    SolverReports reports() { return {system, scratch.files(), runlog, dump}; }
+    SolverReports reports() { return {system, scratch.files(), run_log, dump}; }
     std::string dumped() { return scratch.text_of("chdump.out"); }
 
     quarzel::test::Scratch scratch;
-    TextBuffer runlog;
+    TextBuffer run_log;
     const ChemicalSystem system = reported_system();
-    SpeciationDump dump{system, scratch.files(), runlog};
+    SpeciationDump dump{system, scratch.files(), run_log};
     Speciation state{system};
     const std::vector<double> minerals{2, 4};
     BlockLabel block{"A11 1", 365.24 * 86400, 100, 2e7, 0.75, 0.25, 0.2, minerals};
@@ -99,7 +101,7 @@ TEST_F(ChemistryReport, DumpsEndAfterAThousand) {
     for (int count = 1; count <= 1001; ++count) dump.dump(block, state, count);
     EXPECT_THAT(dumped(), HasSubstr("ITERATIONS:  1000\n"));
     EXPECT_THAT(dumped(), Not(HasSubstr("ITERATIONS:  1001\n")));
-    EXPECT_EQ(runlog.text(), " Exceeded limit of chdump calls (1000): A11 1\n");
+    EXPECT_EQ(run_log.text(), " Exceeded limit of chdump calls (1000): A11 1\n");
 }
 
 TEST_F(ChemistryReport, WatersAreExportedAsInput) {
@@ -126,7 +128,7 @@ TEST_F(ChemistryReport, ABlockThatFailsIsAWarning) {
                  state);
     const std::string negative_line = "  Error: Negative concentration for species SiO2(aq)    \n";
     EXPECT_EQ(scratch.console.text(), negative_line);
-    EXPECT_EQ(runlog.text(),
+    EXPECT_EQ(run_log.text(),
               negative_line +
                   "\n  ERROR (convergence problem): Reduce time increment\n"
                   "    or adjust convergence criteria regarding solving adsorption\n"
@@ -156,7 +158,7 @@ TEST_F(ChemistryReport, FatalFailuresEndTheRunAndSayWhere) {
 
     EXPECT_THAT(error_of([&] { require_solved(reports(), InitialSurface{false}, where); }),
                 StartsWith("chemical.inp:31: "));
-    EXPECT_THAT(runlog.text(), HasSubstr("in initilization of adsorption"));
+    EXPECT_THAT(run_log.text(), HasSubstr("in initilization of adsorption"));
 
     EXPECT_THAT(error_of([&] { report_zero_pivot(reports(), block, state, 1); }),
                 HasSubstr("A11 1"));
@@ -164,11 +166,11 @@ TEST_F(ChemistryReport, FatalFailuresEndTheRunAndSayWhere) {
 }
 
 TEST_F(ChemistryReport, IterationsAreTracedInTheFirstAndSeventhBlock) {
-    EXPECT_FALSE(iteration_printer(runlog, usual_limits, 1, 0, 1000));
-    iteration_printer(runlog, usual_limits, 6, 0.25, 990)({3, 6, 1, 0.5, 0, state});
-    EXPECT_THAT(runlog.text(), StartsWith(" grid block in Newtoneq,iterch\n    7    3\n"));
-    EXPECT_THAT(runlog.text(), HasSubstr("\n    0    4    6    1  0.2500E+00  0.100E-01\n"));
-    EXPECT_THAT(runlog.text(), HasSubstr("--- cp ----  \n  0.5000E+00  0.1000E-02  0.2000E-03"));
+    EXPECT_FALSE(iteration_printer(run_log, usual_limits, 1, 0, 1000));
+    iteration_printer(run_log, usual_limits, 6, 0.25, 990)({3, 6, 1, 0.5, 0, state});
+    EXPECT_THAT(run_log.text(), StartsWith(" grid block in Newtoneq,iterch\n    7    3\n"));
+    EXPECT_THAT(run_log.text(), HasSubstr("\n    0    4    6    1  0.2500E+00  0.100E-01\n"));
+    EXPECT_THAT(run_log.text(), HasSubstr("--- cp ----  \n  0.5000E+00  0.1000E-02  0.2000E-03"));
 }
 
 }  // namespace

@@ -1,15 +1,13 @@
-// The variants of the coupling that only other fluid modules select, or none.
+// The variants of the coupling that only other fluid modules select.
 #include <cmath>
 
 #include "transport/feedback/reaction_sources.h"
 #include "transport/other_modules/fugacity.h"
-#include "transport/other_modules/uncalled.h"
 #include "transport/support/column.h"
 
 namespace quarzel::test {
 namespace {
 
-using ::testing::DoubleEq;
 using ::testing::DoubleNear;
 using ::testing::ElementsAre;
 
@@ -38,7 +36,7 @@ TEST(GasTransport, AReservoirFillsTheColumnAndTheBalanceCountsIt) {
     const std::size_t carbon = column.primary("HCO3-");
     const transport::MassBalance& balance = column.run->balance();
     const transport::Stock before = balance.initial()[carbon];
-    const transport::Stock after = take_stock(column.run->problem(), column.run->state())[carbon];
+    const transport::Stock after = take_stock(column.run->model(), column.run->state())[carbon];
     EXPECT_THAT(
         after.aqueous + after.solid_and_gas + balance.output()[carbon],
         relatively_near(before.aqueous + before.solid_and_gas + balance.input()[carbon], 1e-6));
@@ -47,7 +45,7 @@ TEST(GasTransport, AReservoirFillsTheColumnAndTheBalanceCountsIt) {
 /// A system and a single block that need no input files.
 struct HandMade {
     explicit HandMade(int module) { model.module.number = module; }
-    transport::Problem problem() const { return {model, system, options, {}, {}}; }
+    transport::ReactiveModel reactive_model() const { return {model, system, options, {}, {}}; }
 
     FlowModel model;
     chemistry::ChemicalSystem system;
@@ -68,8 +66,8 @@ TEST(Fugacity, ComesFromTheFitsOfModules2And13Only) {
         made.system.special = {.co2_gas = 1, .ch4_gas = 3, .h2s_gas = 2, .so2_gas = 0};
         TextBuffer run_log;
         std::vector<double> result(5);
-        find_fugacity_coefficients(made.problem(), {.pressure = pressure, .temperature = 100},
-                                   run_log, result);
+        find_fugacity_coefficients(made.reactive_model(),
+                                   {.pressure = pressure, .temperature = 100}, run_log, result);
         return result;
     };
     // Measured at 100 degrees C and 100 bar: 0.76 for CO2 and 0.95 for methane.
@@ -84,7 +82,7 @@ TEST(ReactionSources, OfTheGasMixtureAndHydrogenModules) {
     const std::vector<double> released = {0.5, 0.01};  // water and a dissolved gas, mol/L
     std::vector<double> gas_sources(1);
     const auto store = [&](HandMade& made) {
-        store_reaction_sources(made.problem(),
+        store_reaction_sources(made.reactive_model(),
                                {{.step_length = 10}, false, flow, made.old, made.now}, 0, released,
                                gas_sources);
         return made.now.reaction_sources[0];
@@ -101,38 +99,6 @@ TEST(ReactionSources, OfTheGasMixtureAndHydrogenModules) {
     hydrogen.old.blocks = {{.molality = {55.5, 1e-3}, .gas_pressure = {1}}};
     hydrogen.now.blocks = {{.molality = {55.5, 3e-3}, .gas_pressure = {2}}};
     EXPECT_THAT(store(hydrogen).co2, relatively_near(0.1 * (2e-3 + 1 / 24.79) * 2.016 / 10, 1e-4));
-}
-
-TEST(Uncalled, ShortConnectionsMarkBothTheirBlocks) {
-    Column column(4);
-    Mesh& mesh = column.model.mesh;
-    mesh.connections[0].first_distance = mesh.connections[2].second_distance = 0;
-    mesh.elements[3].volume = 0;  // so the other distance counts twice
-    EXPECT_THAT(transport::closely_spaced_blocks(mesh, 0.08),
-                ElementsAre(true, true, false, false));
-}
-
-TEST(Uncalled, RatiosSourcesAndInventories) {
-    EXPECT_EQ(transport::volume_ratio(0.1, 0.4), 0.25);
-    EXPECT_EQ(transport::volume_ratio(0.5, 0.4), 1);
-    EXPECT_EQ(transport::volume_ratio(0, 5e-5), 1);
-
-    std::vector<double> residuals = {1, 1, 1, 1};
-    transport::subtract_gas_sources(residuals, std::vector{0.25, -0.5}, 2, 4);
-    EXPECT_THAT(residuals, ElementsAre(-7, 0, 3, 1));
-
-    const std::vector<transport::PhaseContent> phases = {
-        {0.25, 600, 1}, {0.75, 1000, 0.04}, {0, NAN, 0}};
-    EXPECT_THAT(transport::co2_inventory(0.1, phases), DoubleEq(18));
-
-    HandMade made(2);
-    made.now.blocks = {{}, {.gas_pressure = {80}}};
-    made.now.reaction_sources = {{}, {.co2 = -1e-6}};
-    TextBuffer log;
-    print_co2_inventory(log, 7, 500, std::vector{1.0, 18.0}, made.now);
-    EXPECT_EQ(log.text(),
-              "\n\n  KC=      7\n\n   Ele       Mco2    Pco2(0)    Pco2(F)      Rco2         R\n"
-              "    2  0.180E+02  0.800E+02  0.000E+00 -0.500E-03\n");
 }
 
 }  // namespace

@@ -166,13 +166,13 @@ transport::StepResult Column::advance(double step_length, int steps) {
 }
 
 std::size_t Column::primary(const std::string& name) const {
-    const auto& species = run->problem().system.species;
+    const auto& species = run->model().system.species;
     const auto found = std::ranges::find(species, name, &chemistry::AqueousSpecies::name);
     return static_cast<std::size_t>(found - species.begin());
 }
 
 double Column::stock(const std::string& name) const {
-    const chemistry::ChemicalSystem& system = run->problem().system;
+    const chemistry::ChemicalSystem& system = run->model().system;
     const transport::GridState& state = run->state();
     const std::size_t j = primary(name);
     double moles = 0;

@@ -65,7 +65,7 @@ struct SampleBlocks : test::Scratch {
     std::vector<double> swollen_volumes{0.04, 0.03};
 
     TextBuffer aqueous, solid, gas, index_file, rate_file, area_file, series, run_log;
-    PlotPrinters printers{aqueous, solid, gas, &index_file, &rate_file, &area_file};
+    chemistry::PlotPrinters printers{aqueous, solid, gas, &index_file, &rate_file, &area_file};
 };
 
 }  // namespace quarzel::transport

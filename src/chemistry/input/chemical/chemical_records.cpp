@@ -1,5 +1,7 @@
 #include "chemistry/input/chemical/chemical_records.h"
 
+#include "records/text.h"
+
 namespace quarzel::chemistry {
 namespace {
 
@@ -63,7 +65,7 @@ void echo(Printer& out, const SurfaceAreaRecord& record) {
 }
 
 void echo(Printer& out, const SorptionRecord& record) {
-    out.print(" {A15,2E10.4}", record.name.text, record.kd, record.second);
+    out.print(" {A15,2E10.4}", record.name.text, record.kd, record.density_or_retardation);
 }
 
 void ListLimit::check(InputLogs logs, std::size_t count, const Name& name) const {

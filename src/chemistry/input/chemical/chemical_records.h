@@ -88,7 +88,7 @@ struct SurfaceAreaRecord {
 struct SorptionRecord {
     Name name;
     double kd = 0;
-    double second = 0;
+    double density_or_retardation = 0;
 };
 
 void echo(Printer& out, const NameRecord& record);

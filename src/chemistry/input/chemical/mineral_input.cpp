@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "records/text.h"
+
 namespace quarzel::chemistry {
 namespace {
 

@@ -6,6 +6,7 @@
 #include "chemistry/input/chemical/chemical_records.h"
 #include "chemistry/input/chemical/mineral_input.h"
 #include "chemistry/input/database/database.h"
+#include "chemistry/input/database/database_echo.h"
 #include "records/text.h"
 
 namespace quarzel::chemistry {

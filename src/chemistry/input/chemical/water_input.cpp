@@ -4,11 +4,13 @@
 #include <limits>
 
 #include "chemistry/input/chemical/chemical_records.h"
+#include "records/text.h"
 
 namespace quarzel::chemistry {
 namespace {
 
 constexpr int max_boundary_waters = 200;
+constexpr int fixed_by_phase = 2;  // icon
 
 ConstraintRecord read_constraint(FreeRecord& record) {
     return {read_name(record),    record.integer("icon"), record.real("guess"),
@@ -72,7 +74,8 @@ std::vector<Constraint> read_constraints(InputFile& file, const ChemicalSystem& 
                       .guess = record->guess,
                       .value = record->value,
                       .target = record->target};
-        if (record->type == 2) fix_by_phase(*record, *primary, system, file.logs(), constraint);
+        if (record->type == fixed_by_phase)
+            fix_by_phase(*record, *primary, system, file.logs(), constraint);
     }
     for (std::size_t i = 0; i < system.primary_count; ++i) {
         if (times_given[i] == 1) continue;

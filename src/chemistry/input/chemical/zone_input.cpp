@@ -114,10 +114,14 @@ SurfaceAreaRecord read_surface_area(InputFile& file, const Name& mineral) {
     return area;
 }
 
+/// Converts the area to m2 per m3 of mineral, which is what unit flag 2 gives.
 ReactiveSurface decode(const SurfaceAreaRecord& record, const Mineral& mineral) {
+    constexpr double per_gram_to_per_kilogram = 0.1;  // from cm2/g to m2/kg
+    constexpr double factor_of_unit_1 = 1.5;
     double area = record.area;
-    if (record.unit == 0) area = area * mineral.molecular_weight * 0.1 / mineral.molar_volume;
-    if (record.unit == 1) area *= 1.5;
+    if (record.unit == 0)
+        area = area * mineral.molecular_weight * per_gram_to_per_kilogram / mineral.molar_volume;
+    if (record.unit == 1) area *= factor_of_unit_1;
     return {record.grain_radius, area};
 }
 
@@ -209,7 +213,7 @@ std::vector<LinearSorption> read_sorption_zone(InputFile& file, const ChemicalSy
     std::vector<LinearSorption> zone(system.sorbing_components.size());
     while (const auto entry = next_echoed(file, "Kd zone", read_sorption)) {
         const std::string& name = entry->name.text;
-        if (entry->kd == 0 && entry->second < 1) {
+        if (entry->kd == 0 && entry->density_or_retardation < 1) {
             file.echo().print_free("Error: Retardation factor mest be >=1");
             throw file.error("with a Kd of 0, the retardation factor of " + in_quotes(name) +
                              " must be at least 1");
@@ -219,7 +223,7 @@ std::vector<LinearSorption> read_sorption_zone(InputFile& file, const ChemicalSy
         }
         for (std::size_t k = 0; k < zone.size(); ++k) {
             if (system.species[system.sorbing_components[k].primary].name != name) continue;
-            zone[k] = {entry->kd, entry->second};
+            zone[k] = {entry->kd, entry->density_or_retardation};
         }
     }
     return zone;

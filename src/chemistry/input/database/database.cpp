@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "chemistry/input/database/database_echo.h"
 #include "chemistry/input/database/database_records.h"
+#include "records/text.h"
 
 namespace quarzel::chemistry {
 namespace {

@@ -1,8 +1,8 @@
 // The thermodynamic database.
 #pragma once
 
+#include <cstddef>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "chemistry/chemical_system.h"
@@ -23,12 +23,5 @@ struct Selection {
 
 /// A system of the selected species with their reactions, and nothing else yet (READTHERM).
 ChemicalSystem read_database(Reader& in, const Selection& selection, InputLogs logs);
-
-/// The tables of the system's reactions, with log K at 25 degrees C (ECHOTHERM).
-void echo_reactions(Printer& out, const ChemicalSystem& system);
-
-/// The complexes that the primaries could form, and those that the system has.
-void echo_complex_lists(Printer& out, const std::vector<std::string_view>& possible,
-                        const ChemicalSystem& system);
 
 }  // namespace quarzel::chemistry

@@ -1,4 +1,5 @@
-#include "chemistry/input/database/database.h"
+#include "chemistry/input/database/database_echo.h"
+
 #include "chemistry/reactions/equilibrium_constants.h"
 
 namespace quarzel::chemistry {

@@ -1,5 +1,7 @@
 #include "chemistry/input/database/database_records.h"
 
+#include "records/text.h"
+
 namespace quarzel::chemistry {
 namespace {
 

@@ -2,14 +2,15 @@
 
 #include <initializer_list>
 
-#include "transport/grid.h"
+#include "model/units.h"
+#include "transport/grid/grid_state.h"
 
 namespace quarzel::transport {
 namespace {
 
 /// What turns an amount per kilogram into the unit of the output.
 double concentration_factor(const OutputSetting& setting, const BlockView& block) {
-    return setting.options.per_litre ? liquid_density(block.flow) : 1;
+    return setting.options.per_litre ? kilograms_per_litre(block.flow) : 1;
 }
 
 ColumnNames joined(std::initializer_list<ColumnNames> lists) {

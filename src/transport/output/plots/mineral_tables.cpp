@@ -1,6 +1,6 @@
 #include "transport/output/plots/mineral_tables.h"
 
-#include "chemistry/medium.h"
+#include "chemistry/medium/reactive_area.h"
 #include "transport/output/plots/headings.h"
 
 namespace quarzel::transport {

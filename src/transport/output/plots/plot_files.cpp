@@ -7,7 +7,7 @@
 
 namespace quarzel::transport {
 
-PlotFiles::PlotFiles(OutputSetting setting, PlotPrinters out, VersionLog& versions)
+PlotFiles::PlotFiles(OutputSetting setting, chemistry::PlotPrinters out, VersionLog& versions)
     : module_(setting.module), versions_(versions) {
     const PlotTables tables =
         uses_brine_tables(module_) ? brine_plot_tables(setting) : general_plot_tables(setting);

@@ -4,26 +4,16 @@
 #include <span>
 #include <vector>
 
-#include "records/printer.h"
+#include "chemistry/output/report_files.h"
 #include "records/version_log.h"
 #include "transport/output/plots/output_table.h"
 
 namespace quarzel::transport {
 
-struct PlotPrinters {
-    Printer& aqueous;
-    Printer& solid;
-    Printer& gas;
-    // Null where KREACT(8) does not ask for the file.
-    Printer* saturation_indices = nullptr;  // min_SI.out
-    Printer* kinetic_rates = nullptr;       // rctn_rate.out
-    Printer* reactive_areas = nullptr;      // rct_sfarea.out
-};
-
 /// Writes the plot files in the layout of the fluid module (WRITE_PLOT_BRINA, WRITE_PLOT).
 class PlotFiles {
 public:
-    PlotFiles(OutputSetting setting, PlotPrinters out, VersionLog& versions);
+    PlotFiles(OutputSetting setting, chemistry::PlotPrinters out, VersionLog& versions);
 
     /// Adds a zone for the time in seconds, after the headers at the first call and at time 0.
     void write(double time, std::span<const BlockView> blocks);

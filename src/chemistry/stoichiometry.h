@@ -7,12 +7,11 @@
 #include "chemistry/block.h"
 #include "chemistry/chemical_system.h"
 
-namespace quarzel::transport {
+namespace quarzel::chemistry {
 
 /// Adds the components of so many moles of one species to `totals`.
-inline void add_components(std::span<double> totals, const chemistry::Reaction& reaction,
-                           double moles) {
-    for (const chemistry::Term& term : reaction.terms) {
+inline void add_components(std::span<double> totals, const Reaction& reaction, double moles) {
+    for (const Term& term : reaction.terms) {
         totals[term.primary] += term.coefficient * moles;
     }
 }
@@ -27,13 +26,12 @@ void add_components(std::span<double> totals, const SpeciesList& species,
 }
 
 /// Adds `factor` times what the surface complexes and the exchanger of a block hold.
-inline void add_surface_components(std::span<double> totals,
-                                   const chemistry::ChemicalSystem& system,
-                                   const chemistry::BlockState& block, double factor) {
+inline void add_surface_components(std::span<double> totals, const ChemicalSystem& system,
+                                   const BlockState& block, double factor) {
     add_components(totals, system.surface_complexes, block.sorbed, factor);
     for (std::size_t i = 0; i < system.exchanger.cations.size(); ++i) {
         totals[system.exchanger.cations[i].primary] += factor * block.exchanged[i];
     }
 }
 
-}  // namespace quarzel::transport
+}  // namespace quarzel::chemistry

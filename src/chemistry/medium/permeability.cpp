@@ -1,14 +1,16 @@
-// How permeability follows porosity. The laws keep the numbers that they have in the manual.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
-#include "chemistry/medium.h"
+#include "chemistry/medium/permeability.h"
 #include "records/error.h"
 #include "records/printer.h"
 
 namespace quarzel::chemistry {
 namespace {
 
+/// The laws keep the numbers that they have in the manual.
 enum LawNumber {
     carman_kozeny = 1,
     pore_throats = 2,
@@ -20,6 +22,10 @@ enum LawNumber {
 };
 
 constexpr double least_permeability = 1e-30;  // m2
+// The state to which law 15 refers, whatever the block.
+constexpr double fixed_porosity = 0.5;
+constexpr double fixed_permeability = 4.3e-12;  // m2
+
 constexpr double third = 0.333333333333333;
 
 /// One direction of a block. A law returns nothing where it leaves the permeability alone.
@@ -70,10 +76,12 @@ Result fracture_law(const Direction& d, double aperture_change, double spacing) 
     if (d.initial_porosity <= 0 || d.initial_permeability <= 0 || d.rock_permeability <= 0) {
         return std::nullopt;
     }
+    constexpr double least_share = 1e-6;  // of the rock's permeability: no fracture seals wholly
     const double aperture =
         std::pow(12 * spacing * d.initial_permeability, third) +
         aperture_change * (d.porosity - d.initial_porosity) / d.initial_porosity;
-    return std::max(aperture * aperture * aperture / (12 * spacing), 1e-6 * d.rock_permeability);
+    return std::max(aperture * aperture * aperture / (12 * spacing),
+                    least_share * d.rock_permeability);
 }
 
 /// A power of the porosity above the critical one, relative to that of a reference state.
@@ -87,7 +95,8 @@ Result percolation_law(double porosity, double reference_porosity, double refere
 
 Result two_exponent_law(const Direction& d, double when_tight, double when_open) {
     if (d.porosity == 1 || d.initial_porosity <= 0) return std::nullopt;
-    const double exponent = d.porosity <= 0.1 ? when_tight : when_open;
+    constexpr double tight_porosity = 0.1;
+    const double exponent = d.porosity <= tight_porosity ? when_tight : when_open;
     return d.initial_permeability * std::pow(d.porosity / d.initial_porosity, exponent);
 }
 
@@ -107,7 +116,7 @@ Result apply(const PermeabilityLaw& law, const Direction& d) {
         case two_exponents:
             return two_exponent_law(d, law.a1, law.a2);
         case fixed_reference:
-            return percolation_law(d.porosity, 0.5, 4.3e-12, law.a1, law.a2);
+            return percolation_law(d.porosity, fixed_porosity, fixed_permeability, law.a1, law.a2);
         default:
             return std::nullopt;
     }
@@ -134,6 +143,18 @@ Permeability changed_permeability(const PermeabilityLaw& law, const PoreSpace& i
         permeability[d] = std::max(least_permeability, *result);
     }
     return permeability;
+}
+
+double capillary_scale(const PoreSpace& now, const Rock& rock) {
+    const double porosity_ratio = rock.porosity > 0 ? now.porosity / rock.porosity : 0;
+    double permeability_ratio = 0;
+    for (std::size_t d = 0; d < now.permeability.size(); ++d) {
+        const double reference = rock.permeability[d];
+        const double ratio = reference == 0 ? 1 : now.permeability[d] / reference;
+        permeability_ratio = std::max(permeability_ratio, ratio);
+    }
+    if (porosity_ratio <= 0 || permeability_ratio <= 0) return 1;
+    return std::sqrt(porosity_ratio / permeability_ratio);
 }
 
 }  // namespace quarzel::chemistry

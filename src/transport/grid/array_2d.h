@@ -8,9 +8,9 @@
 namespace quarzel::transport {
 
 /// Rows of equal length that lie together in memory. They start at zero.
-class Table {
+class Array2d {
 public:
-    Table(std::size_t rows, std::size_t columns)
+    Array2d(std::size_t rows, std::size_t columns)
         : rows_(rows), columns_(columns), values_(rows * columns) {}
 
     std::size_t rows() const { return rows_; }
