@@ -5,8 +5,6 @@
 
 #include "chemistry/stoichiometry.h"
 #include "model/units.h"
-#include "transport/grid/grid_state.h"
-#include "transport/grid/reactive_model.h"
 #include "transport/module_rules.h"
 #include "transport/solutes/liquid_flows.h"
 

@@ -3,8 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "transport/grid/grid_state.h"
-#include "transport/grid/reactive_model.h"
 #include "transport/output/debug_prints.h"
 #include "transport/restart/initial_state.h"
 #include "transport/restart/restart_file.h"

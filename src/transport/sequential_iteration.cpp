@@ -1,9 +1,5 @@
 #include "transport/sequential_iteration.h"
 
-#include "transport/grid/block_details.h"
-#include "transport/grid/grid_state.h"
-#include "transport/grid/reactive_model.h"
-
 namespace quarzel::transport {
 
 SequentialIteration::SequentialIteration(ReactiveModel model,

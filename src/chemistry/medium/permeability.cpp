@@ -1,9 +1,10 @@
+#include "chemistry/medium/permeability.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 
-#include "chemistry/medium/permeability.h"
 #include "records/error.h"
 #include "records/printer.h"
 

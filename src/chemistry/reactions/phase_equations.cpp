@@ -7,7 +7,8 @@
 namespace quarzel::chemistry {
 
 double mass_action_tolerance(const MassAction& law) {
-    return 1e-6 * std::max(1.0, std::abs(law.log_k()));
+    constexpr double relative_tolerance = 1e-6;
+    return relative_tolerance * std::max(1.0, std::abs(law.log_k()));
 }
 
 std::optional<Shortfall> mass_action_shortfall(std::string_view name, const MassAction& law,

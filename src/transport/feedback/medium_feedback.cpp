@@ -4,9 +4,6 @@
 #include <utility>
 
 #include "chemistry/medium/permeability.h"
-#include "chemistry/medium/porosity.h"
-#include "transport/grid/grid_state.h"
-#include "transport/grid/reactive_model.h"
 
 namespace quarzel::transport {
 

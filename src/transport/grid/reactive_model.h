@@ -18,7 +18,7 @@ inline constexpr double boundary_volume = 1e20;
 inline constexpr double negligible_volume = 1e-15;
 inline constexpr double negligible_porosity = 1e-10;
 
-/// It only refers to its parts, so it is small and is passed by value.
+/// The model of a run with chemistry. It only refers to its parts, and is passed by value.
 struct ReactiveModel {
     const FlowModel& flow;
     const chemistry::ChemicalSystem& system;

@@ -5,7 +5,6 @@
 
 #include "model/units.h"
 #include "records/error.h"
-#include "transport/grid/reactive_model.h"
 #include "transport/module_rules.h"
 
 namespace quarzel::transport {

@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "model/units.h"
-#include "transport/grid/grid_state.h"
-#include "transport/grid/reactive_model.h"
 #include "transport/output/debug_prints.h"
 #include "transport/reactions/gas_supply.h"
 

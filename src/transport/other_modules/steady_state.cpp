@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "transport/grid/grid_state.h"
-#include "transport/grid/reactive_model.h"
-
 namespace quarzel::transport {
 namespace {
 

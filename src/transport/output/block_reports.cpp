@@ -8,7 +8,6 @@
 #include "chemistry/medium/porosity.h"
 #include "chemistry/output/program_units.h"
 #include "records/error.h"
-#include "transport/grid/grid_state.h"
 #include "transport/other_modules/fugacity.h"
 
 namespace quarzel::transport {

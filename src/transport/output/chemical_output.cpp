@@ -1,9 +1,6 @@
 #include "transport/output/chemical_output.h"
 
 #include "chemistry/medium/porosity.h"
-#include "transport/grid/block_details.h"
-#include "transport/grid/grid_state.h"
-#include "transport/grid/reactive_model.h"
 #include "transport/output/mass_balance_report.h"
 
 namespace quarzel::transport {

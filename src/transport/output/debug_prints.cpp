@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "chemistry/medium/permeability.h"
-#include "transport/grid/grid_state.h"
-#include "transport/grid/reactive_model.h"
 #include "transport/output/numbering.h"
 
 namespace quarzel::transport {

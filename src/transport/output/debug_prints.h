@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <span>
 
-#include "chemistry/block_solver.h"
+#include "chemistry/block_problem.h"
 #include "records/printer.h"
 #include "solvers/block_matrix.h"
 #include "transport/grid/grid_state.h"

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "model/units.h"
-#include "transport/grid/grid_state.h"
-#include "transport/grid/reactive_model.h"
 
 namespace quarzel::transport {
 namespace {

@@ -6,11 +6,7 @@
 
 #include "chemistry/medium/reactive_area.h"
 #include "chemistry/output/iteration_printer.h"
-#include "chemistry/output/solver_reports.h"
 #include "chemistry/stoichiometry.h"
-#include "transport/grid/block_details.h"
-#include "transport/grid/grid_state.h"
-#include "transport/grid/reactive_model.h"
 #include "transport/module_rules.h"
 #include "transport/other_modules/fugacity.h"
 #include "transport/output/debug_prints.h"

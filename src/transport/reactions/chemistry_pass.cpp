@@ -4,9 +4,6 @@
 #include <utility>
 
 #include "transport/feedback/reaction_sources.h"
-#include "transport/grid/block_details.h"
-#include "transport/grid/grid_state.h"
-#include "transport/grid/reactive_model.h"
 
 namespace quarzel::transport {
 namespace {

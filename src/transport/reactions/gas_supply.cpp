@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "model/units.h"
-#include "transport/grid/grid_state.h"
-#include "transport/grid/reactive_model.h"
 #include "transport/module_rules.h"
 
 namespace quarzel::transport {

@@ -4,7 +4,6 @@
 #include "chemistry/reactions/surface_complexation.h"
 #include "chemistry/water_solver.h"
 #include "records/error.h"
-#include "transport/grid/reactive_model.h"
 
 namespace quarzel::transport {
 

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "transport/grid/grid_state.h"
-#include "transport/grid/reactive_model.h"
 #include "transport/reactions/gas_supply.h"
 #include "transport/restart/block_rebuilder.h"
 #include "transport/restart/restart_file.h"

@@ -4,8 +4,6 @@
 #include <optional>
 
 #include "model/units.h"
-#include "transport/grid/grid_state.h"
-#include "transport/grid/reactive_model.h"
 #include "transport/solutes/liquid_flows.h"
 
 namespace quarzel::transport {

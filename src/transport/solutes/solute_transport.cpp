@@ -1,8 +1,6 @@
 #include "transport/solutes/solute_transport.h"
 
 #include "model/units.h"
-#include "transport/grid/grid_state.h"
-#include "transport/grid/reactive_model.h"
 #include "transport/output/debug_prints.h"
 #include "transport/solutes/liquid_flows.h"
 #include "transport/solutes/sorption_and_decay.h"

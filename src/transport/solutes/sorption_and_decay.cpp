@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "model/units.h"
-#include "transport/grid/grid_state.h"
-#include "transport/grid/reactive_model.h"
 
 namespace quarzel::transport {
 namespace {

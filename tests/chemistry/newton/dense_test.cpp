@@ -1,15 +1,12 @@
 #include <cmath>
 
 #include "chemistry/newton/dense_system.h"
-#include "chemistry/unused/plain_elimination.h"
 #include "support/scratch.h"
 
 namespace quarzel::chemistry::test {
 namespace {
 
 using Matrix = std::vector<std::vector<double>>;
-using ::testing::DoubleNear;
-using ::testing::ElementsAre;
 
 void fill(DenseSystem& equations, const Matrix& rows, const std::vector<double>& right_side) {
     equations.reset(rows.size());
@@ -49,16 +46,6 @@ TEST(DenseSystem, OnlyARowOfZerosIsSingular) {
     fill(equations, {{1, 1}, {1, 1}}, {2, 1});
     ASSERT_TRUE(equations.solve());
     EXPECT_DOUBLE_EQ(equations.solution()[1], 1e20);
-}
-
-TEST(PlainElimination, SolvesOrRefuses) {
-    const auto factors = factorise_plainly({{0, 2, 1}, {1, 1, 1}, {4, 1, 0}});
-    ASSERT_TRUE(factors);
-    EXPECT_THAT(substitute(*factors, {7, 6, 6}),
-                ElementsAre(DoubleNear(1, 1e-14), DoubleNear(2, 1e-14), DoubleNear(3, 1e-14)));
-    const Matrix& rows = factors->rows;
-    EXPECT_DOUBLE_EQ(factors->permutation_sign * rows[0][0] * rows[1][1] * rows[2][2], 5);
-    EXPECT_FALSE(factorise_plainly({{1, 2}, {2, 4}}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
+#include "chemistry/other_modules/zero_pivot_report.h"
 #include "chemistry/output/iteration_printer.h"
 #include "chemistry/output/solver_reports.h"
 #include "chemistry/support/small_systems.h"
-#include "chemistry/unused/zero_pivot_report.h"
 #include "support/scratch.h"
 
 namespace quarzel::chemistry::test {

@@ -1,4 +1,4 @@
-#include "chemistry/unused/zero_pivot_report.h"
+#include "chemistry/other_modules/zero_pivot_report.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
-#include "transport/unused/compact_plots.h"
+#include "transport/other_modules/compact_plots.h"
 
 #include <cmath>
 #include <string>
 
 #include "model/units.h"
 #include "transport/module_rules.h"
-#include "transport/other_modules/general_tables.h"
+#include "transport/output/plots/columns.h"
 #include "transport/output/plots/headings.h"
 
 namespace quarzel::transport {

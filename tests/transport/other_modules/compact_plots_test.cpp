@@ -1,4 +1,4 @@
-#include "transport/unused/compact_plots.h"
+#include "transport/other_modules/compact_plots.h"
 
 #include "transport/support/sample_blocks.h"
 

@@ -1,4 +1,4 @@
-#include "chemistry/unused/plain_elimination.h"
+#include "chemistry/other_modules/plain_elimination.h"
 
 #include <cmath>
 #include <utility>

@@ -2,11 +2,11 @@
 #include <cmath>
 #include <vector>
 
+#include "transport/other_modules/close_blocks.h"
+#include "transport/other_modules/co2_inventory.h"
+#include "transport/other_modules/gas_residuals.h"
+#include "transport/other_modules/volume_ratio.h"
 #include "transport/support/column.h"
-#include "transport/unused/close_blocks.h"
-#include "transport/unused/co2_inventory.h"
-#include "transport/unused/gas_residuals.h"
-#include "transport/unused/volume_ratio.h"
 
 namespace quarzel::test {
 namespace {

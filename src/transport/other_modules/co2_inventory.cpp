@@ -1,9 +1,7 @@
-#include "transport/unused/co2_inventory.h"
+#include "transport/other_modules/co2_inventory.h"
 
 #include <span>
 #include <vector>
-
-#include "transport/grid/grid_state.h"
 
 namespace quarzel::transport {
 
