@@ -75,9 +75,9 @@ TEST(IncompleteLu, IsTheScalarFactorisation) {
             Numbers t = operand;
             factors.solve_forward(times(m, x), operand);
             EXPECT_NEAR(factors.backward_norm(operand, INFINITY, z), norm(x), 1e-12);
-            dense::with_block_size(size, [&](auto n) {
-                const LaneVector<n> rows(operand);
-                SplitProduct<n>(factors, std::span(z), std::span(t))
+            with_lanes(size, [&]<typename Row>(const Row&) {
+                const LaneVector<Row> rows(operand);
+                SplitProduct<Row>(factors, std::span(z), std::span(t))
                     .multiply([&](std::size_t i) { return rows[i]; },
                               [&](std::size_t i, const auto& product) { rows.set(i, product); });
             });
@@ -85,6 +85,19 @@ TEST(IncompleteLu, IsTheScalarFactorisation) {
             EXPECT_THAT(times(m, y), near(times(dense_copy(matrix), x), 1e-12));
         }
     }
+}
+
+// A processor runs only one of the two kinds of register in the other tests.
+TEST(Lanes, GiveTheSameBitsInEitherKindOfRegister) {
+    const Numbers given = some_solution(10);
+    const auto compute = [&]<typename Row>(const Row&) {
+        const auto block = LaneBlock<Row>::load(given.data());
+        const Row x = Row::of(&given[4]);
+        Numbers result(Row::width);
+        (0.3 * block.times(x) * x - (x + Row::load(given.data()))).store(result.data());
+        return result;
+    };
+    EXPECT_EQ(compute(Lanes<3, RegisterPair>{}), compute(Lanes<3, WideRegister>{}));
 }
 
 TEST(IncompleteLu, LosesNothingToATinyDiagonalEntry) {

@@ -6,7 +6,6 @@
 #include <numeric>
 
 #include "solvers/dense.h"
-#include "solvers/ilu/wide_registers.h"
 #include "solvers/vectors.h"
 
 namespace quarzel::solvers {
@@ -31,18 +30,12 @@ std::vector<Index> sweep_order(const Pattern& pattern) {
     return order;
 }
 
-/// Calls the action with the block size as a compile-time constant, in wide registers.
-template <typename Action>
-auto with_lanes(std::size_t block_size, const Action& action) {
-    return dense::with_block_size(
-        block_size, [&](auto size) { return with_wide_registers([&] { return action(size); }); });
-}
-
 }  // namespace
 
-template <std::size_t N>
+template <typename Row>
 struct IncompleteLu::Kernels {
-    static constexpr std::size_t area = N * N;
+    static constexpr std::size_t n = Row::size;
+    static constexpr std::size_t area = Row::area;
 
     static std::optional<std::size_t> factorise(IncompleteLu& lu, const BlockMatrix& matrix) {
         const Pattern& pattern = matrix.pattern();
@@ -54,14 +47,14 @@ struct IncompleteLu::Kernels {
             const double* const reduced = lu.has_rings() ? reduce_rings(lu, turn, blocks) : given;
 
             const double* const own = matrix.diagonal(row).values;
-            const auto inverse = dense::inverse<N>(pivot(lu, turn, own, reduced));
+            const auto inverse = dense::inverse<n>(pivot(lu, turn, own, reduced));
             if (!inverse) return row;
-            const LaneBlock<N> scale(*inverse);
+            const LaneBlock<Row> scale(*inverse);
             scale.store(&lu.inverse_pivots_[turn * area]);
             lu.lower_.fill_row(turn, scale, reduced);
             lu.upper_.fill_row(turn, scale, reduced);
 
-            (LaneBlock<N>::diagonal(2) - scale * own).store(&lu.excess_[turn * area]);
+            (LaneBlock<Row>::diagonal(2) - scale * own).store(&lu.excess_[turn * area]);
             if (lu.has_rings()) {
                 add_multiple(Output(lu.row_in_work_).first(blocks.size()), -1, blocks);
                 lu.ring_excess_.fill_row(turn, scale, lu.row_in_work_.data());
@@ -77,7 +70,7 @@ struct IncompleteLu::Kernels {
         for (std::size_t k = lu.ring_start_[turn]; k < lu.ring_start_[turn + 1]; ++k) {
             const Ring& ring = lu.rings_[k];
             auto target = dense::load<area>(work, ring.target);
-            dense::subtract(target, dense::product<N>(work + ring.source * area,
+            dense::subtract(target, dense::product<n>(work + ring.source * area,
                                                       &lu.upper_.blocks[ring.upper * area]));
             dense::store(target, work, ring.target);
         }
@@ -85,58 +78,58 @@ struct IncompleteLu::Kernels {
     }
 
     /// D: the row's own block, after the earlier rows have been eliminated from it.
-    static dense::Matrix<N> pivot(const IncompleteLu& lu, std::size_t turn, const double* own,
+    static dense::Matrix<n> pivot(const IncompleteLu& lu, std::size_t turn, const double* own,
                                   const double* reduced) {
-        LaneBlock<N> block(dense::load<area>(own, 0));
+        LaneBlock<Row> block(dense::load<area>(own, 0));
         for (std::size_t k = lu.lower_.start[turn]; k < lu.lower_.start[turn + 1]; ++k) {
-            block -= LaneBlock<N>::load(reduced + lu.lower_.place[k] * area) *
+            block -= LaneBlock<Row>::load(reduced + lu.lower_.place[k] * area) *
                                 &lu.upper_.blocks[lu.mirror_[k] * area];
         }
         return block.numbers();
     }
 
-    static void forward(const IncompleteLu& lu, Input b, LaneVector<N> y) {
+    static void forward(const IncompleteLu& lu, Input b, LaneVector<Row> y) {
         for (std::size_t turn = 0; turn < lu.order_.size(); ++turn) {
             const auto scaled =
-                LaneBlock<N>::load(&lu.inverse_pivots_[turn * area]).times(&b[lu.order_[turn] * N]);
+                LaneBlock<Row>::load(&lu.inverse_pivots_[turn * area]).times(&b[lu.order_[turn] * n]);
             y.set(turn, lu.lower_.subtract_row(scaled, turn, y));
         }
     }
 
-    static void backward(const IncompleteLu& lu, LaneVector<N> y, Output x) {
+    static void backward(const IncompleteLu& lu, LaneVector<Row> y, Output x) {
         for (std::size_t turn = lu.order_.size(); turn-- > 0;) {
-            const Lanes<N> value = lu.upper_.subtract_row(y[turn], turn, y);
+            const Row value = lu.upper_.subtract_row(y[turn], turn, y);
             y.set(turn, value);
-            for (std::size_t i = 0; i < N; ++i) x[lu.order_[turn] * N + i] = value[i];
+            for (std::size_t i = 0; i < n; ++i) x[lu.order_[turn] * n + i] = value[i];
         }
     }
 
-    static double backward_norm(const IncompleteLu& lu, LaneVector<N> y, double enough,
-                                LaneVector<N> z) {
+    static double backward_norm(const IncompleteLu& lu, LaneVector<Row> y, double enough,
+                                LaneVector<Row> z) {
         double squares = 0;
         for (std::size_t turn = lu.order_.size(); turn-- > 0 && squares <= enough * enough;) {
-            const Lanes<N> value = lu.upper_.subtract_row(y[turn], turn, z);
+            const Row value = lu.upper_.subtract_row(y[turn], turn, z);
             z.set(turn, value);
             squares += (value * value).sum();
         }
         return std::sqrt(squares);
     }
 
-    static void backward_transposed(const IncompleteLu& lu, LaneVector<N> y) {
+    static void backward_transposed(const IncompleteLu& lu, LaneVector<Row> y) {
         for (std::size_t turn = 0; turn < lu.order_.size(); ++turn) {
             lu.upper_.subtract_transposed_row(turn, y);
         }
     }
 
-    static void solve_transposed(const IncompleteLu& lu, Input b, LaneVector<N> y, Output x) {
+    static void solve_transposed(const IncompleteLu& lu, Input b, LaneVector<Row> y, Output x) {
         for (std::size_t turn = 0; turn < lu.order_.size(); ++turn) {
-            std::copy_n(&b[lu.order_[turn] * N], N, y.address(turn));
+            std::copy_n(&b[lu.order_[turn] * n], n, y.address(turn));
         }
         backward_transposed(lu, y);
         for (std::size_t turn = lu.order_.size(); turn-- > 0;) {
             lu.lower_.subtract_transposed_row(turn, y);
             const double* const inverse_pivot = &lu.inverse_pivots_[turn * area];
-            dense::store(dense::transposed_times<N>(inverse_pivot, y.address(turn)), x.data(),
+            dense::store(dense::transposed_times<n>(inverse_pivot, y.address(turn)), x.data(),
                          lu.order_[turn]);
         }
     }
@@ -209,7 +202,7 @@ void IncompleteLu::plan_row(std::span<const Index> columns, Index turn,
 
 std::optional<std::size_t> IncompleteLu::factorise(const BlockMatrix& matrix) {
     return with_lanes(block_size_,
-                      [&](auto size) { return Kernels<size>::factorise(*this, matrix); });
+                      [&]<typename Row>(const Row&) { return Kernels<Row>::factorise(*this, matrix); });
 }
 
 void IncompleteLu::solve(Input b, Output x) {
@@ -219,24 +212,24 @@ void IncompleteLu::solve(Input b, Output x) {
 
 void IncompleteLu::solve_transposed(Input b, Output x) {
     const SweepVector y = vector_in_work_;
-    with_lanes(block_size_, [&](auto size) { Kernels<size>::solve_transposed(*this, b, y, x); });
+    with_lanes(block_size_, [&]<typename Row>(const Row&) { Kernels<Row>::solve_transposed(*this, b, y, x); });
 }
 
 void IncompleteLu::solve_forward(Input b, SweepVector y) const {
-    with_lanes(block_size_, [&](auto size) { Kernels<size>::forward(*this, b, y); });
+    with_lanes(block_size_, [&]<typename Row>(const Row&) { Kernels<Row>::forward(*this, b, y); });
 }
 
 void IncompleteLu::solve_backward(SweepVector y, Output x) const {
-    with_lanes(block_size_, [&](auto size) { Kernels<size>::backward(*this, y, x); });
+    with_lanes(block_size_, [&]<typename Row>(const Row&) { Kernels<Row>::backward(*this, y, x); });
 }
 
 void IncompleteLu::solve_backward_transposed(SweepVector y) const {
-    with_lanes(block_size_, [&](auto size) { Kernels<size>::backward_transposed(*this, y); });
+    with_lanes(block_size_, [&]<typename Row>(const Row&) { Kernels<Row>::backward_transposed(*this, y); });
 }
 
 double IncompleteLu::backward_norm(SweepVector y, double enough, SweepVector z) const {
     return with_lanes(block_size_,
-                      [&](auto size) { return Kernels<size>::backward_norm(*this, y, enough, z); });
+                      [&]<typename Row>(const Row&) { return Kernels<Row>::backward_norm(*this, y, enough, z); });
 }
 
 }  // namespace quarzel::solvers

@@ -48,9 +48,9 @@ public:
     double backward_norm(SweepVector y, double enough, SweepVector z) const;
 
 private:
-    template <std::size_t N>
+    template <typename Row>
     friend class SplitProduct;
-    template <std::size_t N>
+    template <typename Row>
     struct Kernels;
 
     using Index = Pattern::Index;

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "solvers/dense.h"
+#include "solvers/ilu/registers.h"
 
 namespace quarzel::solvers {
 
@@ -18,14 +19,16 @@ constexpr std::size_t padded_size(std::size_t block_size) {
     return block_size == 3 ? 4 : block_size;
 }
 
-template <std::size_t N>
+template <std::size_t N, typename Register>
 class Lanes {
 public:
+    static constexpr std::size_t size = N;
+    static constexpr std::size_t area = N * N;  // of a block
     static constexpr std::size_t width = padded_size(N);
 
     Lanes() = default;
     /// Not the default, so that a value is passed in the same way by functions compiled with and
-    /// without AVX.
+    /// without AVX2.
     Lanes(const Lanes& other) : values_(other.values_) {}
     Lanes& operator=(const Lanes&) = default;
 
@@ -35,13 +38,17 @@ public:
         return load(x);
     }
     static Lanes load(const double* from) {
-        Lanes result;
-        std::memcpy(&result.values_, from, sizeof(Register));
-        return result;
+        // Each is the form that compilers turn into plain loads of those registers.
+        if constexpr (std::is_same_v<Register, RegisterPair>) {
+            return Lanes(Register{from[0], from[1], from[2], from[3]});
+        } else {
+            Lanes result;
+            std::memcpy(&result.values_, from, sizeof(Register));
+            return result;
+        }
     }
     void store(double* to) const {
-        // Not memcpy, after which the compiler would fetch every pointer of a loop again.
-        reinterpret_cast<Stored*>(to)->values = values_;
+        for (std::size_t lane = 0; lane < width; ++lane) to[lane] = (*this)[lane];
     }
 
     double operator[](std::size_t lane) const {
@@ -58,71 +65,66 @@ public:
         return total;
     }
 
-    void operator+=(const Lanes& term) { values_ += term.values_; }
-    void operator-=(const Lanes& term) { values_ -= term.values_; }
+    void operator+=(const Lanes& term) { values_ = values_ + term.values_; }
+    void operator-=(const Lanes& term) { values_ = values_ - term.values_; }
     friend Lanes operator+(const Lanes& a, const Lanes& b) { return Lanes(a.values_ + b.values_); }
     friend Lanes operator-(const Lanes& a, const Lanes& b) { return Lanes(a.values_ - b.values_); }
     friend Lanes operator*(const Lanes& a, const Lanes& b) { return Lanes(a.values_ * b.values_); }
-    friend Lanes operator*(double factor, const Lanes& a) { return Lanes(factor * a.values_); }
+    friend Lanes operator*(double factor, const Lanes& a) { return Lanes(a.values_ * factor); }
 
 private:
-    using FourDoubles [[gnu::vector_size(4 * sizeof(double))]] = double;
-    using Register = std::conditional_t<N == 1, double, FourDoubles>;
-
-    struct [[gnu::packed]] Stored {
-        Register values;
-    };
-
     explicit Lanes(const Register& values) : values_(values) {}
 
     Register values_{};
 };
 
 /// A block, by columns.
-template <std::size_t N>
+template <typename Row>
 class LaneBlock {
+    static constexpr std::size_t n = Row::size;
+
 public:
-    explicit LaneBlock(const dense::Matrix<N>& numbers) {
-        for (std::size_t j = 0; j < N; ++j) columns_[j] = Lanes<N>::of(&numbers[j * N]);
+    explicit LaneBlock(const dense::Matrix<n>& numbers) {
+        for (std::size_t j = 0; j < n; ++j) columns_[j] = Row::of(&numbers[j * n]);
     }
     static LaneBlock diagonal(double value) {
-        dense::Matrix<N> numbers{};
-        for (std::size_t i = 0; i < N; ++i) numbers[i * N + i] = value;
+        dense::Matrix<n> numbers{};
+        for (std::size_t i = 0; i < n; ++i) numbers[i * n + i] = value;
         return LaneBlock(numbers);
     }
 
-    /// In memory a block is not padded, so with N = 3 these two also touch the number after it.
+    /// In memory a block is not padded, so with three rows these two also touch the number after it.
     static LaneBlock load(const double* from) {
         LaneBlock block;
-        for (std::size_t j = 0; j < N; ++j) block.columns_[j] = Lanes<N>::load(from + j * N);
+        for (std::size_t j = 0; j < n; ++j) block.columns_[j] = Row::load(from + j * n);
         return block;
     }
     void store(double* to) const {
-        for (std::size_t j = 0; j < N; ++j) columns_[j].store(to + j * N);
+        for (std::size_t j = 0; j < n; ++j) columns_[j].store(to + j * n);
     }
 
-    dense::Matrix<N> numbers() const {
-        dense::Matrix<N> result;
-        for (std::size_t j = 0; j < N; ++j) {
-            for (std::size_t i = 0; i < N; ++i) result[j * N + i] = columns_[j][i];
+    dense::Matrix<n> numbers() const {
+        dense::Matrix<n> result;
+        for (std::size_t j = 0; j < n; ++j) {
+            for (std::size_t i = 0; i < n; ++i) result[j * n + i] = columns_[j][i];
         }
         return result;
     }
 
     template <typename Vector>
-    Lanes<N> times(const Vector& x) const {
-        Lanes<N> sum = x[0] * columns_[0];
-        for (std::size_t j = 1; j < N; ++j) sum += x[j] * columns_[j];
+    Row times(const Vector& x) const {
+        Row sum = x[0] * columns_[0];
+        for (std::size_t j = 1; j < n; ++j) sum += x[j] * columns_[j];
         return sum;
     }
 
     friend LaneBlock operator*(const LaneBlock& a, const double* block) {
         LaneBlock result;
-        for (std::size_t j = 0; j < N; ++j) result.columns_[j] = a.times(block + j * N);
+        for (std::size_t j = 0; j < n; ++j) result.columns_[j] = a.times(block + j * n);
         return result;
     }
     void operator-=(const LaneBlock& term) {
-        for (std::size_t j = 0; j < N; ++j) columns_[j] -= term.columns_[j];
+        for (std::size_t j = 0; j < n; ++j) columns_[j] -= term.columns_[j];
     }
     friend LaneBlock operator-(const LaneBlock& a, const LaneBlock& b) {
         LaneBlock result = a;
@@ -133,21 +135,33 @@ public:
 private:
     LaneBlock() = default;
 
-    std::array<Lanes<N>, N> columns_;
+    std::array<Row, n> columns_;
 };
 
 /// A view of a vector of padded block rows.
-template <std::size_t N>
+template <typename Row>
 class LaneVector {
 public:
     LaneVector(std::span<double> numbers) : numbers_(numbers.data()) {}
 
-    Lanes<N> operator[](std::size_t row) const { return Lanes<N>::load(address(row)); }
-    void set(std::size_t row, const Lanes<N>& value) const { value.store(address(row)); }
-    double* address(std::size_t row) const { return numbers_ + row * Lanes<N>::width; }
+    Row operator[](std::size_t row) const { return Row::load(address(row)); }
+    void set(std::size_t row, const Row& value) const { value.store(address(row)); }
+    double* address(std::size_t row) const { return numbers_ + row * Row::width; }
 
 private:
     double* numbers_;
 };
+
+/// Calls the action with zeros of the type of Lanes that suits the block size and the processor.
+template <typename Action>
+auto with_lanes(std::size_t block_size, const Action& action) {
+    return dense::with_block_size(block_size, [&]<std::size_t N>(std::integral_constant<std::size_t, N>) {
+        if constexpr (N == 1) {
+            return action(Lanes<1, double>{});
+        } else {
+            return with_best_registers([&]<typename Register>(std::type_identity<Register>) { return action(Lanes<N, Register>{}); });
+        }
+    });
+}
 
 }  // namespace quarzel::solvers

@@ -20,30 +20,30 @@ struct SweepMatrix {
     std::vector<double> blocks;   // and one number more, for LaneBlock
 
     /// Sets a row to `scale` times the blocks in its places. Rows must be filled in ascending order.
-    template <std::size_t N>
-    void fill_row(std::size_t row, const LaneBlock<N>& scale, const double* by_place) {
+    template <typename Row>
+    void fill_row(std::size_t row, const LaneBlock<Row>& scale, const double* by_place) {
         for (std::size_t k = start[row]; k < start[row + 1]; ++k) {
-            (scale * (by_place + place[k] * N * N)).store(&blocks[k * N * N]);
+            (scale * (by_place + place[k] * Row::area)).store(&blocks[k * Row::area]);
         }
     }
 
     /// `sum` less one row of this matrix times x.
-    template <std::size_t N>
-    Lanes<N> subtract_row(Lanes<N> sum, std::size_t row, LaneVector<N> x) const {
+    template <typename Row>
+    Row subtract_row(Row sum, std::size_t row, LaneVector<Row> x) const {
         const double* const values = blocks.data();
         const Index* const columns = column.data();
         for (std::size_t k = start[row]; k < start[row + 1]; ++k) {
-            sum -= LaneBlock<N>::load(values + k * N * N).times(x[columns[k]]);
+            sum -= LaneBlock<Row>::load(values + k * Row::area).times(x[columns[k]]);
         }
         return sum;
     }
 
     /// x -= transpose(one row of this matrix) times that row of x
-    template <std::size_t N>
-    void subtract_transposed_row(std::size_t row, LaneVector<N> x) const {
+    template <typename Row>
+    void subtract_transposed_row(std::size_t row, LaneVector<Row> x) const {
         for (std::size_t k = start[row]; k < start[row + 1]; ++k) {
-            const auto term = dense::transposed_times<N>(&blocks[k * N * N], x.address(row));
-            for (std::size_t i = 0; i < N; ++i) x.address(column[k])[i] -= term[i];
+            const auto term = dense::transposed_times<Row::size>(&blocks[k * Row::area], x.address(row));
+            for (std::size_t i = 0; i < Row::size; ++i) x.address(column[k])[i] -= term[i];
         }
     }
 };

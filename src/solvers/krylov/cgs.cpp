@@ -7,7 +7,6 @@
 #include <tuple>
 
 #include "solvers/ilu/split_product.h"
-#include "solvers/ilu/wide_registers.h"
 #include "solvers/krylov/krylov.h"
 
 namespace quarzel::solvers {
@@ -16,42 +15,42 @@ namespace {
 constexpr double unbounded = std::numeric_limits<double>::infinity();
 
 /// The sweep vectors of a solve, and the two passes over them that make an iteration.
-template <std::size_t N>
+template <typename Row>
 struct Recurrences {
-    LaneVector<N> x;
-    LaneVector<N> r;
-    LaneVector<N> shadow;
-    LaneVector<N> p;
-    LaneVector<N> q;  // holds u between the two passes
-    SplitProduct<N> v;
+    LaneVector<Row> x;
+    LaneVector<Row> r;
+    LaneVector<Row> shadow;
+    LaneVector<Row> p;
+    LaneVector<Row> q;  // holds u between the two passes
+    SplitProduct<Row> v;
 
     /// u = r + beta q, p = u + beta (q + beta p), v = A p. Returns sigma = shadow . v
     double turn_direction(double beta) const {
-        Lanes<N> sigma;
+        Row sigma;
         v.multiply(
             [&](std::size_t i) {
-                const Lanes<N> u = r[i] + beta * q[i];
-                const Lanes<N> direction = u + beta * (q[i] + beta * p[i]);
+                const Row u = r[i] + beta * q[i];
+                const Row direction = u + beta * (q[i] + beta * p[i]);
                 q.set(i, u);
                 p.set(i, direction);
                 return direction;
             },
-            [&](std::size_t i, const Lanes<N>& product) { sigma += shadow[i] * product; });
+            [&](std::size_t i, const Row& product) { sigma += shadow[i] * product; });
         return sigma.sum();
     }
 
     /// q = u - alpha v, x += alpha (u + q), r -= alpha A (u + q). Returns rho = shadow . r
     double advance(double alpha) const {
-        Lanes<N> rho;
+        Row rho;
         v.multiply(
             [&](std::size_t i) {
-                const Lanes<N> u = q[i];
+                const Row u = q[i];
                 q.set(i, u - alpha * v[i]);
-                const Lanes<N> step = alpha * (u + q[i]);
+                const Row step = alpha * (u + q[i]);
                 x.set(i, x[i] + step);
                 return step;
             },
-            [&](std::size_t i, const Lanes<N>& product) {
+            [&](std::size_t i, const Row& product) {
                 r.set(i, r[i] - product);
                 rho += shadow[i] * r[i];
             });
@@ -61,8 +60,8 @@ struct Recurrences {
 
 /// `error_of(enough)` is the error estimate, or a lower bound of it that exceeds `enough`. Only a
 /// result that has converged comes with its error.
-template <std::size_t N, typename Estimate>
-KrylovResult iterate(const KrylovProblem& problem, const Recurrences<N>& vectors, double rho,
+template <typename Row, typename Estimate>
+KrylovResult iterate(const KrylovProblem& problem, const Recurrences<Row>& vectors, double rho,
                      const Estimate& error_of) {
     // To go on, it is enough to know that the residual is clearly too large.
     const double too_large = problem.trace.is_printed() ? unbounded : 2 * problem.rule.tolerance;
@@ -72,12 +71,12 @@ KrylovResult iterate(const KrylovProblem& problem, const Recurrences<N>& vectors
     for (int k = 1; k <= problem.rule.max_iterations; ++k) {
         if (std::abs(previous_rho) < breakdown_threshold) return {ResultCode::rho_breakdown, k};
         const double beta = k == 1 ? 0 : rho / previous_rho;
-        const double sigma = with_wide_registers([=] { return vectors.turn_direction(beta); });
+        const double sigma = vectors.turn_direction(beta);
         if (std::abs(sigma) < breakdown_threshold) return {ResultCode::step_breakdown, k};
 
         const double alpha = rho / sigma;
         previous_rho = rho;
-        rho = with_wide_registers([=] { return vectors.advance(alpha); });
+        rho = vectors.advance(alpha);
         const double error = error_of(too_large);
         problem.trace.cgs(k, error, alpha, beta);
         if (const auto result = problem.verdict(k, error)) return *result;
@@ -101,8 +100,8 @@ KrylovResult solve_by_cgs(const KrylovProblem& problem) {
         return factors.backward_norm(r, enough * reference, z) / reference;
     };
 
-    KrylovResult result = dense::with_block_size(problem.matrix.block_size(), [&](auto size) {
-        const Recurrences<size> recurrences{x, r, shadow, p, q, {factors, z, t}};
+    KrylovResult result = with_lanes(problem.matrix.block_size(), [&]<typename Row>(const Row&) {
+        const Recurrences<Row> recurrences{x, r, shadow, p, q, {factors, z, t}};
         return iterate(problem, recurrences, reference * reference, error_of);
     });
     if (result.code != ResultCode::converged) result.error = error_of(unbounded);
