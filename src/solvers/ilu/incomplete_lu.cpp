@@ -83,15 +83,15 @@ struct IncompleteLu::Kernels {
         LaneBlock<Row> block(dense::load<area>(own, 0));
         for (std::size_t k = lu.lower_.start[turn]; k < lu.lower_.start[turn + 1]; ++k) {
             block -= LaneBlock<Row>::load(reduced + lu.lower_.place[k] * area) *
-                                &lu.upper_.blocks[lu.mirror_[k] * area];
+                     &lu.upper_.blocks[lu.mirror_[k] * area];
         }
         return block.numbers();
     }
 
     static void forward(const IncompleteLu& lu, Input b, LaneVector<Row> y) {
         for (std::size_t turn = 0; turn < lu.order_.size(); ++turn) {
-            const auto scaled =
-                LaneBlock<Row>::load(&lu.inverse_pivots_[turn * area]).times(&b[lu.order_[turn] * n]);
+            const auto scaled = LaneBlock<Row>::load(&lu.inverse_pivots_[turn * area])
+                                    .times(&b[lu.order_[turn] * n]);
             y.set(turn, lu.lower_.subtract_row(scaled, turn, y));
         }
     }
@@ -201,8 +201,9 @@ void IncompleteLu::plan_row(std::span<const Index> columns, Index turn,
 }
 
 std::optional<std::size_t> IncompleteLu::factorise(const BlockMatrix& matrix) {
-    return with_lanes(block_size_,
-                      [&]<typename Row>(const Row&) { return Kernels<Row>::factorise(*this, matrix); });
+    return with_lanes(block_size_, [&]<typename Row>(const Row&) {
+        return Kernels<Row>::factorise(*this, matrix);
+    });
 }
 
 void IncompleteLu::solve(Input b, Output x) {
@@ -212,7 +213,8 @@ void IncompleteLu::solve(Input b, Output x) {
 
 void IncompleteLu::solve_transposed(Input b, Output x) {
     const SweepVector y = vector_in_work_;
-    with_lanes(block_size_, [&]<typename Row>(const Row&) { Kernels<Row>::solve_transposed(*this, b, y, x); });
+    with_lanes(block_size_,
+               [&]<typename Row>(const Row&) { Kernels<Row>::solve_transposed(*this, b, y, x); });
 }
 
 void IncompleteLu::solve_forward(Input b, SweepVector y) const {
@@ -224,12 +226,14 @@ void IncompleteLu::solve_backward(SweepVector y, Output x) const {
 }
 
 void IncompleteLu::solve_backward_transposed(SweepVector y) const {
-    with_lanes(block_size_, [&]<typename Row>(const Row&) { Kernels<Row>::backward_transposed(*this, y); });
+    with_lanes(block_size_,
+               [&]<typename Row>(const Row&) { Kernels<Row>::backward_transposed(*this, y); });
 }
 
 double IncompleteLu::backward_norm(SweepVector y, double enough, SweepVector z) const {
-    return with_lanes(block_size_,
-                      [&]<typename Row>(const Row&) { return Kernels<Row>::backward_norm(*this, y, enough, z); });
+    return with_lanes(block_size_, [&]<typename Row>(const Row&) {
+        return Kernels<Row>::backward_norm(*this, y, enough, z);
+    });
 }
 
 }  // namespace quarzel::solvers

@@ -93,7 +93,8 @@ public:
         return LaneBlock(numbers);
     }
 
-    /// In memory a block is not padded, so with three rows these two also touch the number after it.
+    /// In memory a block is not padded, so with three rows these two also touch the number after
+    /// it.
     static LaneBlock load(const double* from) {
         LaneBlock block;
         for (std::size_t j = 0; j < n; ++j) block.columns_[j] = Row::load(from + j * n);
@@ -155,13 +156,16 @@ private:
 /// Calls the action with zeros of the type of Lanes that suits the block size and the processor.
 template <typename Action>
 auto with_lanes(std::size_t block_size, const Action& action) {
-    return dense::with_block_size(block_size, [&]<std::size_t N>(std::integral_constant<std::size_t, N>) {
-        if constexpr (N == 1) {
-            return action(Lanes<1, double>{});
-        } else {
-            return with_best_registers([&]<typename Register>(std::type_identity<Register>) { return action(Lanes<N, Register>{}); });
-        }
-    });
+    return dense::with_block_size(
+        block_size, [&]<std::size_t N>(std::integral_constant<std::size_t, N>) {
+            if constexpr (N == 1) {
+                return action(Lanes<1, double>{});
+            } else {
+                return with_best_registers([&]<typename Register>(std::type_identity<Register>) {
+                    return action(Lanes<N, Register>{});
+                });
+            }
+        });
 }
 
 }  // namespace quarzel::solvers

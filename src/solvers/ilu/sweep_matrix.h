@@ -19,7 +19,8 @@ struct SweepMatrix {
     std::vector<Index> place;     // by block: its place in the row of the factorised matrix
     std::vector<double> blocks;   // and one number more, for LaneBlock
 
-    /// Sets a row to `scale` times the blocks in its places. Rows must be filled in ascending order.
+    /// Sets a row to `scale` times the blocks in its places. Rows must be filled in ascending
+    /// order.
     template <typename Row>
     void fill_row(std::size_t row, const LaneBlock<Row>& scale, const double* by_place) {
         for (std::size_t k = start[row]; k < start[row + 1]; ++k) {
@@ -42,7 +43,8 @@ struct SweepMatrix {
     template <typename Row>
     void subtract_transposed_row(std::size_t row, LaneVector<Row> x) const {
         for (std::size_t k = start[row]; k < start[row + 1]; ++k) {
-            const auto term = dense::transposed_times<Row::size>(&blocks[k * Row::area], x.address(row));
+            const auto term =
+                dense::transposed_times<Row::size>(&blocks[k * Row::area], x.address(row));
             for (std::size_t i = 0; i < Row::size; ++i) x.address(column[k])[i] -= term[i];
         }
     }
