@@ -47,7 +47,8 @@ check-format:
 tidy: configure
 	@tools/install-packages clang-tidy
 	@find src -name '*.cpp' | xargs -P $(JOBS) -n 1 \
-		clang-tidy -p $(BUILD) --quiet --extra-arg=-Wno-unknown-warning-option
+		clang-tidy -p $(BUILD) --quiet --extra-arg=-Wno-unknown-warning-option \
+		--extra-arg=-fno-caret-diagnostics
 
 clean:
 	rm -rf $(BUILD)
