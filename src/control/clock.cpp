@@ -8,7 +8,6 @@
 namespace quarzel::control {
 namespace {
 
-constexpr int unlimited_steps = 9999;
 constexpr int max_iteration_count = 9'999'999;
 
 /// Ends the span on the target if it reaches it. A span that falls short by no more than the
@@ -27,7 +26,7 @@ Clock::Clock(const TimeOptions& options, Progress progress, Stopwatch wall)
 
 bool Clock::finished() const {
     return stop_requested_ || (options_.end && progress_.time >= *options_.end) ||
-           (options_.max_steps < unlimited_steps && steps_of_this_run_ >= options_.max_steps) ||
+           (options_.max_steps < unlimited_count && steps_of_this_run_ >= options_.max_steps) ||
            (options_.max_wall_seconds != 0 && wall_.whole_seconds() > options_.max_wall_seconds);
 }
 

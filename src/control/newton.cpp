@@ -17,9 +17,9 @@ std::string balance_of(const flow::LargestResidual& residual, const Mesh& mesh) 
 
 }  // namespace
 
-Setback describe(const std::optional<flow::Failure>& failure, const Mesh& mesh) {
+Setback describe(const std::optional<ElementFailure>& failure, const Mesh& mesh) {
     if (!failure) return std::nullopt;
-    return at_element(mesh, failure->element, failure->what);
+    return at_element(mesh, failure->element, failure->reason);
 }
 
 NewtonIteration::NewtonIteration(const FlowModel& model, flow::FlowSystem& flow,

@@ -14,7 +14,7 @@ namespace quarzel::control {
 /// Why an attempt at a step has failed, in words: "element A11 1, CO2 balance".
 using Setback = std::optional<std::string>;
 
-Setback describe(const std::optional<flow::Failure>& failure, const Mesh& mesh);
+Setback describe(const std::optional<ElementFailure>& failure, const Mesh& mesh);
 
 /// The Newton-Raphson iteration of the flow equations over one attempt at a step.
 class NewtonIteration {

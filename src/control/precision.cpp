@@ -5,7 +5,7 @@
 namespace quarzel::control {
 
 MachinePrecision probe_precision() {
-    constexpr double probe = 0.99498743710662;
+    constexpr double probe = 0.99498743710662;  // the root of 0.99: it fills the mantissa
     constexpr int max_halvings = 260;
 
     double addend = probe;

@@ -25,7 +25,7 @@ std::optional<double> chemistry_factor(ChemistryEffort effort, bool may_grow) {
 }
 
 /// Applies the longest and the shortest step, and names the one that holds.
-StepProposal within_bounds(StepProposal proposal, const TimeOptions& options) {
+StepProposal clamped(StepProposal proposal, const TimeOptions& options) {
     if (options.longest_step) proposal.length = std::min(proposal.length, *options.longest_step);
     proposal.length = std::max(proposal.length, shortest_proposal);
     if (proposal.length == options.longest_step) proposal.limit = "Max_Delta_t";
@@ -41,7 +41,7 @@ std::optional<double> prescribed_after(const TimeOptions& options, const Attempt
     return options.prescribed_steps[next];
 }
 
-double within_limits(double length, const TimeOptions& options, const Attempt& step) {
+double cut_to_limits(double length, const TimeOptions& options, const Attempt& step) {
     if (options.end) length = std::min(length, *options.end - step.span.end);
     if (options.longest_step) length = std::min(length, *options.longest_step);
     return length;
@@ -52,7 +52,7 @@ double propose_after_flow(const TimeOptions& options, const Attempt& step, bool 
         with_chemistry || step.step_in_run < prescribed_steps_without_chemistry;
     double length = list_applies ? prescribed_after(options, step).value_or(0) : 0;
     if (length == 0) length = step.span.length * (converged_quickly(options, step) ? 2 : 1);
-    return std::max(within_limits(length, options, step), shortest_proposal);
+    return std::max(cut_to_limits(length, options, step), shortest_proposal);
 }
 
 StepProposal limit_by_chemistry(StepProposal proposal, const TimeOptions& options,
@@ -70,7 +70,7 @@ StepProposal limit_by_chemistry(StepProposal proposal, const TimeOptions& option
         proposal.limit = "Tot_time_Dt";
     }
     proposal.length = std::min(by_chemistry, by_flow);
-    return within_bounds(std::move(proposal), options);
+    return clamped(std::move(proposal), options);
 }
 
 StepProposal limit_by_courant(StepProposal proposal, const TimeOptions& options, const Mesh& mesh,
@@ -92,7 +92,7 @@ StepProposal limit_by_courant(StepProposal proposal, const TimeOptions& options,
             limit_by(phase::gas, " V_gas");
         }
     }
-    proposal = within_bounds(std::move(proposal), options);
+    proposal = clamped(std::move(proposal), options);
     // Here the longest step is the one named when the two bounds are equal.
     if (proposal.length == options.longest_step) proposal.limit = "Max_Delta_t";
     return proposal;

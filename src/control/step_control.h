@@ -45,11 +45,11 @@ struct CourantRule {
 StepProposal limit_by_courant(StepProposal proposal, const TimeOptions& options, const Mesh& mesh,
                               const FlowField& field, CourantRule rule);
 
-// The pieces that the steady-flow variant shares.
+// The pieces that other_modules/steady_flow.h shares.
 
 /// The length that DTLIST gives to the step after this one, if the list reaches that far.
 std::optional<double> prescribed_after(const TimeOptions& options, const Attempt& step);
 /// A length cut to DELTMX and to the time that is left after the step.
-double within_limits(double length, const TimeOptions& options, const Attempt& step);
+double cut_to_limits(double length, const TimeOptions& options, const Attempt& step);
 
 }  // namespace quarzel::control

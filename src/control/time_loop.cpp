@@ -45,9 +45,7 @@ private:
     void propose_next(const Attempt& done);
     void save();
 
-    bool chemistry_feeds_flow() const {
-        return model_.options.reactive.mode == ReactiveOptions::Mode::with_flow_feedback;
-    }
+    bool chemistry_feeds_flow() const { return model_.options.reactive.feeds_flow(); }
     ChemistryEffort chemistry_effort() const {
         return {transport_->most_iterations(), transport_->options().limits.max_iterations};
     }
@@ -170,6 +168,7 @@ bool TimeLoop::couple(const Attempt& attempt) {
     for (const auto& [element, saturation] : result.corrected_saturations) {
         flow_.set_liquid_saturation(element, saturation);
     }
+    // Only other fluid modules jump over a chemical steady state.
     if (result.jump) clock_.move_to(attempt.span.end + result.jump->length);
     return !result.repeat_flow;
 }

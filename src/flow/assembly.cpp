@@ -1,9 +1,8 @@
-// MULTI and its variants: the residuals of one Newton iteration and their derivatives.
-#include <cmath>
+#include "flow/assembly.h"
+
 #include <utility>
 
 #include "flow/beds/bed_file.h"
-#include "flow/flow_system.h"
 #include "flow/output/assembly_report.h"
 #include "flow/output/bed_report.h"
 #include "flow/output/flux_report.h"
@@ -12,89 +11,96 @@
 namespace quarzel::flow {
 namespace {
 
-void divide_capillary_pressures(FluidProperties& fluid, double divisor) {
-    for (PhaseProperties& phase : fluid.phases) phase.capillary_pressure /= divisor;
+std::optional<DecayChain> decay_chain(const FlowModel& model, const Variant& variant,
+                                      Printer& out) {
+    if (!variant.radionuclides) return std::nullopt;
+    if (const auto chain = DecayChain::from(model.options.fluid)) return chain;
+    print_missing_half_life(out);
+    throw Error(Location{"flow.inp"}, "the half-lives FE(33) and FE(41) must not be zero");
 }
 
 }  // namespace
 
-AssemblyResult FlowSystem::assemble(const Moment& moment, const Reactions& reactions) {
-    const Conditions now = conditions(moment);
+Assembly::Assembly(const FlowModel& model, RunFiles files)
+    : files_(files),
+      variant_(select_variant(model)),
+      accumulation_(model.mesh.active_count, variant_,
+                    decay_chain(model, variant_, files.flow_out)),
+      sources_(model, files),
+      connections_(model, variant_),
+      beds_pending_(model.options.sources.confining_beds && variant_.heat),
+      system_(model.mesh, model.options.dimensions.equations) {}
+
+void Assembly::take_old_level(const Conditions& now) {
+    // With feedback from the chemistry, the old terms have been built from the old porosity.
+    if (!now.model.options.reactive.feeds_flow()) accumulation_.take_old_level(now);
+    accumulation_.take_old_decay(now);
+}
+
+std::optional<ElementFailure> Assembly::add_element_terms(const Conditions& now,
+                                                          const Reactions& reactions,
+                                                          FlowField& field) {
     Printer& out = files_.flow_out;
     files_.versions.note(variant_.unit, variant_.description);
     print_assembly_heading(out, variant_, now);
     system_.clear();
 
-    if (moment.iteration == 1 && !repeating_) take_old_level(now);
     accumulation_.add_to(system_, now);
     print_accumulation(out, accumulation_, now);
 
-    if (auto failure = sources_.add_to(system_, now, field_.sources)) return {failure, largest_};
-    const bool reacting = variant_.reaction_sources && takes_reaction_sources(model_, reactions);
-    if (reacting) {
+    if (auto failure = sources_.add_to(system_, now, field.sources)) return failure;
+    if (is_reacting(now, reactions)) {
         files_.versions.note("QLOSS_RCO2", "add the CO2 and water that the minerals release");
         add_reaction_sources(system_, now, reactions);
     }
 
-    if (std::exchange(beds_pending_, false)) start_confining_beds();
+    if (std::exchange(beds_pending_, false)) start_confining_beds(now);
     if (beds_) {
         beds_->add_to(system_, now);
         print_bed_exchange(out, *beds_, now);
     }
+    return std::nullopt;
+}
 
-    if (auto failure = scale_capillary_pressures(moment)) return {failure, largest_};
-    connections_.add_to(system_, now, field_);
+void Assembly::add_connection_terms(const Conditions& now, const Reactions& reactions,
+                                    FlowField& field) {
+    connections_.add_to(system_, now, field);
     if (connections_.has_used_steam()) {
         files_.versions.note("SUPST", "density and internal energy of steam");
     }
-    print_flux_terms(out, connections_, now);
-    if (reacting) short_of_co2_ = limit_uptake_to_supply(system_, now, reactions, accumulation_);
+    print_flux_terms(files_.flow_out, connections_, now);
 
-    print_residuals(out, system_, now);
-    largest_ = largest_residual(system_, accumulation_.old_terms(),
-                                model_.options.newton.absolute_scale, largest_);
-    return {std::nullopt, largest_};
-}
-
-void FlowSystem::take_old_level(const Conditions& now) {
-    // With feedback from the chemistry, rebuild_old_accumulation() has set the old terms.
-    if (model_.options.reactive.mode != ReactiveOptions::Mode::with_flow_feedback) {
-        accumulation_.take_old_level(now);
+    if (is_reacting(now, reactions)) {
+        short_of_co2_ = limit_uptake_to_supply(system_, now, reactions, accumulation_);
     }
-    accumulation_.take_old_decay(now);
+    print_residuals(files_.flow_out, system_, now);
+    largest_ = largest_residual(system_, accumulation_.old_terms(),
+                                now.model.options.newton.absolute_scale, largest_);
 }
 
-void FlowSystem::start_confining_beds() {
+void Assembly::accept_step(const Conditions& now) {
+    if (short_of_co2_ && !std::exchange(shortage_reported_, true)) {
+        print_co2_shortage(files_.console, now.model.mesh.elements[*short_of_co2_].name,
+                           now.moment.step);
+    }
+    if (beds_) {
+        print_bed_exchange(files_.flow_out, *beds_, now);
+        beds_->accept_step(now);
+    }
+}
+
+bool Assembly::is_reacting(const Conditions& now, const Reactions& reactions) const {
+    return variant_.reaction_sources && takes_reaction_sources(now.model, reactions);
+}
+
+void Assembly::start_confining_beds(const Conditions& now) {
     files_.versions.note("QLOSS", "exchange heat with the confining beds");
-    if (!model_.options.dimensions.with_heat()) {
+    if (!now.model.options.dimensions.with_heat()) {
         print_beds_need_heat_balance(files_.flow_out);
         return;
     }
-    beds_.emplace(model_, step_start_, read_bed_file(files_.folder, model_.mesh.active_count));
+    beds_.emplace(now.model, now.state, read_bed_file(files_.folder, now.model.mesh.active_count));
     print_bed_properties(files_.flow_out, beds_->properties());
-}
-
-/// Capillary pressures go with the inverse root of the permeability modifier. They are scaled in
-/// place, so each assembly must start from freshly evaluated fluids; those of the inactive elements
-/// are evaluated, and so scaled, only once.
-std::optional<Failure> FlowSystem::scale_capillary_pressures(const Moment& moment) {
-    const Mesh& mesh = model_.mesh;
-    if (moment.iteration == 1 &&
-        (mesh.modifiers_in_effect || model_.options.flux.refresh_properties)) {
-        if (auto failure = update_fluid(moment)) return failure;
-    }
-    if (!mesh.modifiers_in_effect) return std::nullopt;
-
-    const std::size_t count =
-        std::exchange(boundaries_scaled_, true) ? mesh.active_count : fluids_.size();
-    for (std::size_t n = 0; n < count; ++n) {
-        if (mesh.elements[n].permeability_modifier <= 0) continue;
-        const double divisor = std::sqrt(mesh.elements[n].permeability_modifier);
-        divide_capillary_pressures(fluids_[n].base, divisor);
-        for (FluidProperties& perturbed : fluids_[n].perturbed)
-            divide_capillary_pressures(perturbed, divisor);
-    }
-    return std::nullopt;
 }
 
 }  // namespace quarzel::flow

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <optional>
 #include <span>
-#include <string>
 
+#include "model/element_failure.h"
 #include "model/flow_field.h"
 
 namespace quarzel::flow {
@@ -16,12 +16,6 @@ struct Reactions {
     ReactionFeedback feedback = ReactionFeedback::none;
 };
 
-/// A failure that a shorter step may cure. Its lines are already in flow.out.
-struct Failure {
-    std::string what;  // "time outside the table of source INJ 1"
-    std::size_t element = 0;
-};
-
 /// The largest residual, relative to the accumulation term of its equation.
 struct LargestResidual {
     double value = 0;          // RESMAX; infinite when a residual is not finite
@@ -30,7 +24,7 @@ struct LargestResidual {
 };
 
 struct AssemblyResult {
-    std::optional<Failure> failure;
+    std::optional<ElementFailure> failure;
     LargestResidual largest;  // after a failure, that of the assembly before
 };
 

@@ -1,5 +1,3 @@
-// The life of a step, and what the flow shows to the rest of the program. The assembly of the
-// equations is in assembly.cpp.
 #include "flow/flow_system.h"
 
 #include <algorithm>
@@ -7,26 +5,12 @@
 #include <utility>
 
 #include "flow/beds/bed_file.h"
-#include "flow/output/assembly_report.h"
-#include "flow/output/balance_tables.h"
-#include "flow/output/bed_report.h"
-#include "flow/output/gas_observations.h"
-#include "flow/output/tables.h"
 
 namespace quarzel::flow {
 namespace {
 
-std::optional<DecayChain> decay_chain(const FlowModel& model, const Variant& variant,
-                                      Printer& out) {
-    if (!variant.radionuclides) return std::nullopt;
-    if (const auto chain = DecayChain::from(model.options.fluid)) return chain;
-    print_missing_half_life(out);
-    throw Error(Location{"flow.inp"}, "the half-lives FE(33) and FE(41) must not be zero");
-}
-
-std::optional<Failure> as_failure(std::optional<properties::PropertyFailure> failure) {
-    if (!failure) return std::nullopt;
-    return Failure{std::move(failure->reason), failure->element};
+void divide_capillary_pressures(FluidProperties& fluid, double divisor) {
+    for (PhaseProperties& phase : fluid.phases) phase.capillary_pressure /= divisor;
 }
 
 /// The perturbed sets move along, or the shift would pass for a derivative.
@@ -42,30 +26,24 @@ void shift_saturation(ElementFluid& fluid, std::size_t phase, double target) {
 
 FlowSystem::FlowSystem(const FlowModel& model, FlowState initial, RunFiles files, int last_step)
     : model_(model),
-      files_(files),
-      variant_(select_variant(model)),
+      folder_(files.folder),
       equation_of_state_(model, files),
       state_(std::move(initial)),
       fluids_(equation_of_state_.initialise(state_, {.step = last_step})),
       increments_(state_.primary.size()),
       step_start_(state_),
-      accumulation_(model.mesh.active_count, variant_,
-                    decay_chain(model, variant_, files.flow_out)),
-      sources_(model, files),
-      connections_(model, variant_),
-      beds_pending_(model.options.sources.confining_beds && variant_.heat),
-      system_(model.mesh, model.options.dimensions.equations),
+      assembly_(model, files),
       field_{std::vector<ElementFlow>(model.mesh.elements.size()),
              std::vector<ConnectionFlow>(model.mesh.connections.size()), idle_source_flows(model)} {
 }
 
 void FlowSystem::begin_step() {
     step_start_ = state_;
-    if (beds_) beds_->begin_step(state_);
+    if (auto& beds = assembly_.beds()) beds->begin_step(state_);
 }
 
 void FlowSystem::rebuild_old_accumulation(std::span<const double> old_porosity) {
-    accumulation_.take_old_level(conditions({}), old_porosity);
+    assembly_.accumulation().take_old_level(conditions({}), old_porosity);
 }
 
 void FlowSystem::begin_attempt() {
@@ -79,36 +57,63 @@ void FlowSystem::begin_repeat() {
     repeating_ = true;
 }
 
-std::optional<Failure> FlowSystem::restore(const Moment& moment) {
+std::optional<ElementFailure> FlowSystem::restore(const Moment& moment) {
     state_ = step_start_;
-    if (beds_) beds_->return_to_start();
-    return as_failure(equation_of_state_.restore(state_, moment, fluids_));
+    if (auto& beds = assembly_.beds()) beds->return_to_start();
+    return equation_of_state_.restore(state_, moment, fluids_);
+}
+
+AssemblyResult FlowSystem::assemble(const Moment& moment, const Reactions& reactions) {
+    const Conditions now = conditions(moment);
+    if (moment.iteration == 1 && !repeating_) assembly_.take_old_level(now);
+    std::optional<ElementFailure> failure = assembly_.add_element_terms(now, reactions, field_);
+    // In between, because the wells see the capillary pressures unscaled.
+    if (!failure) failure = scale_capillary_pressures(moment);
+    if (!failure) assembly_.add_connection_terms(now, reactions, field_);
+    return {failure, assembly_.largest()};
+}
+
+/// Capillary pressures go with the inverse root of the permeability modifier. They are scaled in
+/// place, so each assembly must start from freshly evaluated fluids; those of the inactive elements
+/// are evaluated, and so scaled, only once.
+std::optional<ElementFailure> FlowSystem::scale_capillary_pressures(const Moment& moment) {
+    const Mesh& mesh = model_.mesh;
+    if (moment.iteration == 1 &&
+        (mesh.modifiers_in_effect || model_.options.flux.refresh_properties)) {
+        if (auto failure = update_fluid(moment)) return failure;
+    }
+    if (!mesh.modifiers_in_effect) return std::nullopt;
+
+    const std::size_t count =
+        std::exchange(boundaries_scaled_, true) ? mesh.active_count : fluids_.size();
+    for (std::size_t n = 0; n < count; ++n) {
+        if (mesh.elements[n].permeability_modifier <= 0) continue;
+        const double divisor = std::sqrt(mesh.elements[n].permeability_modifier);
+        divide_capillary_pressures(fluids_[n].base, divisor);
+        for (FluidProperties& perturbed : fluids_[n].perturbed)
+            divide_capillary_pressures(perturbed, divisor);
+    }
+    return std::nullopt;
 }
 
 void FlowSystem::add_increments(std::span<const double> solution) {
     const double weight = model_.options.newton.weight;
-    const std::size_t equations = system_.equations();
+    const std::size_t equations = model_.options.dimensions.equations;
     for (std::size_t n = 0; n < model_.mesh.active_count; ++n) {
         for (std::size_t j = 0; j < equations; ++j)
             increments_[n][j] += weight * solution[n * equations + j];
     }
 }
 
-std::optional<Failure> FlowSystem::update_fluid(const Moment& moment) {
-    return as_failure(equation_of_state_.update(state_, increments_, moment, fluids_));
+std::optional<ElementFailure> FlowSystem::update_fluid(const Moment& moment) {
+    return equation_of_state_.update(state_, increments_, moment, fluids_);
 }
 
 void FlowSystem::accept_step(const Moment& moment) {
-    if (short_of_co2_ && !std::exchange(shortage_reported_, true)) {
-        print_co2_shortage(files_.console, model_.mesh.elements[*short_of_co2_].name, moment.step);
-    }
-    if (beds_) {
-        print_bed_exchange(files_.flow_out, *beds_, conditions(moment));
-        beds_->accept_step(conditions(moment));
-    }
+    assembly_.accept_step(conditions(moment));
     for (std::size_t n = 0; n < model_.mesh.active_count; ++n) {
         state_.medium.porosity[n] = deformed_porosity(model_, state_, n, fluids_[n].base);
-        for (std::size_t j = 0; j < system_.equations(); ++j)
+        for (std::size_t j = 0; j < model_.options.dimensions.equations; ++j)
             state_.primary[n][j] += increments_[n][j];
     }
     accepted_ = true;
@@ -122,7 +127,7 @@ void FlowSystem::set_liquid_saturation(std::size_t element, double saturation) {
 }
 
 void FlowSystem::set_minimum_liquid_saturation(double saturation) {
-    connections_.set_minimum_liquid_saturation(saturation);
+    assembly_.connections().set_minimum_liquid_saturation(saturation);
 }
 
 const FlowField& FlowSystem::field() {
@@ -140,51 +145,35 @@ const FlowField& FlowSystem::field() {
     return field_;
 }
 
-std::optional<Failure> FlowSystem::find_undefined_curve() const {
-    const auto is_undefined = [](const properties::PhaseProperties& one) {
+std::optional<ElementFailure> FlowSystem::find_undefined_curve() const {
+    const auto is_undefined = [](const PhaseProperties& one) {
         return !std::isfinite(one.relative_permeability) || !std::isfinite(one.capillary_pressure);
     };
     for (std::size_t n = 0; n < fluids_.size(); ++n) {
         const auto& phases = fluids_[n].base.phases;
         if (std::ranges::none_of(phases, is_undefined)) continue;
         const Rock& rock = model_.rock_of(n);
-        return Failure{"the curves of rock '" + rock.name + "' in " + to_string(rock.where) +
-                           " give no number at the liquid saturation " +
-                           shortest_text(phases[phase::aqueous].saturation),
-                       n};
+        return ElementFailure{n, "the curves of rock '" + rock.name + "' in " +
+                                     to_string(rock.where) +
+                                     " give no number at the liquid saturation " +
+                                     shortest_text(phases[phase::aqueous].saturation)};
     }
     return std::nullopt;
 }
 
-ElementSummary FlowSystem::summary(std::size_t element) const {
-    const FluidProperties& fluid = fluids_[element].base;
-    return {increments_[element], fluid.pressure, fluid.temperature,
-            fluid.phases[phase::gas].saturation};
+Results FlowSystem::results(const Moment& moment, int total_iterations) const {
+    return {.now = conditions(moment),
+            .increments = increments_,
+            .connections = field_.connections,
+            .diffusion = assembly_.connections().diffusive_flows(),
+            .sources = field_.sources,
+            .largest = assembly_.largest(),
+            .total_iterations = total_iterations,
+            .converged = accepted_};
 }
 
-void FlowSystem::print_tables(const Moment& moment, int total_iterations) const {
-    files_.versions.note("OUT", "print the elements, connections and sources");
-    print_result_tables(files_.flow_out, {.now = conditions(moment),
-                                          .increments = increments_,
-                                          .connections = field_.connections,
-                                          .diffusion = connections_.diffusive_flows(),
-                                          .sources = field_.sources,
-                                          .largest = largest_,
-                                          .total_iterations = total_iterations,
-                                          .converged = accepted_});
-}
-
-void FlowSystem::print_balances(const Moment& moment) const {
-    files_.versions.note("BALLA", "print the volume, mass and heat balances");
-    print_balance_tables(files_.flow_out, conditions(moment));
-}
-
-void FlowSystem::print_gas_observations(Printer& file, double time) const {
-    print_gas_observation_records(file, conditions({.time = time}));
-}
-
-void FlowSystem::save_confining_beds() const {
-    if (beds_) write_bed_file(files_.folder, beds_->profile_integrals());
+void FlowSystem::save_confining_beds() {
+    if (const auto& beds = assembly_.beds()) write_bed_file(folder_, beds->profile_integrals());
 }
 
 }  // namespace quarzel::flow

@@ -5,14 +5,10 @@
 #include <span>
 #include <vector>
 
-#include "flow/accumulation.h"
+#include "flow/assembly.h"
 #include "flow/assembly_result.h"
-#include "flow/beds/confining_beds.h"
 #include "flow/conditions.h"
-#include "flow/connections/connection_terms.h"
-#include "flow/linear_system.h"
-#include "flow/sources/source_terms.h"
-#include "flow/variant.h"
+#include "flow/results.h"
 #include "model/flow_field.h"
 #include "model/flow_model.h"
 #include "model/flow_state.h"
@@ -21,14 +17,6 @@
 #include "solvers/block_matrix.h"
 
 namespace quarzel::flow {
-
-/// What the iteration and step lines of flow.out show of an element.
-struct ElementSummary {
-    PrimaryVariables increments{};  // DX of the step
-    double pressure = 0;            // Pa
-    double temperature = 0;         // degrees C
-    double gas_saturation = 0;
-};
 
 /// The flow problem as the time loop drives it. One step goes like this:
 ///
@@ -53,15 +41,15 @@ public:
     /// Iterates an accepted step again from its end state, against the same old time level.
     void begin_repeat();
     /// Returns to the very start of the step, also from a repeat: state, medium, beds and fluid.
-    [[nodiscard]] std::optional<Failure> restore(const Moment& moment);
+    [[nodiscard]] std::optional<ElementFailure> restore(const Moment& moment);
 
     [[nodiscard]] AssemblyResult assemble(const Moment& moment, const Reactions& reactions = {});
     /// The negated derivatives of the residual. A solver may overwrite both.
-    solvers::BlockMatrix& jacobian() { return system_.jacobian; }
-    std::span<double> residual() { return system_.residual; }
+    solvers::BlockMatrix& jacobian() { return assembly_.system().jacobian; }
+    std::span<double> residual() { return assembly_.system().residual; }
     /// Adds the solution of the linear system, weighted by WNR.
     void add_increments(std::span<const double> solution);
-    [[nodiscard]] std::optional<Failure> update_fluid(const Moment& moment);
+    [[nodiscard]] std::optional<ElementFailure> update_fluid(const Moment& moment);
     /// Advances the confining beds, the porosity and the primary variables.
     void accept_step(const Moment& moment);
 
@@ -74,49 +62,33 @@ public:
     void set_minimum_liquid_saturation(double saturation);
     /// The fluid now, with the flows of the last assembly; before the first, nothing flows.
     const FlowField& field();
-    ElementSummary summary(std::size_t element) const;
+    /// The last converged state and the working fluids, as seen at a moment.
+    Conditions conditions(const Moment& moment) const { return {model_, state_, fluids_, moment}; }
+    /// The same with the increments and the flows, for printing. `total_iterations` is ITERC.
+    Results results(const Moment& moment, int total_iterations = 0) const;
     /// The first element for which the parameters of a rock curve give no number: the usual reason
     /// for a residual that is not finite.
-    std::optional<Failure> find_undefined_curve() const;
+    std::optional<ElementFailure> find_undefined_curve() const;
 
-    /// OUT. `total_iterations` is ITERC.
-    void print_tables(const Moment& moment, int total_iterations) const;
-    /// BALLA.
-    void print_balances(const Moment& moment) const;
-    /// The records of GASOBS.DAT for one time, in seconds.
-    void print_gas_observations(Printer& file, double time) const;
     /// Replaces TABLE when heat is exchanged with confining beds, and does nothing otherwise.
-    void save_confining_beds() const;
+    void save_confining_beds();
 
 private:
-    Conditions conditions(const Moment& moment) const { return {model_, state_, fluids_, moment}; }
-    void take_old_level(const Conditions& now);
-    void start_confining_beds();
-    std::optional<Failure> scale_capillary_pressures(const Moment& moment);
+    std::optional<ElementFailure> scale_capillary_pressures(const Moment& moment);
 
     const FlowModel& model_;
-    RunFiles files_;
-    Variant variant_;
+    const WorkingFolder& folder_;
     properties::EquationOfState equation_of_state_;
 
     FlowState state_;
     std::vector<ElementFluid> fluids_;          // PAR
     std::vector<PrimaryVariables> increments_;  // DX
     FlowState step_start_;
-    bool accepted_ = false;   // the state includes the increments
-    bool repeating_ = false;  // and the old time level lies before it
+    bool accepted_ = false;           // the state includes the increments
+    bool repeating_ = false;          // and the old time level lies before it
+    bool boundaries_scaled_ = false;  // the capillary pressures of the inactive elements
 
-    Accumulation accumulation_;
-    SourceTerms sources_;
-    ConnectionTerms connections_;
-    std::optional<ConfiningBeds> beds_;
-    bool beds_pending_;  // they are asked for, and start with the first assembly
-    bool boundaries_scaled_ = false;
-    std::optional<std::size_t> short_of_co2_;  // an element, as of the last assembly
-    bool shortage_reported_ = false;
-
-    LinearSystem system_;
-    LargestResidual largest_;
+    Assembly assembly_;
     FlowField field_;
 };
 

@@ -3,9 +3,6 @@
 namespace quarzel::flow {
 namespace {
 
-constexpr int unsatq_module = 9;
-constexpr int halvap_module = 12;
-
 Variant vapour_air_variant() {
     return {.unit = "MULTI_KVP",
             .description = "assemble the flow equations with vapour-air diffusion",
@@ -51,8 +48,8 @@ Variant halvap_variant(FluidModule::Name name) {
 }  // namespace
 
 Variant select_variant(const FlowModel& model) {
-    if (model.module.number == halvap_module) return halvap_variant(model.module.name);
-    if (model.module.number == unsatq_module) return unsatq_variant();
+    if (model.module.number == module_number::halvap) return halvap_variant(model.module.name);
+    if (model.module.number == module_number::unsatq) return unsatq_variant();
     if (model.options.flux.vapour_air_diffusion) return vapour_air_variant();
     return {.radionuclides = model.module.name == FluidModule::Name::nuctra};
 }

@@ -38,12 +38,23 @@ template <typename T>
 using ByEquation = std::array<T, equation::count>;
 using PrimaryVariables = std::array<double, variable::count>;  // X, and DX and XINC
 
+/// The values of MODNUM that some stage tells apart.
+namespace module_number {
+inline constexpr int water_co2 = 2;
+inline constexpr int hydrogen = 5;
+inline constexpr int unsatq = 9;             // saturated-unsaturated flow
+inline constexpr int halvap = 12;            // water, salt and a gas
+inline constexpr int simple_brine_co2 = 13;  // gives no fugacity of CO2
+inline constexpr int brine_co2 = 14;         // the program's own
+inline constexpr int gas_mixture = 16;
+}  // namespace module_number
+
 /// The fluid module of a run. The program always runs the default, water-NaCl-CO2; other numbers
 /// and names select variants of the flow assembly, the coupling and the plot files.
 struct FluidModule {
     enum class Name { brinan, halvap, nuctra, unsatq };
 
-    int number = 14;  // MODNUM
+    int number = module_number::brine_co2;  // MODNUM
     Name name = Name::brinan;
 };
 

@@ -19,7 +19,12 @@ struct Dimensions {
     std::size_t initial_values = variable::count;  // NINCOMP + 1, in a record of primary variables
 
     bool with_heat() const { return equations == equation::count; }
+    /// NB: the secondary parameters of a phase, without its mass fractions.
+    std::size_t phase_parameters() const { return diffusion ? 8 : 6; }
 };
+
+/// The largest number that fits the fields MCYC and MCYPR stands for no limit.
+inline constexpr int unlimited_count = 9999;
 
 /// When the run ends and how long its steps are. Times are in seconds.
 struct TimeOptions {
@@ -29,7 +34,7 @@ struct TimeOptions {
     std::vector<double> prescribed_steps;  // DTLIST, 8 NDTREC of them; a zero prescribes nothing
     double reduction_factor = 4;           // REDLT
     int doubling_iterations = 0;           // MOP(16): a step that took no more is doubled
-    int max_steps = 0;                     // MCYC; 9999 or more is no limit
+    int max_steps = 0;                     // MCYC, or unlimited_count
     int max_wall_seconds = 0;              // MSEC; 0 is no limit
     std::vector<double> print_times;       // PRTIME, in any order
     double longest_step_after_print = 0;   // DTAFTPR; no limit unless positive
@@ -47,16 +52,18 @@ struct NewtonOptions {
 
 /// How the terms of a connection are formed.
 struct FluxOptions {
-    enum class MobilityWeighting { upstream, averaged };  // MOP(11) even, odd
-    enum class PermeabilityWeighting {
-        upstream,
-        harmonic,
-        with_mobility
-    };                                                                   // MOP(11) < 2, other, 4
-    enum class InterfaceDensity { upstream, averaged };                  // MOP(18)
-    enum class ConductivityLaw { square_root, linear };                  // MOP(10)
-    enum class FractureArea { by_code, rock_constant, scaled_by_rock };  // MOP(8) other, 1, 2
-    enum class DiffusionWeighting { coupled, by_phase, none };           // MOP(24) 0, 1, other
+    /// MOP(11) even, odd.
+    enum class MobilityWeighting { upstream, averaged };
+    /// MOP(11) below 2, any other, 4.
+    enum class PermeabilityWeighting { upstream, harmonic, with_mobility };
+    /// MOP(18) 0, any other.
+    enum class InterfaceDensity { upstream, averaged };
+    /// MOP(10) 0, any other.
+    enum class ConductivityLaw { square_root, linear };
+    /// MOP(8) any other, 1, 2.
+    enum class FractureArea { by_code, rock_constant, scaled_by_rock };
+    /// MOP(24) 0, 1, any other.
+    enum class DiffusionWeighting { coupled, by_phase, none };
 
     double gravity = 0;          // GF, m/s2
     double upstream_weight = 1;  // WUP
@@ -130,13 +137,14 @@ struct ReactiveOptions {
     StartFactors start_factors = StartFactors::none;
 
     bool with_chemistry() const { return mode != Mode::flow_only; }
+    bool feeds_flow() const { return mode == Mode::with_flow_feedback; }
 };
 
 /// How much goes to flow.out. The larger a level, the more is printed.
 struct PrintOptions {
     int tables = 1;                // KDATA without its tens digit
     bool every_iteration = false;  // KDATA is 10 or more
-    int step_interval = 1;         // MCYPR; 9999 is never
+    int step_interval = 1;         // MCYPR, or unlimited_count
     int iterations = 0;            // MOP(1)
     int time_loop = 0;             // MOP(2)
     int assembly = 0;              // MOP(3)
@@ -158,7 +166,7 @@ struct Options {
     SolverRequest solver;
     ReactiveOptions reactive;
     PrintOptions print;
-    std::array<int, 24> mop_as_written{};  // MOP, for printing only
+    std::array<int, 24> mop_as_written{};  // MOP, for the printouts and for messages
 };
 
 }  // namespace quarzel

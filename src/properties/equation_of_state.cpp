@@ -41,10 +41,10 @@ std::vector<ElementFluid> EquationOfState::initialise(FlowState& state, const Mo
     return fluids;
 }
 
-std::optional<PropertyFailure> EquationOfState::update(const FlowState& state,
-                                                       std::vector<PrimaryVariables>& increments,
-                                                       const Moment& moment,
-                                                       std::vector<ElementFluid>& fluids) {
+std::optional<ElementFailure> EquationOfState::update(const FlowState& state,
+                                                      std::vector<PrimaryVariables>& increments,
+                                                      const Moment& moment,
+                                                      std::vector<ElementFluid>& fluids) {
     begin_call(moment);
     for (std::size_t n = 0; n < model_.mesh.active_count; ++n) {
         const PrimaryVariables& old = state.primary[n];
@@ -68,9 +68,8 @@ std::optional<PropertyFailure> EquationOfState::update(const FlowState& state,
     return std::nullopt;
 }
 
-std::optional<PropertyFailure> EquationOfState::restore(const FlowState& state,
-                                                        const Moment& moment,
-                                                        std::vector<ElementFluid>& fluids) {
+std::optional<ElementFailure> EquationOfState::restore(const FlowState& state, const Moment& moment,
+                                                       std::vector<ElementFluid>& fluids) {
     begin_call(moment);
     for (std::size_t n = 0; n < model_.mesh.active_count; ++n) {
         const PrimaryVariables& x = state.primary[n];
@@ -89,7 +88,7 @@ std::optional<PropertyFailure> EquationOfState::restore(const FlowState& state,
 /// inconsistent elements are listed before the run stops.
 void EquationOfState::convert_all(FlowState& state, std::vector<ElementFluid>& fluids) {
     int converted = 0;
-    std::optional<PropertyFailure> first_inconsistent;
+    std::optional<ElementFailure> first_inconsistent;
     for (std::size_t n = 0; n < fluids.size(); ++n) {
         PrimaryVariables& x = state.primary[n];
         const auto initial = convert_initial_conditions(setting_of(n, state.medium, x), x);
@@ -165,8 +164,8 @@ void EquationOfState::report_variables(std::size_t n, const PrimaryVariables& x)
     }
 }
 
-PropertyFailure EquationOfState::report_fault(std::size_t n, const Fault& fault,
-                                              const PrimaryVariables& x) {
+ElementFailure EquationOfState::report_fault(std::size_t n, const Fault& fault,
+                                             const PrimaryVariables& x) {
     print_fault(files_.flow_out, name_of(n), fault, x, print_level_);
     return {n, describe(fault, x)};
 }

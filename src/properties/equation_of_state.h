@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/element_failure.h"
 #include "model/flow_model.h"
 #include "model/flow_state.h"
 #include "properties/co2/table.h"
@@ -15,12 +16,6 @@
 #include "records/run_files.h"
 
 namespace quarzel::properties {
-
-/// An element whose properties cannot be found. A shorter time step may cure it.
-struct PropertyFailure {
-    std::size_t element;
-    std::string reason;  // "the temperature 111 is outside 0.2 to 110 degrees C"
-};
 
 /// EOS: the fluid module for water, NaCl and CO2. It decides the phase state of each element,
 /// switches primary variables as phases come and go, and evaluates the secondary parameters.
@@ -40,16 +35,16 @@ public:
 
     /// Evaluates the active elements at the state plus the increments (DX). A switch of variables
     /// changes the increments. Ends at the first element that fails.
-    [[nodiscard]] std::optional<PropertyFailure> update(const FlowState& state,
-                                                        std::vector<PrimaryVariables>& increments,
-                                                        const Moment& moment,
-                                                        std::vector<ElementFluid>& fluids);
+    [[nodiscard]] std::optional<ElementFailure> update(const FlowState& state,
+                                                       std::vector<PrimaryVariables>& increments,
+                                                       const Moment& moment,
+                                                       std::vector<ElementFluid>& fluids);
 
     /// Evaluates the active elements at the last converged state again, whatever a failed iteration
     /// has left in their fluids. Switches no variable.
-    [[nodiscard]] std::optional<PropertyFailure> restore(const FlowState& state,
-                                                         const Moment& moment,
-                                                         std::vector<ElementFluid>& fluids);
+    [[nodiscard]] std::optional<ElementFailure> restore(const FlowState& state,
+                                                        const Moment& moment,
+                                                        std::vector<ElementFluid>& fluids);
 
 private:
     void convert_all(FlowState& state, std::vector<ElementFluid>& fluids);
@@ -60,7 +55,7 @@ private:
 
     void begin_call(const Moment& moment);
     void report_variables(std::size_t n, const PrimaryVariables& x);
-    PropertyFailure report_fault(std::size_t n, const Fault& fault, const PrimaryVariables& x);
+    ElementFailure report_fault(std::size_t n, const Fault& fault, const PrimaryVariables& x);
     void end_call(std::span<const ElementFluid> evaluated);
     [[noreturn]] void stop_initialisation(std::size_t n, const std::string& reason);
     const std::string& name_of(std::size_t n) const { return model_.mesh.elements[n].name; }

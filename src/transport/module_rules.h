@@ -7,21 +7,18 @@
 namespace quarzel::transport {
 
 inline constexpr int water_co2_module = 2;
-inline constexpr int hydrogen_module = 5;
 inline constexpr int unsaturated_flow_module = 9;
 inline constexpr int fitted_brine_co2_module = 13;  // as 14, but its fugacities come from fits
-inline constexpr int brine_co2_module = 14;
-inline constexpr int gas_mixture_module = 16;
 
 /// The flow equations hold CO2: they give its partial pressure and take its reaction source.
 constexpr bool flow_carries_co2(FluidModule module) {
     return module.number == water_co2_module || module.number == fitted_brine_co2_module ||
-           module.number == brine_co2_module;
+           module.number == module_number::brine_co2;
 }
 
 /// The flow properties give the fugacity coefficient of CO2.
 constexpr bool flow_gives_fugacity(FluidModule module) {
-    return module.number == brine_co2_module || module.number == gas_mixture_module;
+    return module.number == module_number::brine_co2 || module.number == module_number::gas_mixture;
 }
 
 /// The coupling finds the fugacity coefficients from fits of its own.
@@ -31,13 +28,13 @@ constexpr bool has_fugacity_fits(FluidModule module) {
 
 /// The restart file holds the CO2 that minerals have trapped.
 constexpr bool traps_co2(FluidModule module) {
-    return flow_carries_co2(module) || module.number == gas_mixture_module;
+    return flow_carries_co2(module) || module.number == module_number::gas_mixture;
 }
 
 /// The plots and the time series have the layouts for water, salt and CO2.
 constexpr bool uses_brine_tables(FluidModule module) {
-    return module.number == fitted_brine_co2_module || module.number == brine_co2_module ||
-           module.number == gas_mixture_module;
+    return module.number == fitted_brine_co2_module || module.number == module_number::brine_co2 ||
+           module.number == module_number::gas_mixture;
 }
 
 /// Unsaturated flow has no gas pressure of its own to show.
@@ -49,7 +46,7 @@ constexpr bool shows_pressure(FluidModule module) {
 inline bool transports_gases(ReactiveModel model) {
     const FluidModule module = model.flow.module;
     return model.options.limits.gases_transported && !flow_carries_co2(module) &&
-           module.number != hydrogen_module && module.number != gas_mixture_module;
+           module.number != module_number::hydrogen && module.number != module_number::gas_mixture;
 }
 
 }  // namespace quarzel::transport

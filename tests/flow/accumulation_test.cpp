@@ -35,9 +35,9 @@ TEST(Accumulation, SumsThePhasesInTheDeformedPores) {
     EXPECT_THAT(terms_of(rig),
                 ElementsAre(close_to(pores * (1 + 660)), close_to(pores * 75),
                             close_to(pores * (99 + 15)), close_to(fluid_heat + 0.8 * 2.5e6 * 70)));
-    rig.model.module.number = 12;
+    rig.model.module.number = module_number::halvap;
     EXPECT_THAT(terms_of(rig)[equation::heat], close_to(fluid_heat + 0.75 * 2.5e6 * 70));
-    rig.model.module.number = 9;
+    rig.model.module.number = module_number::unsatq;
     EXPECT_THAT(terms_of(rig), ElementsAre(close_to(0.2 * 661), close_to(15), close_to(22.8), 0));
 }
 

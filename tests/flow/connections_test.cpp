@@ -195,7 +195,7 @@ TEST(AreaTreatment, ActiveFractureRestrictsOutflowAndDiffusion) {
     rig.fluid(0).pressure += 8e4;
     EXPECT_THAT(flows_of(rig).record.mass[phase::aqueous],
                 close_to(-0.25 * darcy(2e-13, 1000, 1000)));
-    rig.model.module.number = 12;  // which does not know curve 11
+    rig.model.module.number = module_number::halvap;  // which does not know curve 11
     EXPECT_EQ(flows_of(rig).record.advection_area_factor, 1);
 }
 
@@ -230,10 +230,10 @@ TEST(HeatFlow, ConductsAndRadiates) {
         {"MULTI_HALVAP",
          [&](Rig& r) {
              with_tables(r);
-             r.model.module.number = 12;
+             r.model.module.number = module_number::halvap;
          },
          conducted(2, 1.5)},
-        {"MULTI_UNSATQ", [](Rig& r) { r.model.module.number = 9; }, 0},
+        {"MULTI_UNSATQ", [](Rig& r) { r.model.module.number = module_number::unsatq; }, 0},
     };
     for (const Case& c : cases) {
         Rig rig;
@@ -272,9 +272,9 @@ TEST(Diffusion, AddsThePhasesCoupledOrApart) {
     EXPECT_THAT(apart.diffusive[0][phase::gas][component::water], close_to(in_gas));
     EXPECT_THAT(apart.diffusive[0][phase::aqueous][component::water], close_to(in_liquid));
 
-    rig.model.module.number = 12;
+    rig.model.module.number = module_number::halvap;
     EXPECT_THAT(flows_of(rig).into_first[equation::heat], close_to(in_gas * 1e7));
-    rig.model.module.number = 14;
+    rig.model.module.number = module_number::brine_co2;
     rig.model.options.flux.vapour_enhancement =
         0.5;  // times the density 400, in place of the factor 10
     EXPECT_THAT(flows_of(rig).into_first[equation::heat], close_to(20 * in_gas * 1e7));

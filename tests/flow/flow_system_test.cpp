@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "flow/output/gas_observations.h"
 #include "flow/rig.h"
 
 namespace quarzel::flow {
@@ -130,7 +131,7 @@ TEST_F(Column, AcceptingAStepAdvancesTheVariablesAndThePores) {
     accept_a_change(flow);
     EXPECT_EQ(flow.state().primary[0], (PrimaryVariables{1.005e7, 0.05, 0.01, 51}));
     EXPECT_THAT(flow.state().medium.porosity[0], close_to(0.2 * (1 + 5e-5 + 1e-5)));
-    EXPECT_EQ(flow.summary(0).increments[variable::pressure], 5e4);
+    EXPECT_EQ(flow.results(later).increments[0][variable::pressure], 5e4);
     EXPECT_EQ(flow.field().elements[0].pressure, 1.005e7);
 }
 
@@ -177,7 +178,7 @@ TEST_F(Column, ACorrectedSaturationLeavesTheSolidItsRoomAndTheJacobianSound) {
     const std::vector before(flow.jacobian().values().begin(), flow.jacobian().values().end());
 
     flow.set_liquid_saturation(1, 0.6499);  // from 0.65, beside 0.05 of solid
-    EXPECT_THAT(flow.summary(1).gas_saturation, close_to(0.3001));
+    EXPECT_THAT(flow.results(first).fluid(1).phases[phase::gas].saturation, close_to(0.3001));
     ASSERT_FALSE(flow.assemble(first).failure);
     for (std::size_t i = 0; i < before.size(); ++i) {
         EXPECT_THAT(flow.jacobian().values()[i], test::relatively_near(before[i], 1e-2)) << i;
@@ -194,7 +195,7 @@ TEST_F(Column, ModifiersScaleTheCapillaryPressureOnceAnAssembly) {
     for (int step = 0; step < 2; ++step) ASSERT_FALSE(flow.assemble(first).failure);
 
     TextBuffer file;
-    flow.print_gas_observations(file, 0);
+    print_gas_observation_records(file, flow.conditions({}));
     EXPECT_THAT(file.text(), ::testing::MatchesRegex("(A[^\n]* -0.50000E\\+04 [^\n]*\n){2}"));
 }
 

@@ -210,9 +210,9 @@ TEST(FluxReport, GrowsWithThePrintLevel) {
     rig.model.options.dimensions.diffusion = true;
     rig.model.options.flux.diffusivity[phase::aqueous][component::salt] = 1e-9;
     EXPECT_THAT(text_at(7), HasSubstr("dico         dxr\n 0.100000E-06 0.100000E-06 0.000000E+00"));
-    rig.model.module.number = 12;
+    rig.model.module.number = module_number::halvap;
     EXPECT_THAT(text_at(7), HasSubstr("\n    fdiff         s1g"));
-    rig.model.module.number = 9;
+    rig.model.module.number = module_number::unsatq;
     EXPECT_THAT(
         text_at(7),
         HasSubstr("SECONDARY INDICES (    0,  175)\n         NP = 1     SECONDARY INDICES ("));

@@ -35,7 +35,7 @@ protected:
     Rig rig{3};
     test::Scratch scratch;
     std::vector<SourceFlow> flows;
-    std::optional<Failure> failure;
+    std::optional<ElementFailure> failure;
 };
 
 TEST(TimeTable, InterpolatesAveragesOrIntegrates) {

@@ -40,7 +40,7 @@ public:
     }
 
     /// One iteration that takes the first element to these variables.
-    std::optional<properties::PropertyFailure> move_to(const PrimaryVariables& x) {
+    std::optional<ElementFailure> move_to(const PrimaryVariables& x) {
         for (std::size_t k = 0; k < x.size(); ++k) increments[0][k] = x[k] - state.primary[0][k];
         return eos->update(state, increments, {.step = 7, .iteration = 2}, fluids);
     }

@@ -160,7 +160,7 @@ TEST_F(Transitions, AnIterationOutOfRangeFailsAtItsElement) {
              {{1e7, nan, 0, 60}, "not finite"},
              {{1e7, 0.05, 0, nan}, "not finite"},
              {{1e7, 11, 0, 60}, "solid salt would fill"}}) {
-        const PropertyFailure failure = move_to(x).value();
+        const ElementFailure failure = move_to(x).value();
         EXPECT_EQ(failure.element, 0);
         EXPECT_THAT(failure.reason, HasSubstr(reason));
     }

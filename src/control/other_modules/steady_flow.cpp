@@ -7,7 +7,9 @@ namespace quarzel::control {
 namespace {
 
 constexpr int steps_to_steady_flow = 100;
-constexpr std::array modules_never_steady{2, 5, 12, 13, 14};
+constexpr std::array modules_never_steady{module_number::water_co2, module_number::hydrogen,
+                                          module_number::halvap, module_number::simple_brine_co2,
+                                          module_number::brine_co2};
 constexpr int last_step_that_skips_zeros = 99;
 
 double automatic_length(double last, ChemistryEffort effort, bool chemistry_is_steady) {
@@ -24,8 +26,7 @@ bool flow_becomes_steady(int steps_without_update, const ReactiveOptions& reacti
                          const chemistry::CouplingOptions& coupling, FluidModule module) {
     return steps_without_update == steps_to_steady_flow &&
            coupling.steady_concentration_tolerance != 0 && coupling.steady_rate_tolerance != 0 &&
-           reactive.mode == ReactiveOptions::Mode::with_flow_feedback &&
-           std::ranges::count(modules_never_steady, module.number) == 0;
+           reactive.feeds_flow() && std::ranges::count(modules_never_steady, module.number) == 0;
 }
 
 double propose_in_steady_flow(const TimeOptions& options, const Attempt& step,
@@ -36,7 +37,7 @@ double propose_in_steady_flow(const TimeOptions& options, const Attempt& step,
     const double length = follows_list
                               ? *prescribed
                               : automatic_length(step.span.length, effort, chemistry_is_steady);
-    return within_limits(length, options, step);
+    return cut_to_limits(length, options, step);
 }
 
 }  // namespace quarzel::control

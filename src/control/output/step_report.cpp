@@ -1,16 +1,17 @@
 #include "control/output/step_report.h"
 
+#include "flow/output/balance_tables.h"
 #include "flow/output/gas_observations.h"
+#include "flow/output/tables.h"
 
 namespace quarzel::control {
-namespace {
-
-constexpr int never = 9999;  // as MCYPR
-
-}  // namespace
 
 StepReport::StepReport(const FlowModel& model, const flow::FlowSystem& flow, RunFiles files)
-    : model_(model), options_(model.options.print), flow_(flow), out_(files.flow_out) {
+    : model_(model),
+      options_(model.options.print),
+      flow_(flow),
+      out_(files.flow_out),
+      versions_(files.versions) {
     if (model.watched.gas_observations_wanted) {
         gas_observations_ = &files.folder.open_report("GASOBS.DAT");
     }
@@ -18,7 +19,7 @@ StepReport::StepReport(const FlowModel& model, const flow::FlowSystem& flow, Run
 
 void StepReport::print_start(const Progress& progress) const {
     if (gas_observations_) flow::print_gas_observation_heading(*gas_observations_);
-    flow_.print_balances({.step = progress.step, .time = progress.time});
+    print_balances({.step = progress.step, .time = progress.time});
 }
 
 void StepReport::print_step_heading(const Clock& clock, double proposed_length) const {
@@ -44,7 +45,7 @@ void StepReport::print_iteration_line(const Attempt& attempt,
 void StepReport::print_iterate(Attempt& attempt, const Progress& progress) const {
     attempt.printed |= (options_.every_iteration && interval_is_due(attempt.step)) ||
                        is_last_by_count(attempt.step);
-    if (attempt.printed) flow_.print_tables(attempt.at(progress.time), progress.iterations);
+    if (attempt.printed) print_tables(attempt.at(progress.time), progress.iterations);
 }
 
 void StepReport::print_step(Attempt& attempt, const Clock& clock) const {
@@ -52,13 +53,15 @@ void StepReport::print_step(Attempt& attempt, const Clock& clock) const {
     print_with_summary(formatted(" {A5}({I6},{I3}) ST = {E12.6} DT = {E12.6}", name, attempt.step,
                                  attempt.iterations, attempt.span.end, attempt.span.length),
                        attempt);
-    if (gas_observations_) flow_.print_gas_observations(*gas_observations_, attempt.span.end);
+    if (gas_observations_) {
+        flow::print_gas_observation_records(*gas_observations_, flow_.conditions(attempt.at_end()));
+    }
 
     attempt.printed |= clock.stop_requested() || attempt.span.ends_on_print_time ||
                        interval_is_due(attempt.step) || is_last_by_count(attempt.step);
     if (!attempt.printed) return;
-    flow_.print_tables(attempt.at_end(), clock.progress().iterations);
-    flow_.print_balances(attempt.at_end());
+    print_tables(attempt.at_end(), clock.progress().iterations);
+    print_balances(attempt.at_end());
 }
 
 void StepReport::print_reduction(const Attempt& failed, double new_length) const {
@@ -85,22 +88,35 @@ void StepReport::print_no_convergence(const Attempt& failed, const Progress& pro
         "\n\n NO CONVERGENCE AFTER 25 REDUCTIONS OF TIME STEP SIZE\n"
         " LAST TIME STEP WAS {E12.6} SECONDS \n\n !!!!!!!!!! STOP EXECUTION !!!!!!!!!!",
         failed.span.length);
-    flow_.print_tables(failed.at(progress.time), progress.iterations);
+    print_tables(failed.at(progress.time), progress.iterations);
 }
 
 bool StepReport::interval_is_due(int step) const {
-    return options_.step_interval != never && step % options_.step_interval == 0;
+    return options_.step_interval != unlimited_count && step % options_.step_interval == 0;
 }
 
 bool StepReport::is_last_by_count(int step) const {
-    return options_.step_interval != never && step == model_.options.time.max_steps;
+    return options_.step_interval != unlimited_count && step == model_.options.time.max_steps;
+}
+
+void StepReport::print_tables(const Moment& moment, int total_iterations) const {
+    versions_.note("OUT", "print the elements, connections and sources");
+    flow::print_result_tables(out_, flow_.results(moment, total_iterations));
+}
+
+void StepReport::print_balances(const Moment& moment) const {
+    versions_.note("BALLA", "print the volume, mass and heat balances");
+    flow::print_balance_tables(out_, flow_.conditions(moment));
 }
 
 void StepReport::print_with_summary(const std::string& start, const Attempt& attempt) const {
-    const flow::ElementSummary element = flow_.summary(followed_element(attempt));
+    const flow::Results results = flow_.results(attempt.at_start());
+    const std::size_t element = followed_element(attempt);
+    const PrimaryVariables& increments = results.increments[element];
+    const flow::FluidProperties& fluid = results.fluid(element);
     out_.print("{A} DX1= {E12.6} DX2= {E12.6} T = {F7.3} P = {F9.0} S = {E12.6}", start,
-               element.increments[variable::pressure], element.increments[variable::salt],
-               element.temperature, element.pressure, element.gas_saturation);
+               increments[variable::pressure], increments[variable::salt], fluid.temperature,
+               fluid.pressure, fluid.phases[phase::gas].saturation);
 }
 
 std::size_t StepReport::followed_element(const Attempt& attempt) const {

@@ -30,6 +30,8 @@ public:
 private:
     bool interval_is_due(int step) const;
     bool is_last_by_count(int step) const;
+    void print_tables(const Moment& moment, int total_iterations) const;
+    void print_balances(const Moment& moment) const;
     /// Prints the start of a line, then the state of the element that the step lines follow.
     void print_with_summary(const std::string& start, const Attempt& attempt) const;
     std::size_t followed_element(const Attempt& attempt) const;
@@ -38,6 +40,7 @@ private:
     const PrintOptions& options_;
     const flow::FlowSystem& flow_;
     Printer& out_;
+    VersionLog& versions_;
     Printer* gas_observations_ = nullptr;
 };
 

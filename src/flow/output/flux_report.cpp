@@ -30,7 +30,7 @@ public:
     void print_phase(std::size_t phase);
 
 private:
-    std::size_t block_length() const { return (dimensions_.diffusion ? 8 : 6) + component::count; }
+    std::size_t block_length() const { return dimensions_.phase_parameters() + component::count; }
     std::array<std::size_t, 2> offsets(std::size_t phase) const;
     void add(const ByEquation<double>& flows);
     void add_diffusion(std::size_t phase);

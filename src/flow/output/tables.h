@@ -1,7 +1,7 @@
 // OUT: the tables of flow.out.
 #pragma once
 
-#include "flow/output/results.h"
+#include "flow/results.h"
 #include "records/printer.h"
 
 namespace quarzel::flow {

@@ -2,7 +2,7 @@
 // program accepts these lists, but does not write their files.
 #pragma once
 
-#include "flow/output/results.h"
+#include "flow/results.h"
 #include "records/printer.h"
 
 namespace quarzel::flow {

@@ -3,27 +3,28 @@
 namespace quarzel::flow {
 namespace {
 
-/// In this fluid module each kg of gas is made from 9 kg of water.
-constexpr int gas_from_water_module = 5;
+/// In the hydrogen module, the kg of water that make a kg of gas.
 constexpr double water_per_gas = 9;
 
 /// The balance that receives the gas; none in the fluid modules without reaction sources.
 std::optional<std::size_t> gas_equation(const FluidModule& module) {
-    if (module.number == 13 || module.number == 14) return 2;
-    if (module.number == 2 || module.number == gas_from_water_module) return 1;
+    using namespace module_number;
+    constexpr std::size_t second_component = 1;  // of the modules without salt
+    if (module.number == brine_co2 || module.number == simple_brine_co2) return component::co2;
+    if (module.number == water_co2 || module.number == hydrogen) return second_component;
     return std::nullopt;
 }
 
 double water_source(const FluidModule& module, ReactionFeedback feedback, ReactionSource source) {
-    if (module.number == gas_from_water_module) return -water_per_gas * source.co2;
+    if (module.number == module_number::hydrogen) return -water_per_gas * source.co2;
     return feedback == ReactionFeedback::co2_and_water ? source.water : 0;
 }
 
 }  // namespace
 
 bool takes_reaction_sources(const FlowModel& model, const Reactions& reactions) {
-    return model.options.reactive.mode == ReactiveOptions::Mode::with_flow_feedback &&
-           reactions.feedback != ReactionFeedback::none && gas_equation(model.module).has_value();
+    return model.options.reactive.feeds_flow() && reactions.feedback != ReactionFeedback::none &&
+           gas_equation(model.module).has_value();
 }
 
 void add_reaction_sources(LinearSystem& system, const Conditions& now, const Reactions& reactions) {

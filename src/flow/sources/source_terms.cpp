@@ -106,12 +106,12 @@ SourceTerms::SourceTerms(const FlowModel& model, RunFiles files)
       versions_(files.versions),
       start_rates_(model.sources.size(), first_well_rate) {}
 
-std::optional<Failure> SourceTerms::add_to(LinearSystem& system, const Conditions& now,
-                                           std::span<SourceFlow> flows) {
+std::optional<ElementFailure> SourceTerms::add_to(LinearSystem& system, const Conditions& now,
+                                                  std::span<SourceFlow> flows) {
     if (flows.empty()) return std::nullopt;
     versions_.note("QU", "add the sinks and sources to the flow equations");
     report_.heading(now.moment);
-    std::optional<Failure> first_failure;
+    std::optional<ElementFailure> first_failure;
     for (std::size_t j = 0; j < flows.size(); ++j) {
         const Source& source = now.model.sources[j];
         if (!acts(source, now.model)) {
@@ -127,7 +127,7 @@ std::optional<Failure> SourceTerms::add_to(LinearSystem& system, const Condition
     return first_failure;
 }
 
-std::optional<Failure> SourceTerms::add(const Item& item) {
+std::optional<ElementFailure> SourceTerms::add(const Item& item) {
     const Source::Kind kind = item.source().kind;
     if (kind == Source::Kind::wellhead_pressure) return add_wellhead_well(item);
     if (kind == Source::Kind::deliverability) {
@@ -146,7 +146,7 @@ std::optional<Failure> SourceTerms::add(const Item& item) {
     return std::nullopt;
 }
 
-std::optional<Failure> SourceTerms::look_up_rate(const Item& item) {
+std::optional<ElementFailure> SourceTerms::look_up_rate(const Item& item) {
     const Source& source = item.source();
     if (source.table.times.size() < 2) {
         item.flow().rate = source.rate;
@@ -158,9 +158,9 @@ std::optional<Failure> SourceTerms::look_up_rate(const Item& item) {
     versions_.note("FINDL", "find a time in a table");
     if (const auto time = time_outside(source.table, moment.time, moment.step_length)) {
         report_.time_outside_table(source, moment, *time);
-        return Failure{"the time " + shortest_text(*time) + " s is outside the table of source '" +
-                           source.name + "'",
-                       item.element};
+        return ElementFailure{item.element, "the time " + shortest_text(*time) +
+                                                " s is outside the table of source '" +
+                                                source.name + "'"};
     }
 
     const auto interpolation = item.now.model.options.sources.interpolation;
@@ -223,7 +223,7 @@ void SourceTerms::add_deliverability_well(const Item& item) {
     });
 }
 
-std::optional<Failure> SourceTerms::add_wellhead_well(const Item& item) {
+std::optional<ElementFailure> SourceTerms::add_wellhead_well(const Item& item) {
     versions_.note("PHASF", "find the production of a well against a wellhead pressure");
     versions_.note("WF", "interpolate in a table of flowing wellbore pressures");
     const Source& well = item.source();
@@ -249,8 +249,8 @@ std::optional<Failure> SourceTerms::add_wellhead_well(const Item& item) {
         return production(fluid, weights, solution.last.reservoir_rate);
     };
     if (!item.add_production(produce)) {
-        return Failure{"well '" + well.name + "' finds no rate within its wellbore table",
-                       item.element};
+        return ElementFailure{item.element,
+                              "well '" + well.name + "' finds no rate within its wellbore table"};
     }
     item.flow().rate = at_working_state.reservoir_rate;
     item.flow().bottomhole_pressure = at_working_state.bottomhole.pressure;

@@ -26,17 +26,17 @@ public:
     /// Adds all sources to the system and records what they do in `flows`, which also carry
     /// enthalpies and bottomhole pressures from call to call. Returns the first failure; one of a
     /// time table also ends the list.
-    [[nodiscard]] std::optional<Failure> add_to(LinearSystem& system, const Conditions& now,
-                                                std::span<SourceFlow> flows);
+    [[nodiscard]] std::optional<ElementFailure> add_to(LinearSystem& system, const Conditions& now,
+                                                       std::span<SourceFlow> flows);
 
 private:
     struct Item;
 
-    std::optional<Failure> add(const Item& item);
-    std::optional<Failure> look_up_rate(const Item& item);
+    std::optional<ElementFailure> add(const Item& item);
+    std::optional<ElementFailure> look_up_rate(const Item& item);
     void add_mass_source(const Item& item);
     void add_deliverability_well(const Item& item);
-    std::optional<Failure> add_wellhead_well(const Item& item);
+    std::optional<ElementFailure> add_wellhead_well(const Item& item);
 
     SourceReport report_;
     VersionLog& versions_;

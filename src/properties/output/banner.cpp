@@ -6,7 +6,7 @@ namespace {
 void print_dimensions(Printer& out, const Dimensions& dimensions) {
     const std::size_t components = component::count;
     const std::size_t phases = phase::count;
-    const int parameters = dimensions.diffusion ? 8 : 6;
+    const std::size_t parameters = dimensions.phase_parameters();
     out.print("    OPTIONS SELECTED ARE: (NK,NEQ,NPH,NB) = ({I1},{I1},{I1},{I2})\n", components,
               dimensions.equations, phases, parameters);
     out.print(

@@ -70,11 +70,11 @@ void store_reaction_sources(ReactiveModel model, const CoupledStep& step, std::s
         const double co2 = mass(system.special.carbon, co2_weight);
         source = {.co2 = rate(co2), .water = rate(water)};
         now.trapped_co2 = old.trapped_co2 - co2;
-    } else if (module.number == hydrogen_module) {
+    } else if (module.number == module_number::hydrogen) {
         const double gain = hydrogen_stock(system.special, now, step.now, block) -
                             hydrogen_stock(system.special, old, step.now, block);
         source.co2 = rate(gain * hydrogen_weight);
-    } else if (module.number == gas_mixture_module && feedback != ReactionFeedback::none) {
+    } else if (module.number == module_number::gas_mixture && feedback != ReactionFeedback::none) {
         for (std::size_t g = 0; g < gas_sources.size(); ++g) {
             const chemistry::Gas& gas = system.gases[g];
             gas_sources[g] = rate(mass(component_of(system, gas), gas.molecular_weight));

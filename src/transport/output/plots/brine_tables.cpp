@@ -44,7 +44,7 @@ OutputTable solid_table(const OutputSetting& setting) {
 /// Modules 13 and 14 know one fugacity coefficient, that of CO2, and it stands for every gas.
 Row gas_row(const OutputSetting& setting, const BlockView& block) {
     const std::size_t count = setting.system.gases.size();
-    const Row coefficients = setting.module.number == gas_mixture_module
+    const Row coefficients = setting.module.number == module_number::gas_mixture
                                  ? filled(block.fugacity_coefficients, count)
                                  : Row(count, block.flow.co2_fugacity_coefficient);
     return row_of(block.element.position, block.flow.temperature,

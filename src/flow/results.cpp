@@ -1,4 +1,4 @@
-#include "flow/output/results.h"
+#include "flow/results.h"
 
 namespace quarzel::flow {
 
