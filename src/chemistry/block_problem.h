@@ -48,10 +48,10 @@ struct Shortfall {
 struct BlockOutcome {
     enum class Status {
         converged,
-        not_converged,       // out of iterations, or no longer finite: see `shortfall`
-        too_saline,          // the ionic strength passed its limit; the block is to be skipped
-        singular,            // ends the run
-        exchange_failed,     // ends the run: see `exchange_failure`
+        not_converged,    // out of iterations, or no longer finite: see `shortfall`
+        too_saline,       // the ionic strength passed its limit; the block is to be skipped
+        singular,         // ends the run
+        exchange_failed,  // ends the run: see `exchange_failure`
     };
 
     Status status = Status::not_converged;

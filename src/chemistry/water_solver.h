@@ -38,7 +38,7 @@ SpeciatedWater speciate_water(const ChemicalSystem& system, const SolverLimits& 
                               double temperature, const std::vector<Constraint>& constraints);
 
 struct InitialExchanger {
-    std::vector<double> exchanged;                         // by cation, mol per litre of liquid
+    std::vector<double> exchanged;  // by cation, mol per litre of liquid
     std::optional<ExchangeFailure> failure;
 };
 

@@ -1,3 +1,4 @@
+// The simulated time, and the steps that cover it.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// One attempt at the flow of a time step.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// How many digits the arithmetic has, which sets the increments of the numerical derivatives.
 #pragma once
 
 namespace quarzel::control {

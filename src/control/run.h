@@ -1,3 +1,4 @@
+// The way in: one whole run.
 #pragma once
 
 #include <filesystem>

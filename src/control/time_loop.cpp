@@ -1,7 +1,7 @@
 #include "control/time_loop.h"
 
-#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "control/newton.h"
 #include "control/output/step_report.h"

@@ -1,3 +1,4 @@
+// The time loop, from the initial state to the last SAVE.
 #pragma once
 
 #include <optional>

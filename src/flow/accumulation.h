@@ -1,3 +1,4 @@
+// The accumulation terms of the balance equations.
 #pragma once
 
 #include <cstddef>

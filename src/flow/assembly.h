@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <span>
 
 #include "flow/accumulation.h"
 #include "flow/assembly_result.h"

@@ -1,3 +1,4 @@
+// What every term of the flow equations reads.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The way in to flow/: the state of the flow, and the life of a time step.
 #pragma once
 
 #include <cstddef>

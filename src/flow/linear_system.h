@@ -1,3 +1,4 @@
+// The residuals and the Jacobian of one Newton iteration.
 #pragma once
 
 #include <array>

@@ -24,7 +24,7 @@ struct InitialOptions {
 /// The names that the input singles out for output, before they are matched.
 struct WatchedNames {
     std::string step_line_element = "     ";    // ELST
-    bool with_gas_observations = false;  // ELST was "wdata"
+    bool with_gas_observations = false;         // ELST was "wdata"
     std::vector<std::string> gas_observations;  // GASOBS_ELEM
     std::vector<std::string> elements;          // FOFT_ELEM
     std::vector<std::string> connections;       // COFT_CONN: two element names
@@ -49,7 +49,7 @@ struct FlowInput {
     // For messages.
     Location counters_record;                    // the first record of PARAM
     Location times_record;                       // its second
-    Location convergence_record;  // its third
+    Location convergence_record;                 // its third
     std::map<std::string, LineOrigins> origins;  // of the side files written from this input
 };
 

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "input/output/modifier_report.h"
-#include "input/record_lists.h"
+#include "records/printer.h"
 
 namespace quarzel::input {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "input/deck/option_digits.h"
-#include "input/record_lists.h"
+#include "records/printer.h"
 
 namespace quarzel::input {
 namespace {

@@ -1,6 +1,5 @@
 #include "input/record_lists.h"
 
-#include "records/printer.h"
 #include "records/text.h"
 
 namespace quarzel::input {
@@ -20,10 +19,6 @@ bool is_trailer_mark(const Record& record) {
 
 bool closes_list(const Record& record) {
     return has_blank_name(record) || is_trailer_mark(record);
-}
-
-std::string quoted_value(std::string_view name, double value) {
-    return std::string(name) + " = " + shortest_text(value);
 }
 
 }  // namespace quarzel::input

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "input/record_lists.h"
+#include "records/record.h"
 
 namespace quarzel::input {
 namespace {

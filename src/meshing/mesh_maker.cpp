@@ -17,7 +17,7 @@ void MeshMaker::run_block(Reader& in) {
     Printer& out = files_.flow_out;
     files_.versions.note("MESHM", "run the mesh generators");
     while (true) {
-        const std::string keyword = in.next("the blank record that closes MESHM").head(5);
+        const std::string keyword = in.next("the blank record that closes MESHM").head(name_width);
         if (is_blank(keyword)) break;
         if (keyword == "RZ2D ") {
             make_radial_mesh(in, RadialOrder::ring_by_ring);

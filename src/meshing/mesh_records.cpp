@@ -1,5 +1,7 @@
 #include "meshing/mesh_records.h"
 
+#include "records/text.h"
+
 namespace quarzel::meshing {
 namespace {
 
@@ -13,9 +15,9 @@ const Layout connection_straight_down("{2A5,15X,I5,3E10.4}1.");
 
 ElementRecord read_element_record(Record record) {
     ElementRecord element;
-    element.name = record.text(5);
+    element.name = record.text(name_width);
     record.skip(10);
-    element.rock = record.text(5);
+    element.rock = record.text(name_width);
     element.volume = record.real(e10_4, "VOLUME");
     element.heat_exchange_area = record.real(e10_4, "AI");
     element.permeability_modifier = record.real(e10_4, "PMX");
@@ -25,8 +27,8 @@ ElementRecord read_element_record(Record record) {
 
 ConnectionRecord read_connection_record(Record record) {
     ConnectionRecord connection;
-    connection.first = record.text(5);
-    connection.second = record.text(5);
+    connection.first = record.text(name_width);
+    connection.second = record.text(name_width);
     record.skip(15);
     connection.direction_code = record.integer(5, "ISOT");
     connection.first_distance = record.real(e10_4, "DEL1");
@@ -67,6 +69,12 @@ void write_record(Printer& out, const ConnectionRecord& connection, ConnectionFi
         case ConnectionFields::straight_down:
             return print(connection_straight_down);
     }
+}
+
+std::optional<int> read_rock_number(Record record) {
+    record.skip(15);
+    if (!is_blank(record.text(3))) return std::nullopt;
+    return record.integer(2, "rock number");
 }
 
 std::string rock_field(int number) {

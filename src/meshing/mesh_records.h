@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "records/printer.h"
@@ -44,6 +45,8 @@ void write_record(Printer& out, const ElementRecord& element,
 void write_record(Printer& out, const ConnectionRecord& connection,
                   ConnectionFields fields = ConnectionFields::all);
 
+/// The number in the rock field of an element record; nothing when the field holds a name.
+std::optional<int> read_rock_number(Record record);
 /// The rock field of an element record that gives its rock by number.
 std::string rock_field(int number);
 

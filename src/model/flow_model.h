@@ -1,3 +1,4 @@
+// The flow problem as the input defines it.
 #pragma once
 
 #include <cstddef>
@@ -20,7 +21,7 @@ struct WatchLists {
     std::vector<std::size_t> elements;             // IFOFTL
     std::vector<std::size_t> connections;          // ICOFTL
     std::vector<std::size_t> sources;              // IGOFTL
-    bool gas_observations_wanted = false;  // NGASOBS is not 0, even if no name is known
+    bool gas_observations_wanted = false;          // NGASOBS is not 0, even if no name is known
 };
 
 /// Everything about the flow problem that no time step changes.

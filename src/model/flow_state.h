@@ -1,3 +1,4 @@
+// What the time steps change, and how far they have come.
 #pragma once
 
 #include <vector>

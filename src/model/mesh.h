@@ -1,3 +1,4 @@
+// The elements and the connections between them.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The materials that the elements are made of.
 #pragma once
 
 #include <array>

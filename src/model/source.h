@@ -1,3 +1,4 @@
+// Sinks, sources and wells, with their tables.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Conversions between the units of the input, the output and the correlations.
 #pragma once
 
 namespace quarzel {

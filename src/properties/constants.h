@@ -1,3 +1,4 @@
+// The gas constant and the molar masses that the correlations are fitted with.
 #pragma once
 
 namespace quarzel::properties {

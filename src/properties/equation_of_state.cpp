@@ -101,8 +101,9 @@ void EquationOfState::convert_all(FlowState& state, std::vector<ElementFluid>& f
         fluids[n].base.phases[phase::gas].saturation = initial->gas_saturation;
         fluids[n].base.phases[phase::aqueous].saturation = initial->aqueous_saturation;
     }
-    print_conversion_summary(files_.flow_out, converted, !first_inconsistent);
+    print_conversion_summary(files_.flow_out, converted);
     if (first_inconsistent) {
+        print_inconsistency_summary(files_.flow_out);
         stop_initialisation(first_inconsistent->element, first_inconsistent->reason);
     }
 }

@@ -1,3 +1,4 @@
+// The way in to properties/: the fluid of every element, from its primary variables.
 #pragma once
 
 #include <cstddef>

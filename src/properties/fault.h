@@ -1,3 +1,4 @@
+// How a correlation says that a state is beyond it.
 #pragma once
 
 #include <variant>

@@ -1,3 +1,4 @@
+// Polynomials and whole powers.
 #pragma once
 
 #include <array>

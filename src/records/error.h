@@ -1,3 +1,4 @@
+// Failures that end a run, and the place in the input that they point at.
 #pragma once
 
 #include <stdexcept>

@@ -42,4 +42,8 @@ std::string shortest_text(double value) {
     return {text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr};
 }
 
+std::string quoted_value(std::string_view name, double value) {
+    return std::string(name) + " = " + shortest_text(value);
+}
+
 }  // namespace quarzel

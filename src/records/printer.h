@@ -1,3 +1,4 @@
+// The places that records are printed to, and records as strings.
 #pragma once
 
 #include <iosfwd>
@@ -98,5 +99,7 @@ std::string formatted(const Layout& layout, const Values&... values) {
 
 /// The shortest text that reads back as the number, for messages: "0.25", "1e-05".
 std::string shortest_text(double value);
+/// A number from the input, for a message: "IE(11) = 4".
+std::string quoted_value(std::string_view name, double value);
 
 }  // namespace quarzel

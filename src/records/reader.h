@@ -1,3 +1,4 @@
+// Input files, read record by record, and the lists of reals in them.
 #pragma once
 
 #include <cstddef>

@@ -11,6 +11,8 @@ namespace quarzel {
 
 /// The form of nearly all real input fields.
 inline constexpr RealForm e10_4{10, 4};
+/// The width of a keyword and of the name of a rock, an element or a source.
+inline constexpr int name_width = 5;
 
 /// One line of fixed-column input, read field by field from left to right. A short line reads as
 /// if filled with blanks. `name` is the field's name in the manual, for the error message.

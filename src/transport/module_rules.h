@@ -6,13 +6,10 @@
 
 namespace quarzel::transport {
 
-inline constexpr int water_co2_module = 2;
-inline constexpr int unsaturated_flow_module = 9;
-inline constexpr int fitted_brine_co2_module = 13;  // as 14, but its fugacities come from fits
-
 /// The flow equations hold CO2: they give its partial pressure and take its reaction source.
 constexpr bool flow_carries_co2(FluidModule module) {
-    return module.number == water_co2_module || module.number == fitted_brine_co2_module ||
+    return module.number == module_number::water_co2 ||
+           module.number == module_number::simple_brine_co2 ||
            module.number == module_number::brine_co2;
 }
 
@@ -33,13 +30,13 @@ constexpr bool traps_co2(FluidModule module) {
 
 /// The plots and the time series have the layouts for water, salt and CO2.
 constexpr bool uses_brine_tables(FluidModule module) {
-    return module.number == fitted_brine_co2_module || module.number == module_number::brine_co2 ||
-           module.number == module_number::gas_mixture;
+    return module.number == module_number::simple_brine_co2 ||
+           module.number == module_number::brine_co2 || module.number == module_number::gas_mixture;
 }
 
 /// Unsaturated flow has no gas pressure of its own to show.
 constexpr bool shows_pressure(FluidModule module) {
-    return module.number != unsaturated_flow_module;
+    return module.number != module_number::unsatq;
 }
 
 /// The coupling transports the gases itself, as ngas1 asks, unless the flow equations hold them.

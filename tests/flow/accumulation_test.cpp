@@ -1,10 +1,8 @@
 #include "flow/accumulation.h"
 
 #include <array>
-#include <limits>
 
 #include "flow/rig.h"
-#include "flow/sources/reaction_sources.h"
 
 namespace quarzel::flow {
 namespace {
@@ -107,47 +105,6 @@ TEST(Radionuclides, SorbedMassDecaysButTheOldLevelHoldsNoDecay) {
     accumulation.take_old_level(rig.now());
     EXPECT_THAT(accumulation.old_terms()[0][2], close_to(stock));
     EXPECT_THAT(terms_of(rig)[2], close_to(1.1 * stock));
-}
-
-TEST(ReactionSources, GoToTheEquationsOfTheFluidModule) {
-    struct Case {
-        int module;
-        ReactionFeedback feedback;
-        std::vector<double> residual;
-    };
-    const std::vector<Case> cases{{14, ReactionFeedback::none, {0, 0, 0, 0}},
-                                  {14, ReactionFeedback::co2, {0, 0, -200, 0}},
-                                  {13, ReactionFeedback::co2_and_water, {-300, 0, -200, 0}},
-                                  {2, ReactionFeedback::co2_and_water, {-300, -200, 0, 0}},
-                                  {5, ReactionFeedback::co2, {1800, -200, 0, 0}},
-                                  {16, ReactionFeedback::co2_and_water, {0, 0, 0, 0}}};
-    const std::array<ReactionSource, 1> sources{{{2, 3}}};
-    for (const Case& c : cases) {
-        Rig rig(1);
-        rig.model.module.number = c.module;
-        rig.model.options.newton.time_weight = 0.5;
-        const Reactions reactions{sources, c.feedback};
-        EXPECT_FALSE(takes_reaction_sources(rig.model, reactions));
-
-        rig.model.options.reactive.mode = ReactiveOptions::Mode::with_flow_feedback;
-        LinearSystem system = rig.empty_system();
-        if (takes_reaction_sources(rig.model, reactions))
-            add_reaction_sources(system, rig.now(), reactions);
-        EXPECT_EQ(system.residual, c.residual) << c.module;
-    }
-}
-
-TEST(LargestResidual, IsScaledTheFirstOfEqualsAndNeverHidesANaN) {
-    LinearSystem system = Rig().empty_system();
-    const std::vector<ByEquation<double>> old{{100, 1e-9, 0, -1000}, {100, 0, 0, 0}};
-    const auto largest = [&] {
-        const LargestResidual found = largest_residual(system, old, 2, {});
-        return std::tuple(found.value, found.element, found.equation);
-    };
-    system.residual = {10, 0.5, 0, 500, -50, 0, 0, 0};
-    EXPECT_EQ(largest(), std::tuple(0.5, 0U, 3U));
-    system.residual[6] = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(largest(), std::tuple(std::numeric_limits<double>::infinity(), 1U, 2U));
 }
 
 }  // namespace

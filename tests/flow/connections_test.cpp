@@ -131,7 +131,7 @@ TEST(Advection, VariantsChooseTheirPermeabilityAndDrive) {
     const auto modified = [](int module, FluidModule::Name name = {}) {
         return [=](Rig& r) {
             r.model.module = {module, name};
-            r.model.options.flux.vapour_air_diffusion = module != 14;
+            r.model.options.flux.vapour_air_diffusion = module != module_number::brine_co2;
             r.model.mesh.modifiers_in_effect = true;
             for (Element& element : r.model.mesh.elements) element.permeability_modifier = 3;
             r.fluid(1).permeability_reduction = 0.5;
@@ -140,18 +140,20 @@ TEST(Advection, VariantsChooseTheirPermeabilityAndDrive) {
     };
     const auto draining = [&](std::size_t element) {
         return [=](Rig& r) {
-            modified(9)(r);
+            modified(module_number::unsatq)(r);
             r.model.options.flux.gravity = 10;
             r.connection().gravity_cosine = -1;
             r.model.rocks[element].grain_density = 0;
         };
     };
     expect_liquid_flows({
-        {"MULTI", modified(14), darcy(6e-13, 250, 1100, 1.1e4)},
-        {"MULTI_KVP", modified(13), darcy(4e-13, 250, 1100, 1.1e4)},
-        {"MULTI_HALVAP", modified(12, FluidModule::Name::halvap), darcy(7.5e-13, 250, 1100, 1.1e4)},
-        {"MULTI_HALVAP by another name", modified(12), darcy(15e-13, 250, 1100, 1.1e4)},
-        {"MULTI_UNSATQ", modified(9), darcy(12e-13, 250, 1100, 1e3)},
+        {"MULTI", modified(module_number::brine_co2), darcy(6e-13, 250, 1100, 1.1e4)},
+        {"MULTI_KVP", modified(module_number::simple_brine_co2), darcy(4e-13, 250, 1100, 1.1e4)},
+        {"MULTI_HALVAP", modified(module_number::halvap, FluidModule::Name::halvap),
+         darcy(7.5e-13, 250, 1100, 1.1e4)},
+        {"MULTI_HALVAP by another name", modified(module_number::halvap),
+         darcy(15e-13, 250, 1100, 1.1e4)},
+        {"MULTI_UNSATQ", modified(module_number::unsatq), darcy(12e-13, 250, 1100, 1e3)},
         {"draining first rock", draining(0), darcy(12e-13, 250, 1100, 10500)},
         {"the second rock does not drain", draining(1), darcy(12e-13, 250, 1100, 11500)},
     });

@@ -3,8 +3,8 @@
 namespace quarzel::meshing {
 namespace {
 
-/// Two blocks, one above the other, and a boundary beside the upper one. The boundary's name differs
-/// from the upper block's in its first character only.
+/// Two blocks, one above the other, and a boundary beside the upper one. The boundary's name
+/// differs from the upper block's in its first character only.
 const std::string primary_mesh =
     "ELEME\n"
     "A1  1              1      100.       10.                  1.        2.       -3.\n"
@@ -47,17 +47,20 @@ TEST_F(Continua, DoublePorosityFileColumnForColumn) {
 
 TEST_F(Continua, PrintsGeometryAndSizes) {
     run(two_slab_continua(""));
-    EXPECT_THAT(flow_out.text(), HasSubstr("FRACTURED MEDIUM" + std::string(29, ' ') + "*\n" + star_line +
-                                           "\n FILE *MINC* DOES NOT EXIST --- OPEN AS A NEW FILE\n"));
+    EXPECT_THAT(flow_out.text(),
+                HasSubstr("FRACTURED MEDIUM" + std::string(29, ' ') + "*\n" + star_line +
+                          "\n FILE *MINC* DOES NOT EXIST --- OPEN AS A NEW FILE\n"));
     EXPECT_THAT(flow_out.text(),
                 HasSubstr("FROM FRACTURES\n\n"
                           "  1-FRACTURES      * *         0.10000E-01     0.00000E+00\n" +
                           std::string(66, ' ') + " 0.19800E+01        0.00000E+00\n" +
                           "  2-MATRIX         *2*         0.99000E+00     0.16667E+00\n\n ===="));
-    EXPECT_THAT(flow_out.text(),
-                HasSubstr("\n            THE PRIMARY MESH HAS    3 ELEMENTS (    2 ACTIVE) AND    2 CONN"));
-    EXPECT_THAT(flow_out.text(),
-                HasSubstr("\n          THE SECONDARY MESH HAS    5 ELEMENTS (    4 ACTIVE) AND    4 CONN"));
+    EXPECT_THAT(
+        flow_out.text(),
+        HasSubstr("\n            THE PRIMARY MESH HAS    3 ELEMENTS (    2 ACTIVE) AND    2 CONN"));
+    EXPECT_THAT(
+        flow_out.text(),
+        HasSubstr("\n          THE SECONDARY MESH HAS    5 ELEMENTS (    4 ACTIVE) AND    4 CONN"));
 }
 
 TEST_F(Continua, MatrixFlowConnectsTheMatrixOfNeighbours) {
@@ -74,7 +77,8 @@ TEST_F(Continua, MatrixFlowConnectsTheMatrixOfNeighbours) {
               " 1  1-21  1:198, 2  1-22  1:396,");
 
     run(two_slab_continua("MMVER"));
-    EXPECT_EQ(areas(), " 1  1- 2  1:10,21  1-22  1:9.9, 1  1-B1  1:20, 1  1-21  1:198, 2  1-22  1:396,");
+    EXPECT_EQ(areas(),
+              " 1  1- 2  1:10,21  1-22  1:9.9, 1  1-B1  1:20, 1  1-21  1:198, 2  1-22  1:396,");
     EXPECT_EQ(mesh("MINC").elements[0].heat_exchange_area, 0.1);
     EXPECT_EQ(mesh("MINC").elements[1].heat_exchange_area, 9.9);
     EXPECT_THAT(flow_out.text(), HasSubstr(" FILE *MINC* EXISTS --- OPEN AS AN OLD FILE\n"));
@@ -94,7 +98,8 @@ TEST_F(Continua, FractionsNotGivenShareTheRest) {
     for (const auto& [records, volumes] : cases) {
         run("MINC\nPART THRED\n" + records);
         const MeshFile file = mesh("MINC");
-        for (std::size_t k = 0; k < volumes.size(); ++k) EXPECT_EQ(file.elements[k].volume, volumes[k]);
+        for (std::size_t k = 0; k < volumes.size(); ++k)
+            EXPECT_EQ(file.elements[k].volume, volumes[k]);
         // Blank spacings repeat the first: unit cubes, with 6 m2 of fracture to a m3 of matrix.
         EXPECT_EQ(file.connections[2].area, 6 * (100 - volumes[0]));
     }
@@ -102,7 +107,8 @@ TEST_F(Continua, FractionsNotGivenShareTheRest) {
 
 TEST(ContinuaInput, FollowsAGeneratedMeshAndNotesItsUnits) {
     Generator generator;
-    generator.run("RZ2D\nEQUID\n    3             1.\nLAYER\n    1\n        1.\n" + two_slab_continua(""));
+    generator.run("RZ2D\nEQUID\n    3             1.\nLAYER\n    1\n        1.\n" +
+                  two_slab_continua(""));
     EXPECT_EQ(generator.mesh("MINC").elements.size(), 4u);
     std::string units;
     for (const std::string& record : generator.versions.records()) {

@@ -38,7 +38,8 @@ struct Generator : test::Scratch {
         Reader in = folder.read(name);
         const auto read_list = [&](auto& list, auto read_record) {
             in.next("a header");
-            for (Record record = in.next("more"); !is_blank(record.line()); record = in.next("more")) {
+            for (Record record = in.next("more"); !is_blank(record.line());
+                 record = in.next("more")) {
                 list.push_back(read_record(record));
             }
         };

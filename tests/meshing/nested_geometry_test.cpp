@@ -35,7 +35,8 @@ TEST(NestedGeometry, ShellsOfRectangularBlocksHaveTheirVolumesAndAreas) {
             const double skin = continua[k].interface_distance;
             const PeeledBlock rest = peel(edges, skin);
             EXPECT_THAT(matrix_fraction * rest.volume, relatively_near(inside, 1e-9));
-            EXPECT_THAT(continua[k].interface_area, relatively_near(matrix_fraction * rest.surface, 1e-6));
+            EXPECT_THAT(continua[k].interface_area,
+                        relatively_near(matrix_fraction * rest.surface, 1e-6));
             const double previous_skin = k == 0 ? 0 : continua[k - 1].interface_distance;
             EXPECT_DOUBLE_EQ(continua[k].nodal_distance, (skin - previous_skin) / 2);
         }
@@ -74,10 +75,13 @@ TEST(NestedGeometry, TheAreasOfFittedShapesSweepOutTheirVolumes) {
     for (const Shape shape : {Shape::standard_a, Shape::standard_b, Shape::standard_t}) {
         const auto continua = nested_geometry({shape}, thin_shells).value();
         for (std::size_t k = 1; k < 25; ++k) {
-            const double mean_area = (continua[k - 1].interface_area + continua[k].interface_area) / 2;
-            EXPECT_THAT(mean_area * 2 * continua[k].nodal_distance, relatively_near(1.0 / 35, 1e-3));
+            const double mean_area =
+                (continua[k - 1].interface_area + continua[k].interface_area) / 2;
+            EXPECT_THAT(mean_area * 2 * continua[k].nodal_distance,
+                        relatively_near(1.0 / 35, 1e-3));
         }
-        const double core_radius = continua[34].interface_distance - continua[33].interface_distance;
+        const double core_radius =
+            continua[34].interface_distance - continua[33].interface_distance;
         EXPECT_DOUBLE_EQ(continua[34].nodal_distance, core_radius / 5);
         EXPECT_NEAR(continua[34].interface_distance, 0.0955, 5e-4);
     }

@@ -118,7 +118,8 @@ Isotherm::Slopes Isotherm::residual_slopes(double delta) const {
         const double theta = 1 - tau_ + bend * s;
         const double distance = square(theta) + spread * s;
         if (distance == 0) continue;  // the critical point, where the derivatives tend to 0
-        const double distance_by_delta = 2 * (delta - 1) * (theta * bend / term.beta + term.a * spread);
+        const double distance_by_delta =
+            2 * (delta - 1) * (theta * bend / term.beta + term.a * spread);
         add(term.n * std::pow(distance, term.b) * delta *
                 std::exp(-term.big_c * s - term.big_d * square(tau_ - 1)),
             1 + delta * (term.b * distance_by_delta / distance - 2 * term.big_c * (delta - 1)),

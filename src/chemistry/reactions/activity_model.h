@@ -62,7 +62,8 @@ private:
     void set_primary_totals(const ChemicalSystem& system);
     Sums sums_of(const Speciation& solution) const;
     double strength_of_totals(const Speciation& solution) const;
-    double water_activity(const Speciation& solution, const Sums& sums, double log_conversion) const;
+    double water_activity(const Speciation& solution, const Sums& sums,
+                          double log_conversion) const;
 
     std::size_t water_;
     double max_ionic_strength_;

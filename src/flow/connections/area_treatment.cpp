@@ -54,30 +54,29 @@ void match_permeability(Passage& open, const InterfaceEnd& open_end, const Passa
 AreaTreatment treat_area(const FluxRules& rules, const Interface& face, double drive, Passage first,
                          Passage second) {
     using FractureArea = FluxOptions::FractureArea;
-    const int code = face.direction_code;
+    const FractureArea option = rules.options.fracture_area;
+    const AreaLaw law = option == FractureArea::rock_constant ? AreaLaw::rock_constant
+                                                              : area_law_of(face.direction_code);
     const Passage& upstream = drive > 0 ? second : first;
     const RockCurve& curve = (drive > 0 ? face.second : face.first).rock->relative_permeability;
 
     AreaTreatment result{.first = first, .second = second};
-    if (rules.options.fracture_area == FractureArea::rock_constant || (code >= -9 && code <= -7)) {
+    if (law == AreaLaw::rock_constant) {
         if (curve.parameter(6) != 0) result.advection_factor = curve.parameter(6);
-    } else if (is_active_fracture_code(code)) {
+    } else if (law == AreaLaw::active_fracture) {
         treat_active_fracture(result, rules, face, drive);
-    } else if (code >= -15 && code <= -13) {
+    } else if (law == AreaLaw::matched_permeability) {
         if (first.permeability > second.permeability) {
             match_permeability(result.first, face.first, second);
         } else {
             match_permeability(result.second, face.second, first);
         }
     } else {
-        if (code >= -3) {
-            result.advection_factor = upstream.saturation;
-        } else if (code >= -6) {
+        if (law == AreaLaw::saturation) result.advection_factor = upstream.saturation;
+        if (law == AreaLaw::relative_permeability) {
             result.advection_factor = upstream.relative_permeability;
         }
-        if (rules.options.fracture_area == FractureArea::scaled_by_rock) {
-            result.advection_factor *= curve.parameter(7);
-        }
+        if (option == FractureArea::scaled_by_rock) result.advection_factor *= curve.parameter(7);
     }
     return result;
 }

@@ -31,8 +31,21 @@ struct AreaTreatment {
     std::optional<Fracture> fracture;
 };
 
-inline bool is_active_fracture_code(int direction_code) {
-    return direction_code >= -12 && direction_code <= -10;
+/// What scales the area. Each law has three codes in a row, from -1 down, in this order.
+enum class AreaLaw {
+    saturation,
+    relative_permeability,
+    rock_constant,
+    active_fracture,
+    matched_permeability,
+    none
+};
+
+inline AreaLaw area_law_of(int direction_code) {
+    constexpr int codes_per_law = 3;
+    constexpr int last_code = -codes_per_law * static_cast<int>(AreaLaw::none);
+    if (direction_code >= 0 || direction_code < last_code) return AreaLaw::none;
+    return static_cast<AreaLaw>((-direction_code - 1) / codes_per_law);
 }
 
 /// For an interface with a negative code. `drive` is positive when the second element is upstream.

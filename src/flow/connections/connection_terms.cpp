@@ -57,9 +57,11 @@ void add_conduction(FluxSets<Equations>& fluxes, const FluxRules& rules, const I
 ConnectionTerms::ConnectionTerms(const FlowModel& model, const Variant& variant)
     : variant_(variant),
       interfaces_(interfaces_of(model, variant)),
-      has_active_fractures_(std::any_of(
-          interfaces_.begin(), interfaces_.end(),
-          [](const Interface& face) { return is_active_fracture_code(face.direction_code); })),
+      has_active_fractures_(std::any_of(interfaces_.begin(), interfaces_.end(),
+                                        [](const Interface& face) {
+                                            return area_law_of(face.direction_code) ==
+                                                   AreaLaw::active_fracture;
+                                        })),
       conductivity_factors_(model.mesh.elements.size(), 1.0),
       mobile_(model.mesh.elements.size()),
       diffusive_flows_(model.options.dimensions.diffusion ? model.mesh.connections.size() : 0) {}

@@ -1,3 +1,4 @@
+// The flows through one interface at the working state and at each perturbation of it.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The connections of the mesh, prepared for the flux terms.
 #pragma once
 
 #include <cstddef>
@@ -31,7 +32,7 @@ struct Interface {
     double emittance;       // SIGX
     int direction_code;     // ISOT
 
-    /// The direction of permeability, from 0.
+    /// The direction of permeability, from 0. Any code but 1 to 3 takes the second direction.
     std::size_t direction() const {
         return direction_code >= 1 && direction_code <= 3
                    ? static_cast<std::size_t>(direction_code - 1)

@@ -16,13 +16,15 @@ void print_missing_half_life(Printer& out) {
 }
 
 void print_co2_shortage(Printer& out, const std::string& element, int step) {
-    out.line("   --> from step " + std::to_string(step) + " on, minerals take up more CO2 than the flow holds (element " + element + "):");
+    out.line("   --> from step " + std::to_string(step) +
+             " on, minerals take up more CO2 than the flow holds (element " + element + "):");
     out.line("       SMco2 will exceed what the flow has lost");
 }
 
 void print_assembly_heading(Printer& out, const Variant& variant, const Conditions& now) {
     const bool own_heading = variant.diffusion == Variant::Diffusion::vapour_and_gas;
-    if (now.model.options.print.assembly < (own_heading ? 1 : 2)) return;
+    const int least = own_heading ? print_level::vapour_air_heading : print_level::residuals;
+    if (now.model.options.print.assembly < least) return;
     out.print("\n {A}   ---   [KCYC,ITER] = [{I4},{I3}]\n",
               own_heading ? "$$$$$$$$ SUBROUTINE MULTI_KVP $$$$$$$$"
                           : "$$$$$$$$$$ SUBROUTINE MULTI $$$$$$$$$$",
@@ -30,7 +32,7 @@ void print_assembly_heading(Printer& out, const Variant& variant, const Conditio
 }
 
 void print_accumulation(Printer& out, const Accumulation& accumulation, const Conditions& now) {
-    if (now.model.options.print.assembly < 3) return;
+    if (now.model.options.print.assembly < print_level::accumulation) return;
     out.print(" ===== ACCUMULATION TERMS =====   MASS BALANCES FIRST, ENERGY BALANCE LAST\n");
     const Layout line(element_line);
     const Layout line_with_decay("       AT ELEMENT *{A5}*   {5(1X,E20.14)}");
@@ -47,7 +49,7 @@ void print_accumulation(Printer& out, const Accumulation& accumulation, const Co
 }
 
 void print_residuals(Printer& out, const LinearSystem& system, const Conditions& now) {
-    if (now.model.options.print.assembly < 2) return;
+    if (now.model.options.print.assembly < print_level::residuals) return;
     out.print("\n ===== RESIDUALS =====   MASS BALANCES FIRST, ENERGY BALANCE LAST\n");
     const Layout line(element_line);
     const std::span<const double> residual = system.residual;

@@ -5,6 +5,7 @@
 
 #include "flow/connections/heat_flow.h"
 #include "flow/connections/vapour_diffusion.h"
+#include "flow/output/assembly_report.h"
 #include "properties/output/printed_viscosity.h"
 
 namespace quarzel::flow {
@@ -108,6 +109,7 @@ void FluxSetReport::print_phase(std::size_t phase) {
     out_.print("     * FLOW TERMS{8(1X,E12.6)}", flows_);
 }
 
+/// The odd spelling belongs to the layout.
 std::string_view FluxSetReport::index_label() const {
     return rules_.variant.diffusion == Variant::Diffusion::multiphase ? "INDICEsasS" : "INDICES";
 }
@@ -168,7 +170,7 @@ void FluxSetReport::print_diffusion(std::size_t phase, std::size_t component,
 
 void print_flux_terms(Printer& out, const ConnectionTerms& connections, const Conditions& now) {
     const int level = now.model.options.print.assembly;
-    if (level < 4) return;
+    if (level < print_level::connections) return;
     const FluxRules rules = connections.rules(now);
     const std::vector<Element>& elements = now.model.mesh.elements;
     const std::size_t flux_sets = 2 * now.model.options.dimensions.equations + 1;
@@ -181,7 +183,8 @@ void print_flux_terms(Printer& out, const ConnectionTerms& connections, const Co
                   elements[face.second.element].name, now.time_factor() * face.first.inverse_volume,
                   now.time_factor() * face.second.inverse_volume);
         for (std::size_t set = 0; set < flux_sets; ++set) {
-            const int heading_level = set == 0 ? 6 : 8;
+            const int heading_level =
+                set == 0 ? print_level::base_flux : print_level::perturbed_fluxes;
             if (level < heading_level) break;
             FluxSetReport report(out, rules, now, face, set);
             report.print_heading();

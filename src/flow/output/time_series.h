@@ -1,5 +1,5 @@
-// FGTAB: one comma-separated line for each of the lists FOFT, COFT and GOFT that is not empty. The
-// program accepts these lists, but does not write their files.
+// FGTAB: one comma-separated line for each of the lists FOFT, COFT and GOFT that is not empty.
+// Not called by the program, which accepts these lists but leaves their files empty.
 #pragma once
 
 #include "flow/results.h"

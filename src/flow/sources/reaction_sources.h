@@ -1,3 +1,4 @@
+// The CO2 and water that the minerals release or take up, as terms of the flow equations.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The sinks, sources and wells of GENER, as terms of the flow equations.
 #pragma once
 
 #include <cstddef>
@@ -5,10 +6,10 @@
 #include <span>
 #include <vector>
 
-#include "flow/assembly_result.h"
 #include "flow/conditions.h"
 #include "flow/linear_system.h"
 #include "flow/output/source_report.h"
+#include "model/element_failure.h"
 #include "model/flow_field.h"
 #include "records/run_files.h"
 
@@ -20,12 +21,11 @@ std::vector<SourceFlow> idle_source_flows(const FlowModel& model);
 /// QU: the sinks, sources and wells of the active elements.
 class SourceTerms {
 public:
-    /// A well whose layers are not all there is an Error.
     SourceTerms(const FlowModel& model, RunFiles files);
 
     /// Adds all sources to the system and records what they do in `flows`, which also carry
     /// enthalpies and bottomhole pressures from call to call. Returns the first failure; one of a
-    /// time table also ends the list.
+    /// time table also ends the list. A well whose layers are not all there is an Error.
     [[nodiscard]] std::optional<ElementFailure> add_to(LinearSystem& system, const Conditions& now,
                                                        std::span<SourceFlow> flows);
 

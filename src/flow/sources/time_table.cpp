@@ -1,5 +1,6 @@
 #include "flow/sources/time_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -9,14 +10,9 @@ namespace quarzel::flow {
 namespace {
 
 /// FINDL and FINDER: the row at which the interval of the time begins. The last time of the table
-/// belongs to the last interval. Written out, because nothing makes the times increase.
+/// belongs to the last interval.
 std::size_t interval_of(const std::vector<double>& times, double time) {
-    std::size_t lower = 0;
-    for (std::size_t upper = times.size() - 1; upper - lower > 1;) {
-        const std::size_t middle = (lower + upper) / 2;
-        (time >= times[middle] ? lower : upper) = middle;
-    }
-    return lower;
+    return std::upper_bound(times.begin() + 1, times.end() - 1, time) - times.begin() - 1;
 }
 
 TabulatedRate row_of(const RateTable& table, std::size_t row) {

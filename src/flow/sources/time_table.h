@@ -1,3 +1,4 @@
+// Rates and enthalpies that a table gives against time.
 #pragma once
 
 #include <optional>
@@ -16,7 +17,7 @@ struct TabulatedRate {
 /// The start or the end of the step, when the table does not reach to it.
 std::optional<double> time_outside(const RateTable& table, double start, double length);
 
-/// TTAB: the rate over a step that lies within a table of at least two rows.
+/// TTAB: the rate over a step that lies within a table of at least two rows, in order of time.
 TabulatedRate tabulated_rate(const RateTable& table, SourceOptions::Interpolation interpolation,
                              double start, double length);
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "input/record_lists.h"
+#include "records/printer.h"
 
 namespace quarzel::input {
 namespace {

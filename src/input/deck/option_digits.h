@@ -1,8 +1,6 @@
 // The one-digit options of blocks PARAM and REACT, and the whole numbers of block SELEC.
 #pragma once
 
-#include <array>
-
 #include "model/options.h"
 #include "records/record.h"
 

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "input/deck/option_digits.h"
-#include "input/record_lists.h"
 #include "input/side_files/incon_records.h"
 #include "records/free_record.h"
+#include "records/printer.h"
 
 namespace quarzel::input {
 namespace {

@@ -11,7 +11,6 @@
 #include "input/side_files/index_block.h"
 #include "input/side_files/source_records.h"
 #include "meshing/mesh_records.h"
-#include "records/text.h"
 
 namespace quarzel::input {
 namespace {
@@ -78,14 +77,10 @@ private:
 };
 
 /// The rock field for MESH: a number as it was typed, or the row of a name that is known.
-std::optional<std::string> read_rock_field(Record record, const NameIndex& rocks) {
-    const std::string field = record.head(20).substr(15);
-    if (is_blank(field.substr(0, 3))) {
-        record.skip(18);
-        record.integer(2, "rock number");
-        return field;
-    }
-    const auto row = rocks.find(field);
+std::optional<std::string> rock_field_of(const meshing::ElementRecord& element,
+                                         const Record& record, const NameIndex& rocks) {
+    if (meshing::read_rock_number(record)) return element.rock;
+    const auto row = rocks.find(element.rock);
     if (!row) return std::nullopt;
     return meshing::rock_field(static_cast<int>(*row) + 1);
 }
@@ -142,7 +137,7 @@ SideFileText read_eleme(Reader& in, const std::vector<Rock>& rocks, Printer& flo
         Record record = mesh.next("elements");
         if (closes_block(record)) return mesh.finish_with_blank_record();
         meshing::ElementRecord element = meshing::read_element_record(record);
-        const std::optional<std::string> rock = read_rock_field(record, rock_index);
+        const std::optional<std::string> rock = rock_field_of(element, record, rock_index);
         const NumberedName name(record, "element");
         const int count = read_sequence_length(record);
         const int increment = record.integer(5, "increment of the number");

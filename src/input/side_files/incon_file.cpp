@@ -1,9 +1,11 @@
 #include "input/side_files/incon_file.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "input/deck/option_digits.h"
 #include "input/name_index.h"
+#include "input/output/loading_report.h"
 #include "input/output/refusals.h"
 #include "input/record_lists.h"
 #include "input/side_files/incon_records.h"
@@ -67,7 +69,7 @@ public:
         while (!in_.at_end()) {
             const Record record = in_.next("an element");
             if (closes_list(record)) {
-                print_unknown_count();
+                print_unknown_state_count(out_, unknown_count_);
                 if (is_trailer_mark(record)) continue_earlier_run();
                 return std::nullopt;
             }
@@ -106,7 +108,7 @@ private:
 
     void overwrite(std::optional<std::size_t> element, const ElementState& given,
                    const Record& record) {
-        if (!element) return report_unknown(record.head(name_width));
+        if (!element) return print_unknown_state(out_, ++unknown_count_, record.head(name_width));
         check_not_negative(given.pores, record);
         overwrite_unless_zero(state_.medium.porosity[*element], given.pores.porosity);
         Permeability& permeability = state_.medium.permeability[*element];
@@ -116,41 +118,19 @@ private:
         state_.primary[*element] = given.variables;
     }
 
-    void report_unknown(const std::string& name) {
-        constexpr std::size_t most_listed = 50;
-        if (++unknown_count_ > most_listed) return;
-        out_.print(" WILL IGNORE INITIAL CONDITION AT UNKNOWN ELEMENT {R7}", name);
-    }
-
-    void print_unknown_count() const {
-        if (unknown_count_ == 0) return;
-        out_.print("\n WWWWW WARNING WWWWW: INCON data at {I5} unknown elements have been ignored",
-                   unknown_count_);
-    }
-
     void continue_earlier_run() {
         const RestartRecord restart = read_restart_record(in_);
         progress_ = {restart.step, restart.iterations, restart.start_time, restart.time};
         const auto rock_count = static_cast<int>(model_.rocks.size());
-        if (restart.rock_count != rock_count) {
-            out_.print(
-                " WWWWW WARNING WWWWW: number of domains read from file *INCON* is{I3}\n"
-                "{22X}this is different from NM ={I3} provided through input data\n"
-                " the latter value NM ={I3} will be used\n",
-                restart.rock_count, rock_count, rock_count);
-        }
+        if (restart.rock_count != rock_count)
+            print_other_rock_count(out_, restart.rock_count, rock_count);
+
         // A run that reached its end gives the initial state of a new one.
         const std::optional<double> end = model_.options.time.end;
         if (end && progress_.time >= *end) progress_.time = 0;
 
         int& fluid_option = model_.options.mop_as_written[mop_fluid_module - 1];
-        if (fluid_option != 0) {
-            out_.print(
-                "\n\n SUBROUTINE RFILE: HAVE ENCOUNTERED '+++' ON FILE *INCON* --- RESET MOP(19) "
-                "={I2} TO DEFAULT VALUE ZERO.\n",
-                fluid_option);
-            fluid_option = 0;
-        }
+        if (fluid_option != 0) print_option_reset(out_, std::exchange(fluid_option, 0));
     }
 
     Error too_few(std::size_t found) const {

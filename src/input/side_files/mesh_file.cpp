@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "input/name_index.h"
+#include "input/output/loading_report.h"
 #include "input/output/refusals.h"
 #include "input/record_lists.h"
 #include "input/watch_lists.h"
 #include "meshing/mesh_records.h"
 #include "model/capacities.h"
-#include "records/text.h"
 
 namespace quarzel::input {
 namespace {
@@ -64,18 +64,16 @@ private:
                                  .where = record.where()});
     }
 
-    std::optional<std::size_t> rock_of(const meshing::ElementRecord& element, Record record) {
-        if (is_blank(element.rock.substr(0, 3))) {
-            record.skip(18);
-            return numbered_rock(record.integer(2, "rock number"), element.name, record);
+    std::optional<std::size_t> rock_of(const meshing::ElementRecord& element,
+                                       const Record& record) {
+        if (const auto number = meshing::read_rock_number(record)) {
+            return numbered_rock(*number, element.name, record);
         }
         if (const auto named = rock_index_.find(element.rock)) return named;
         // The one rock number with three digits, as block ELEME writes it.
         if (element.rock == "  100") return numbered_rock(100, element.name, record);
         if (input_.options.print.input_echo) {
-            out_.print(
-                " REFERENCE TO UNKNOWN MATERIAL {A5} AT ELEMENT *{A5}* --- WILL IGNORE ELEMENT",
-                element.rock, element.name);
+            print_unknown_rock(out_, element.rock, element.name);
         }
         return std::nullopt;
     }
@@ -88,12 +86,7 @@ private:
                                std::to_string(row) + ", but block ROCKS has " +
                                std::to_string(rocks.size()));
         }
-        if (number == 0) {
-            out_.print(
-                " WWWWW WARNING WWWWW: ELEMENT *{A5}* HAS NO DOMAIN ASSIGNMENT; ASSIGN TO DOMAIN "
-                "# 1, *{A5}*",
-                element, rocks.front().name);
-        }
+        if (number == 0) print_default_rock(out_, element, rocks.front().name);
         return row - 1;
     }
 
@@ -113,12 +106,12 @@ private:
         if (is_trailer_mark(record)) {
             ends = read_index_block(in_, 2 * connections_.size(), model_.mesh.elements.size());
         } else {
-            print_direction_counts();
+            print_direction_counts(out_, {count_along(1), count_along(2), count_along(3)});
             ends = match_names(element_index);
             outcome.indexed_text = with_index_block(in_, ends);
         }
         keep_known_connections(ends);
-        print_kept_count();
+        print_connection_counts(out_, connections_.size(), model_.mesh.connections.size());
         return outcome;
     }
 
@@ -130,10 +123,7 @@ private:
             for (const std::string* name : {&connection.first, &connection.second}) {
                 ends.push_back(element_index.find(*name));
                 if (ends.back() || !input_.options.print.input_echo) continue;
-                out_.print(
-                    " REFERENCE TO UNKNOWN ELEMENT {A5} AT CONNECTION {I7} --- WILL IGNORE "
-                    "CONNECTION",
-                    *name, n + 1);
+                print_unknown_end(out_, *name, n);
             }
         }
         return ends;
@@ -159,32 +149,10 @@ private:
         }
     }
 
-    void print_direction_counts() const {
-        const auto count = [this](int direction) {
-            return std::count_if(connections_.begin(), connections_.end(), [=](const auto& named) {
-                return named.record.direction_code == direction;
-            });
-        };
-        out_.print(
-            "*{T10}The numbers of connections in the X-, Y- and Z-directions are {I6}, {I6} and "
-            "{I6} respectively{T130}*\n*{T130}*\n{130('*')}\n\n",
-            count(1), count(2), count(3));
-    }
-
-    void print_kept_count() const {
-        const std::size_t kept = model_.mesh.connections.size();
-        if (kept == connections_.size()) {
-            out_.print(
-                " all NCON ={I7} connections read from file *MESH* reference known elements, and "
-                "have been initialized to the data arrays\n",
-                kept);
-            return;
-        }
-        out_.print(
-            " of{I7} connections read from file *MESH*, NDUM ={I7} connections make reference to "
-            "unknown elements and will be ignored\n"
-            " initialize a total of NCON ={I7} connections to the data arrays\n",
-            connections_.size(), connections_.size() - kept, kept);
+    std::size_t count_along(int direction_code) const {
+        return std::ranges::count(connections_, direction_code, [](const NamedConnection& named) {
+            return named.record.direction_code;
+        });
     }
 
     Reader& in_;

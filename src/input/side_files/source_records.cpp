@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "input/record_lists.h"
-
 namespace quarzel::input {
 namespace {
 

@@ -42,8 +42,8 @@ std::optional<std::vector<Continuum>> nested_geometry(const MatrixBlocks& blocks
                                                       std::span<const double> fractions) {
     const double matrix_fraction = 1 - fractions[0];
     if (matrix_fraction <= 0) return std::nullopt;
-    std::vector<Continuum> continua{
-        {.volume_fraction = fractions[0], .interface_area = fracture_area(blocks, matrix_fraction)}};
+    std::vector<Continuum> continua{{.volume_fraction = fractions[0],
+                                     .interface_area = fracture_area(blocks, matrix_fraction)}};
 
     Bracket bracket{0, fractions[1] / continua[0].interface_area};
     double share = 0;

@@ -15,25 +15,26 @@ using Shape = MatrixBlocks::Shape;
 Shape read_shape(Record& record, Printer& out) {
     constexpr std::array<std::string_view, 6> words{"ONE-D", "TWO-D", "THRED",
                                                     "STANA", "STANB", "STANT"};  // as in Shape
-    const std::string word = record.text(5);
+    const std::string word = record.text(name_width);
     const auto found = std::ranges::find(words, word);
     if (found == words.end()) {
         out.print(" HAVE READ UNKNOWN PROXIMITY FUNCTION IDENTIFIER  *{A5}* ---   STOP EXECUTION",
                   word);
-        throw record.error('"' + word + "\" is none of ONE-D, TWO-D, THRED, STANA, STANB and STANT");
+        throw record.error('"' + word +
+                           "\" is none of ONE-D, TWO-D, THRED, STANA, STANB and STANT");
     }
     return static_cast<Shape>(found - words.begin());
 }
 
 void read_part_record(Record record, Printer& out, Partition& partition) {
-    if (const std::string label = record.text(5); label != "PART ") {
+    if (const std::string label = record.text(name_width); label != "PART ") {
         out.print(" HAVE READ UNKNOWN BLOCK LABEL \"{A5}\" IN MINC MODULE --- STOP EXECUTION ---",
                   label);
         throw record.error("MINC must be followed by PART, not \"" + label + '"');
     }
     partition.blocks.shape = read_shape(record, out);
     record.skip(5);
-    partition.matrix_flow_word = record.text(5);
+    partition.matrix_flow_word = record.text(name_width);
     if (partition.matrix_flow_word == "MMVER") partition.matrix_flow = MatrixFlow::vertical;
     if (partition.matrix_flow_word == "MMALL") partition.matrix_flow = MatrixFlow::all_directions;
 }
@@ -113,8 +114,8 @@ std::vector<double> volume_fractions(const Partition& partition, std::vector<dou
     // An element without volume would make all that follow it inactive.
     for (std::size_t k = 0; k < fractions.size(); ++k) {
         if (fractions[k] <= 0) {
-            throw Error(partition.where,
-                        "the volume fractions leave no volume for continuum " + std::to_string(k + 1));
+            throw Error(partition.where, "the volume fractions leave no volume for continuum " +
+                                             std::to_string(k + 1));
         }
     }
     return fractions;

@@ -9,9 +9,10 @@ namespace quarzel::meshing {
 namespace {
 
 void read_header(Reader& in, const std::string& keyword, Printer& out) {
-    const std::string label = in.next("the header " + keyword).head(5);
+    const std::string label = in.next("the header " + keyword).head(name_width);
     if (label == keyword) return;
-    out.print(" HAVE READ UNKNOWN BLOCK LABEL \"{A5}\" ON FILE *MESH* --- STOP EXECUTION ---", label);
+    out.print(" HAVE READ UNKNOWN BLOCK LABEL \"{A5}\" ON FILE *MESH* --- STOP EXECUTION ---",
+              label);
     throw in.error("the header " + keyword + " is expected, not \"" + label + '"');
 }
 
@@ -27,7 +28,7 @@ PrimaryMesh read_primary_mesh(Reader in, Printer& out) {
     read_header(in, "ELEME", out);
     while (true) {
         const Record record = in.next("the blank record that closes the elements");
-        if (is_blank(record.head(5))) break;
+        if (is_blank(record.head(name_width))) break;
         mesh.elements.push_back({read_element_record(record), rock_number(record), record.where()});
     }
     const auto first_inactive = std::ranges::find_if(
@@ -37,7 +38,7 @@ PrimaryMesh read_primary_mesh(Reader in, Printer& out) {
     read_header(in, "CONNE", out);
     while (true) {
         const Record record = in.next("the blank record that closes the connections");
-        if (is_blank(record.head(5)) || record.head(1) == "+") break;
+        if (is_blank(record.head(name_width)) || record.head(1) == "+") break;
         mesh.connections.push_back(read_connection_record(record));
     }
     return mesh;

@@ -1,3 +1,4 @@
+// Not called by the program, which prints the map that turns to suit the grid.
 #pragma once
 
 #include "meshing/names.h"
@@ -5,8 +6,7 @@
 
 namespace quarzel::meshing {
 
-/// The map of names in vertical slices across X, whatever the shape of the grid (NCAR). The program
-/// itself prints the map that turns to suit the grid.
+/// The map of names in vertical slices across X, whatever the shape of the grid (NCAR).
 void print_fixed_map(Printer& out, GridIndex counts);
 
 }  // namespace quarzel::meshing

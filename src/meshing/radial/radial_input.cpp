@@ -98,7 +98,7 @@ std::vector<double> read_layers(Reader& in) {
 
 RadialGrid read_radial_grid(Reader& in, Printer& out) {
     RadialGrid grid;
-    for (std::string label; (label = in.next("the sub-block LAYER").head(5)) != "LAYER";) {
+    for (std::string label; (label = in.next("the sub-block LAYER").head(name_width)) != "LAYER";) {
         if (label == "RADII") {
             read_listed_radii(in, grid);
         } else if (label == "EQUID") {

@@ -86,7 +86,8 @@ Co2Cell Co2Table::cell(double t, double p) const {
         p < saturation_line.back().pressure) {
         fit_to_saturation_line(cell, {saturation_line[j], saturation_line[j + 1]}, t, p);
     }
-    for (Co2Properties* corner : {&cell.cold_low, &cell.warm_low, &cell.warm_high, &cell.cold_high}) {
+    for (Co2Properties* corner :
+         {&cell.cold_low, &cell.warm_low, &cell.warm_high, &cell.cold_high}) {
         corner->density = std::abs(corner->density);
     }
     return cell;

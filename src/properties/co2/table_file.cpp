@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "properties/output/banner.h"
+
 namespace quarzel::properties {
 namespace {
 
@@ -85,19 +87,6 @@ void read_saturation_line(Reader& in, Co2Table& table) {
     }
 }
 
-void print_summary(Printer& out, const Co2Table& table) {
-    const Layout border = "{30X} {49('*')}";
-    const Layout span = "{30X} *  {A}(1) = {E12.6};  {A}({I3}) = {E12.6}  *";
-    const auto& p = table.pressures;
-    const auto& t = table.temperatures;
-    out.print(border);
-    out.print("{30X} *     CO2 PROPERTIES READ FROM FILE CO2TAB      *");
-    out.print("{30X} *         NPK={I3};  NTK={I3,21X}*", p.size(), t.size());
-    out.print(span, "P", p.front(), "P", p.size(), p.back());
-    out.print(span, "T", t.front(), "T", t.size(), t.back());
-    out.print(border);
-}
-
 }  // namespace
 
 Co2Table read_co2_table(Reader& in) {
@@ -122,7 +111,7 @@ Co2Table load_co2_table(RunFiles files) {
         files.flow_out.line(" &&&&& ERROR ON FILE *CO2TAB* &&&&& --- STOP");
         throw;
     }
-    print_summary(files.flow_out, table);
+    print_table_summary(files.flow_out, table);
     return table;
 }
 

@@ -101,6 +101,19 @@ void print_choices(Printer& out, const FluidOptions& options) {
 
 }  // namespace
 
+void print_table_summary(Printer& out, const Co2Table& table) {
+    const Layout border = "{30X} {49('*')}";
+    const Layout span = "{30X} *  {A}(1) = {E12.6};  {A}({I3}) = {E12.6}  *";
+    const auto& p = table.pressures;
+    const auto& t = table.temperatures;
+    out.print(border);
+    out.print("{30X} *     CO2 PROPERTIES READ FROM FILE CO2TAB      *");
+    out.print("{30X} *         NPK={I3};  NTK={I3,21X}*", p.size(), t.size());
+    out.print(span, "P", p.front(), "P", p.size(), p.back());
+    out.print(span, "T", t.front(), "T", t.size(), t.back());
+    out.print(border);
+}
+
 void print_banner(Printer& out, const Options& options) {
     out.print(
         "\f\n {131('*')}\n"

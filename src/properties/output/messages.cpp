@@ -169,9 +169,12 @@ void print_conversion(Printer& out, int number, std::string_view element,
     if (number <= 10) out.print(" ELEMENT *{A5}*  --- {4(1X,E20.14)}", element, x);
 }
 
-void print_conversion_summary(Printer& out, int converted, bool consistent) {
+void print_conversion_summary(Printer& out, int converted) {
     if (converted > 0) out.print(" A total of{I4} elements were converted", converted);
-    if (!consistent) out.line(" CHECK PRIMARY VARIABLE GIVEN IN INPUT");
+}
+
+void print_inconsistency_summary(Printer& out) {
+    out.line(" CHECK PRIMARY VARIABLE GIVEN IN INPUT");
 }
 
 void print_initialisation_stop(Printer& out) {

@@ -39,7 +39,8 @@ std::string describe(const Inconsistency& found);
 /// `number` counts the converted elements from 1; only the first few are listed.
 void print_conversion(Printer& out, int number, std::string_view element,
                       const PrimaryVariables& x);
-void print_conversion_summary(Printer& out, int converted, bool consistent);
+void print_conversion_summary(Printer& out, int converted);
+void print_inconsistency_summary(Printer& out);
 void print_initialisation_stop(Printer& out);
 
 }  // namespace quarzel::properties

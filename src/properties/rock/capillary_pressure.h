@@ -1,3 +1,4 @@
+// The capillary-pressure laws of the rocks.
 #pragma once
 
 #include "model/rock.h"

@@ -1,3 +1,4 @@
+// The relative-permeability laws of the rocks.
 #pragma once
 
 #include "model/rock.h"

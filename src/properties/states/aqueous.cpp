@@ -74,18 +74,17 @@ public:
         }
     }
 
-    Result<Properties> at(const Conditions& conditions, const SaltEffects& salt) {
-        const Result<EquilibriumGas> found = equilibrium_at(conditions);
+    Result<Properties> at(const SetVariables& set, const SaltEffects& salt) {
+        const Result<EquilibriumGas> found = equilibrium_at(set);
         if (!found) return found.fault();
         if (!cell_) {
             cell_ = setting_.cell_at(found->co2_pressure);
             start_pressure_ = found->co2_pressure;
         }
-        Properties gas{*found, cell_->at(conditions.t(), found->co2_pressure)};
+        Properties gas{*found, cell_->at(set.t(), found->co2_pressure)};
         if (setting_.options.fluid.evaporation_into_absent_gas && gas.co2.density != 0) {
             setting_.usage.steam = true;
-            gas.equilibrium.water_fraction =
-                evaporated_water(salt, conditions.t(), gas.co2.density);
+            gas.equilibrium.water_fraction = evaporated_water(salt, set.t(), gas.co2.density);
         }
         return gas;
     }
@@ -93,7 +92,7 @@ public:
     double fugacity_coefficient() const { return at_one_bar_.co2_fugacity_coefficient; }
 
 private:
-    Result<EquilibriumGas> equilibrium_at(const Conditions& at) {
+    Result<EquilibriumGas> equilibrium_at(const SetVariables& at) {
         if (henry_coefficient_) {
             return EquilibriumGas{*henry_coefficient_ * co2_mole_fraction(at.co2, at.salt_fraction),
                                   at_one_bar_.water_in_gas};
@@ -149,7 +148,7 @@ public:
         }
     }
 
-    std::optional<Fault> update(Terms& terms, const Conditions& at, Changes changes) {
+    std::optional<Fault> update(Terms& terms, const SetVariables& at, Changes changes) {
         if (auto fault = terms.liquid.update(at, changes)) return fault;
         if (!changes.salinity && !changes.co2) return std::nullopt;
 
@@ -167,7 +166,7 @@ public:
         return std::nullopt;
     }
 
-    void write(const Terms& terms, const Conditions& at, FluidProperties& set) const {
+    void write(const Terms& terms, const SetVariables& at, FluidProperties& set) const {
         set.phases[phase::gas] = {
             .mass_fraction = {terms.gas.water_fraction, 0, 1 - terms.gas.water_fraction}};
         set.gas_pressure = terms.gas.co2_pressure;
@@ -187,7 +186,7 @@ public:
     const std::optional<AbsentGas>& absent_gas() const { return absent_gas_; }
 
 private:
-    double tortuosity(const Conditions& at) const {
+    double tortuosity(const SetVariables& at) const {
         const Rock& rock = setting_.rock;
         if (rock.tortuosity == 0) return std::cbrt(at.fluid_porosity(setting_.porosity));
         setting_.usage.relative_permeability = true;

@@ -24,7 +24,7 @@ public:
           cell_(setting.cell_at(state.x[variable::pressure])),
           co2_in_liquid_(state.equilibrium.co2_in_liquid) {}
 
-    std::optional<Fault> update(Terms& terms, const Conditions& at, Changes changes) const {
+    std::optional<Fault> update(Terms& terms, const SetVariables& at, Changes changes) const {
         if (changes.pressure) {
             terms.co2 = cell_.at(at.t(), at.pressure);
             terms.capillary_pressure =
@@ -33,7 +33,7 @@ public:
         return std::nullopt;
     }
 
-    void write(const Terms& terms, const Conditions& at, FluidProperties& set) const {
+    void write(const Terms& terms, const SetVariables& at, FluidProperties& set) const {
         const double salt = at.salt_fraction;
         set.phases[phase::aqueous] = {
             .capillary_pressure = terms.capillary_pressure,
@@ -55,7 +55,7 @@ public:
     }
 
 private:
-    double tortuosity(const Conditions& at) const {
+    double tortuosity(const SetVariables& at) const {
         const Rock& rock = setting_.rock;
         if (rock.tortuosity == 0) return std::cbrt(at.fluid_porosity(setting_.porosity));
         setting_.usage.relative_permeability = true;

@@ -13,7 +13,7 @@ struct BrineTerms {
     CompressedWater water;
     BrineProperties brine{};
 
-    std::optional<Fault> update(const Conditions& at, Changes changes) {
+    std::optional<Fault> update(const SetVariables& at, Changes changes) {
         if (!changes.pressure && !changes.salinity) return std::nullopt;
         const Result<Brine>& isotherm = at.thermal->brine;
         if (!isotherm) return isotherm.fault();
@@ -35,15 +35,14 @@ struct Solute {
 };
 
 /// The aqueous phase, but for what its saturation decides.
-inline PhaseProperties aqueous_phase(const BrineProperties& brine, Solute co2, const Conditions& at,
-                                     const FluidOptions& options) {
+inline PhaseProperties aqueous_phase(const BrineProperties& brine, Solute co2,
+                                     const SetVariables& at, const FluidOptions& options) {
     const double of_brine = 1 - co2.mass_fraction;
-    return {
-        .viscosity = brine.viscosity,
-        .density = liquid_density(brine.density, co2.mass_fraction, *at.thermal, options),
-        .enthalpy = of_brine * brine.enthalpy + co2.mass_fraction * co2.enthalpy,
-        .mass_fraction = {of_brine * (1 - at.salt_fraction), of_brine * at.salt_fraction,
-                          co2.mass_fraction}};
+    return {.viscosity = brine.viscosity,
+            .density = liquid_density(brine.density, co2.mass_fraction, *at.thermal, options),
+            .enthalpy = of_brine * brine.enthalpy + co2.mass_fraction * co2.enthalpy,
+            .mass_fraction = {of_brine * (1 - at.salt_fraction), of_brine * at.salt_fraction,
+                              co2.mass_fraction}};
 }
 
 /// The enthalpy of dissolved CO2. The heat of solution starts from the gas, so where pure CO2 would
@@ -59,7 +58,7 @@ public:
         condensed_above_ = line;
     }
 
-    double of(double pure_enthalpy, const SaltEffects& salt, const Conditions& at) const {
+    double of(double pure_enthalpy, const SaltEffects& salt, const SetVariables& at) const {
         const double enthalpy = pure_enthalpy + at.thermal->heat_of_solution.at(salt.molality);
         if (!condensed_above_) return enthalpy;
         const SaturationSegment::Point saturated = condensed_above_->at(at.t());

@@ -23,7 +23,7 @@ struct Changes {
 inline constexpr Changes all_changed{true, true, true, true};
 
 /// One set of primary variables, decoded, with its solid salt.
-struct Conditions {
+struct SetVariables {
     const ThermalTerms* thermal = nullptr;
     double pressure = 0;
     double salt_fraction = 0;     // XS
@@ -74,22 +74,22 @@ inline PrimaryVariables perturbations(const WorkingState& state, double factor) 
 /// Fills all sets of the fluid. `Phases` is a phase state, with
 ///
 ///     struct Terms;  // what a set is built from
-///     std::optional<Fault> update(Terms&, const Conditions&, Changes);
-///     void write(const Terms&, const Conditions&, FluidProperties&);
+///     std::optional<Fault> update(Terms&, const SetVariables&, Changes);
+///     void write(const Terms&, const SetVariables&, FluidProperties&);
 template <typename Phases>
 std::optional<Fault> evaluate_sets(Phases& phases, const Setting& setting,
                                    const WorkingState& state, ElementFluid& fluid) {
     struct Set {
-        Conditions conditions;
+        SetVariables variables;
         typename Phases::Terms terms;
     };
     const auto evaluate = [&](Set& set, const PrimaryVariables& x, Changes changes,
                               FluidProperties& result) {
-        set.conditions.update(state.phases, x, setting.options.fluid, changes);
-        auto fault = phases.update(set.terms, set.conditions, changes);
+        set.variables.update(state.phases, x, setting.options.fluid, changes);
+        auto fault = phases.update(set.terms, set.variables, changes);
         if (!fault) {
-            set.conditions.write(result);
-            phases.write(set.terms, set.conditions, result);
+            set.variables.write(result);
+            phases.write(set.terms, set.variables, result);
         }
         return fault;
     };
@@ -107,7 +107,7 @@ std::optional<Fault> evaluate_sets(Phases& phases, const Setting& setting,
         PrimaryVariables x = state.x;
         x[k] += fluid.perturbation[k];
         if (k == variable::temperature) {
-            set.conditions.thermal = &warmer.emplace(x[k], setting.options);
+            set.variables.thermal = &warmer.emplace(x[k], setting.options);
         }
         if (auto fault = evaluate(set, x, changes[k], fluid.perturbed[k])) return fault;
     }

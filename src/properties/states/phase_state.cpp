@@ -6,13 +6,17 @@
 namespace quarzel::properties {
 
 std::optional<Fault> check_range(const PrimaryVariables& x) {
+    constexpr double highest_pressure = 1e8;  // Pa
+    constexpr double coldest = 0.2;           // degrees C
+    constexpr double hottest = 110;
+
     if (!std::all_of(x.begin(), x.end(), [](double value) { return std::isfinite(value); })) {
         return Fault{Fault::Kind::not_finite};
     }
     const double p = x[variable::pressure];
     const double t = x[variable::temperature];
-    if (p <= 0 || p > 1e8) return Fault{Fault::Kind::pressure_range};
-    if (t < 0.2 || t > 110) return Fault{Fault::Kind::temperature_range};
+    if (p <= 0 || p > highest_pressure) return Fault{Fault::Kind::pressure_range};
+    if (t < coldest || t > hottest) return Fault{Fault::Kind::temperature_range};
     return std::nullopt;
 }
 

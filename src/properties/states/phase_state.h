@@ -23,7 +23,8 @@ inline constexpr double saturation_offset = 10;
 inline constexpr double salt_trace = 2e-8;
 
 inline bool holds_solid(const PrimaryVariables& x) {
-    return x[variable::salt] > 1.5;
+    constexpr double beyond_any_fraction = 1.5;
+    return x[variable::salt] > beyond_any_fraction;
 }
 
 /// SS.

@@ -11,6 +11,7 @@ using Kind = Transition::Kind;
 
 /// How far inside its new state a switched variable lands.
 constexpr double margin = 1e-6;
+// The least saturation of a phase that has just appeared, with the offset.
 constexpr double new_phase = 10.000001;
 constexpr double new_solid_in_gas = 10.00000000001;
 
@@ -28,7 +29,7 @@ public:
 
     /// This ends: new gas cannot vanish at once, and a gas whose liquid has vanished stays a gas.
     void run() {
-        for (bool stays = false; !stays;) stays = test_fluid_phases();
+        for (bool settled = false; !settled;) settled = test_fluid_phases();
         if (state_.phases == PhaseState::gas) {
             test_salt_in_gas();
         } else {
@@ -62,7 +63,7 @@ private:
         if (gas_saturation <= 0) {
             transitions_.push_back({Kind::gas_disappears, gas_saturation});
             co2_ = previous_co2_in(phase::aqueous);
-            pressure_ *= 1.000001;
+            pressure_ *= 1.000001;  // so that the liquid is just short of saturation
             state_.phases = PhaseState::aqueous;
             return false;
         }

@@ -25,7 +25,11 @@ struct Transition {
     double limit = 0;     // where it depends on the state
     double pressure = 0;  // Pa
 
-    bool changes_fluid_phases() const { return kind <= Kind::liquid_disappears; }
+    bool changes_fluid_phases() const {
+        using enum Kind;
+        return kind == gas_evolves || kind == gas_disappears || kind == liquid_evolves ||
+               kind == liquid_disappears;
+    }
 };
 
 /// Catches a salt variable that an iteration has thrown out of its range.

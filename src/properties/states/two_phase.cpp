@@ -28,7 +28,7 @@ public:
         if (setting.options.fluid.evaporation_model) setting.usage.steam = true;
     }
 
-    std::optional<Fault> update(Terms& terms, const Conditions& at, Changes changes) {
+    std::optional<Fault> update(Terms& terms, const SetVariables& at, Changes changes) {
         if (!at.thermal->brine) {
             // Too cold for water is too cold for the brine, whose vapour pressure comes first here.
             return Fault{Fault::Kind::brine_vapour_pressure, at.t(), at.salt_fraction};
@@ -57,7 +57,7 @@ public:
         return std::nullopt;
     }
 
-    void write(const Terms& terms, const Conditions& at, FluidProperties& set) const {
+    void write(const Terms& terms, const SetVariables& at, FluidProperties& set) const {
         const double water_in_gas = terms.partition.water_in_gas;
         set.phases[phase::gas] = {.saturation = gas_saturation(at),
                                   .relative_permeability = terms.relative_permeability.gas,
@@ -82,9 +82,10 @@ public:
     double fugacity_coefficient() const { return fugacity_coefficient_; }
 
 private:
-    static double gas_saturation(const Conditions& at) { return at.co2 - saturation_offset; }
+    static double gas_saturation(const SetVariables& at) { return at.co2 - saturation_offset; }
 
-    void add_diffusion(const Conditions& at, PhaseProperties& gas, PhaseProperties& liquid) const {
+    void add_diffusion(const SetVariables& at, PhaseProperties& gas,
+                       PhaseProperties& liquid) const {
         const Rock& rock = setting_.rock;
         const double porosity = at.fluid_porosity(setting_.porosity);
         double gas_tortuosity = 0;
