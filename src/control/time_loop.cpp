@@ -133,8 +133,9 @@ Setback TimeLoop::carry_out(Attempt& attempt) {
     while (true) {
         if (Setback setback = newton_.converge(attempt, clock_, reactions())) return setback;
         // A step cut too short to move the clock would succeed in nothing, over and over.
-        if (attempt.is_retry && attempt.span.end == attempt.span.start)
+        if (attempt.is_retry && attempt.span.end == attempt.span.start) {
             return watch_.last_failure();
+        }
         accept_flow(attempt);
         if (!transport_ || couple(attempt)) return std::nullopt;
         flow_.begin_repeat();

@@ -127,8 +127,9 @@ void Accumulation::add_to(LinearSystem& system, const Conditions& now) const {
 
         // Without pores the mass balances are empty, and would make the matrix singular.
         if (porosity(now, n, parameter_set(fluid, equations)) == 0) {
-            for (std::size_t k = 0; k < component::count; ++k)
+            for (std::size_t k = 0; k < component::count; ++k) {
                 system.jacobian.diagonal(n)(k, k) = 1;
+            }
         }
     }
 }

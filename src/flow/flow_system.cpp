@@ -90,8 +90,9 @@ std::optional<ElementFailure> FlowSystem::scale_capillary_pressures(const Moment
         if (mesh.elements[n].permeability_modifier <= 0) continue;
         const double divisor = std::sqrt(mesh.elements[n].permeability_modifier);
         divide_capillary_pressures(fluids_[n].base, divisor);
-        for (FluidProperties& perturbed : fluids_[n].perturbed)
+        for (FluidProperties& perturbed : fluids_[n].perturbed) {
             divide_capillary_pressures(perturbed, divisor);
+        }
     }
     return std::nullopt;
 }
@@ -100,8 +101,9 @@ void FlowSystem::add_increments(std::span<const double> solution) {
     const double weight = model_.options.newton.weight;
     const std::size_t equations = model_.options.dimensions.equations;
     for (std::size_t n = 0; n < model_.mesh.active_count; ++n) {
-        for (std::size_t j = 0; j < equations; ++j)
+        for (std::size_t j = 0; j < equations; ++j) {
             increments_[n][j] += weight * solution[n * equations + j];
+        }
     }
 }
 
@@ -113,8 +115,9 @@ void FlowSystem::accept_step(const Moment& moment) {
     assembly_.accept_step(conditions(moment));
     for (std::size_t n = 0; n < model_.mesh.active_count; ++n) {
         state_.medium.porosity[n] = deformed_porosity(model_, state_, n, fluids_[n].base);
-        for (std::size_t j = 0; j < model_.options.dimensions.equations; ++j)
+        for (std::size_t j = 0; j < model_.options.dimensions.equations; ++j) {
             state_.primary[n][j] += increments_[n][j];
+        }
     }
     accepted_ = true;
 }

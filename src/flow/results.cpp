@@ -21,8 +21,9 @@ double Results::component_flow(std::size_t connection, std::size_t component) co
 double Results::source_fraction(std::size_t source, std::size_t component) const {
     const Source& given = now.model.sources[source];
     const SourceFlow& flow = sources[source];
-    if (flow.rate > 0)
+    if (flow.rate > 0) {
         return given.kind == Source::Kind::mass && given.component == component ? 1 : 0;
+    }
     if (!given.element) return 0;
 
     double of_component = 0;

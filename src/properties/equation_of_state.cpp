@@ -112,8 +112,9 @@ void EquationOfState::convert_all(FlowState& state, std::vector<ElementFluid>& f
 void EquationOfState::evaluate_initial(std::size_t n, FlowState& state, ElementFluid& fluid) {
     PrimaryVariables& x = state.primary[n];
     report_variables(n, x);
-    if (const auto fault = check_range(x))
+    if (const auto fault = check_range(x)) {
         stop_initialisation(n, report_fault(n, *fault, x).reason);
+    }
 
     transitions_.clear();
     const Setting setting = setting_of(n, state.medium, x);

@@ -19,8 +19,9 @@ struct Case {
         : system(std::move(chemistry)), block(system, water_of(system, water)) {}
 
     void add(const Reaction& reaction, double moles) {
-        for (const Term& term : reaction.terms)
+        for (const Term& term : reaction.terms) {
             block.total[term.primary] += term.coefficient * moles;
+        }
     }
     void add_gas(std::size_t gas, double moles, double pressure) {
         block.gas_amount[gas] = moles;

@@ -27,8 +27,9 @@ TEST(ReactionSources, GoToTheEquationsOfTheFluidModule) {
 
         rig.model.options.reactive.mode = ReactiveOptions::Mode::with_flow_feedback;
         LinearSystem system = rig.empty_system();
-        if (takes_reaction_sources(rig.model, reactions))
+        if (takes_reaction_sources(rig.model, reactions)) {
             add_reaction_sources(system, rig.now(), reactions);
+        }
         EXPECT_EQ(system.residual, c.residual) << c.module;
     }
 }

@@ -19,8 +19,9 @@ protected:
         flows = idle_source_flows(rig.model);
         failure = SourceTerms(rig.model, scratch.files()).add_to(system, rig.now(), flows);
         ByEquation<double> result{};
-        for (std::size_t l = 0; l < system.equations(); ++l)
+        for (std::size_t l = 0; l < system.equations(); ++l) {
             result[l] = -system.residual[l] * 10 / 100;
+        }
         return result;
     }
 

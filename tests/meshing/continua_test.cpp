@@ -98,8 +98,9 @@ TEST_F(Continua, FractionsNotGivenShareTheRest) {
     for (const auto& [records, volumes] : cases) {
         run("MINC\nPART THRED\n" + records);
         const MeshFile file = mesh("MINC");
-        for (std::size_t k = 0; k < volumes.size(); ++k)
+        for (std::size_t k = 0; k < volumes.size(); ++k) {
             EXPECT_EQ(file.elements[k].volume, volumes[k]);
+        }
         // Blank spacings repeat the first: unit cubes, with 6 m2 of fracture to a m3 of matrix.
         EXPECT_EQ(file.connections[2].area, 6 * (100 - volumes[0]));
     }

@@ -30,8 +30,9 @@ TEST_P(Example, RunsToAFiniteState) {
     EXPECT_GT(deck.saved_time(), 0);
     for (const SavedElement& element : deck.saved()) {
         EXPECT_TRUE(std::isfinite(element.porosity)) << element.name;
-        for (const double value : element.primary)
+        for (const double value : element.primary) {
             EXPECT_TRUE(std::isfinite(value)) << element.name;
+        }
     }
 }
 

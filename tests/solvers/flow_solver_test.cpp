@@ -45,8 +45,9 @@ TEST(FlowSolver, EveryMethodAndPreprocessingGivesTheSameAnswer) {
 
             // A single equation that no earlier row is linked to has nothing to make a pivot from.
             if (size > 1) matrix.diagonal(0)(0, 0) = 0;
-            for (const std::size_t row : {6, 7, 19})
+            for (const std::size_t row : {6, 7, 19}) {
                 matrix.diagonal(row)(row % size, row % size) = 0;
+            }
             expect_one_answer_from_all_options(matrix);
         }
     }

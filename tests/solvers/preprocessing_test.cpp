@@ -83,8 +83,9 @@ TEST(Scaling, UndoesTheScalesOfRowsAndColumns) {
     const Numbers columns{1e7, 1e-5, -1, 1e20};
     std::vector<Entry> entries{{0, 3, 0}};
     for (std::size_t i = 0; i < 4; ++i) {
-        for (const std::size_t j : {i, (i + 1) % 4})
+        for (const std::size_t j : {i, (i + 1) % 4}) {
             entries.push_back({i, j, rows[i] * columns[j]});
+        }
     }
     TextBuffer out;
     const ScalingLogarithms logarithms = find_scaling(4, entries, out).value();

@@ -32,8 +32,9 @@ inline std::vector<Link> grid_links(std::size_t width, std::size_t height) {
 /// The same with diagonal links, so that three rows form a ring, and with a link given twice.
 inline std::vector<Link> triangle_links(std::size_t width, std::size_t height) {
     std::vector<Link> links = grid_links(width, height);
-    for (std::size_t n = 0; n + width + 1 < width * height; ++n)
+    for (std::size_t n = 0; n + width + 1 < width * height; ++n) {
         links.push_back({n, n + width + 1});
+    }
     links.push_back({1, 0});
     return links;
 }

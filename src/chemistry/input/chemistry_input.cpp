@@ -14,8 +14,9 @@ SoluteInput read_solute_file(RunFiles files, const FlowModel& model) {
     files.versions.note("READSOLU", "read the solute transport input");
     files.console.line("   --> reading solute transport input data");
     Reader in = files.folder.read("solute.inp");
-    if (const auto names = peek_file_names(files.folder))
+    if (const auto names = peek_file_names(files.folder)) {
         refuse_file_clashes(files.folder, *names, model);
+    }
     return read_solute_input(in, model.mesh.elements, files.folder.open_report("solute.out"));
 }
 

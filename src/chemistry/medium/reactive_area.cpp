@@ -12,8 +12,9 @@ namespace {
 double mineral_area(const Mineral& mineral, const ReactiveSurface& surface, double amount,
                     double volume_per_mole, double porosity) {
     constexpr double half_pi = 1.5707963268;  // spheres in cubic packing
-    if (surface.grain_radius > 0 && amount < negligible_amount)
+    if (surface.grain_radius > 0 && amount < negligible_amount) {
         return half_pi / surface.grain_radius;
+    }
     const double seed = (1 - porosity) * mineral.kinetics->seed_volume_fraction / volume_per_mole;
     return volume_per_mole * std::max(seed, amount) * surface.specific_area;
 }

@@ -166,8 +166,9 @@ void CationExchange::add_to(const Solution& solution, DenseSystem& equations) co
         equations.right_side(varied) -= solution.exchanged[i];
 
         WeightSums sums{};
-        for (const Cation& cation : cations_)
+        for (const Cation& cation : cations_) {
             sums[cation.degree] += cation.weight * cation.response[i];
+        }
         const double x = master_fraction(sums);
         for (std::size_t j = 0; j < cations_.size(); ++j) {
             const Cation& cation = cations_[j];

@@ -100,8 +100,9 @@ std::optional<Shortfall> EquilibriumMinerals::readmit_supersaturated(const Solut
     for (std::size_t m = 0; m < states_.size(); ++m) {
         if (states_[m].presence != Presence::exhausted) continue;
         const double gap = gap_of(m, solution);
-        if (gap <= std::max(worst_gap, mass_action_tolerance(solution.equilibria.minerals[m])))
+        if (gap <= std::max(worst_gap, mass_action_tolerance(solution.equilibria.minerals[m]))) {
             continue;
+        }
         worst = m;
         worst_gap = gap;
     }

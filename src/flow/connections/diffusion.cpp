@@ -64,8 +64,9 @@ inline ComponentDiffusion through_both_phases(const Path& path) {
     ComponentDiffusion diffusion{.liquid_conductance = path.conductances(phase::aqueous),
                                  .gas_conductance = path.conductances(phase::gas)};
     const double in_liquid = path.fraction_difference(phase::aqueous);
-    if (in_liquid != 0)
+    if (in_liquid != 0) {
         diffusion.partition_slope = path.fraction_difference(phase::gas) / in_liquid;
+    }
     for (std::size_t end = 0; end < 2; ++end) {
         diffusion.conductance[end] = diffusion.partition_slope * diffusion.gas_conductance[end] +
                                      diffusion.liquid_conductance[end];

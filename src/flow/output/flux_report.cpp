@@ -130,8 +130,9 @@ void FluxSetReport::add_diffusion(std::size_t phase) {
                            now_.fluids[face_.second.element].base)) {
         add(vapour_diffusion(rules_, face_, first_, second_));
     }
-    if (rules_.variant.diffusion != Variant::Diffusion::multiphase || !dimensions_.diffusion)
+    if (rules_.variant.diffusion != Variant::Diffusion::multiphase || !dimensions_.diffusion) {
         return;
+    }
     for (std::size_t k = 0; k < component::count; ++k) {
         const auto diffusion = diffuse(rules_, face_, phase, k, first_, second_);
         if (!diffusion) continue;

@@ -41,8 +41,9 @@ void print_result_tables(Printer& out, const Results& results) {
     print_summary(out, results);
     print_element_table(out, results);
     if (level >= 2) print_connection_table(out, results);
-    if (level >= 2 && results.now.model.options.dimensions.diffusion)
+    if (level >= 2 && results.now.model.options.dimensions.diffusion) {
         print_diffusion_table(out, results);
+    }
     if (level >= 3) print_increment_table(out, results);
     if (!results.sources.empty()) print_source_table(out, results);
 }

@@ -93,8 +93,9 @@ void correct_for_gravity(const Conditions& now, std::span<const Source> layers,
         const FluidProperties& fluid = now.fluids[element].base;
         const double strength = productivity_index(now.model, layer, fluid) *
                                 now.state.primary[element][variable::pressure];
-        for (std::size_t p = 0; p < phase::count; ++p)
+        for (std::size_t p = 0; p < phase::count; ++p) {
             risen[p] += strength * mobility(fluid.phases[p]);
+        }
         half_weights.push_back(0.5 * layer.layer_thickness * standard_gravity *
                                wellbore_density(fluid, risen));
     }

@@ -52,8 +52,9 @@ std::optional<std::size_t> limit_uptake_to_supply(LinearSystem& system, const Co
     for (std::size_t n = 0; n < now.model.mesh.active_count; ++n) {
         const double uptake = -now.moment.step_length * reactions.sources[n].co2;
         const double missing = system.residual_of(n)[*gas];
-        if (missing <= negligible || uptake <= negligible || missing > uptake + negligible)
+        if (missing <= negligible || uptake <= negligible || missing > uptake + negligible) {
             continue;
+        }
         if (accumulation.terms(now, n, now.fluids[n].base)[*gas] > negligible) continue;
         system.hold(n, *gas);
         short_element = n;

@@ -122,8 +122,9 @@ private:
         const RestartRecord restart = read_restart_record(in_);
         progress_ = {restart.step, restart.iterations, restart.start_time, restart.time};
         const auto rock_count = static_cast<int>(model_.rocks.size());
-        if (restart.rock_count != rock_count)
+        if (restart.rock_count != rock_count) {
             print_other_rock_count(out_, restart.rock_count, rock_count);
+        }
 
         // A run that reached its end gives the initial state of a new one.
         const std::optional<double> end = model_.options.time.end;

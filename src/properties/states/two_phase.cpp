@@ -74,8 +74,9 @@ public:
         liquid.saturation = 1 - gas_saturation(at) - at.solid_saturation;
         liquid.relative_permeability = terms.relative_permeability.liquid;
         liquid.capillary_pressure = terms.capillary_pressure;
-        if (setting_.options.dimensions.diffusion)
+        if (setting_.options.dimensions.diffusion) {
             add_diffusion(at, set.phases[phase::gas], liquid);
+        }
     }
 
     /// Of the set evaluated last.

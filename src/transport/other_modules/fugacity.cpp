@@ -54,8 +54,9 @@ void note_fugacity_units(ReactiveModel model, VersionLog& versions) {
     const FluidModule module = model.flow.module;
     if (model.system.gases.empty() || flow_gives_fugacity(module)) return;
     versions.note("GAS_FUGA_COE", "select the fugacity coefficient of a gas");
-    if (has_fugacity_fits(module))
+    if (has_fugacity_fits(module)) {
         versions.note("GASFUGFUNCTION", "evaluate a fugacity coefficient");
+    }
 }
 
 }  // namespace quarzel::transport

@@ -23,8 +23,9 @@ TEST(Co2Storage, InjectionCoolsAndDriesTheRockAndLeavesSalt) {
     // The plume is buoyant: it reaches farthest in the top one of the three layers.
     std::array<int, 3> rings_with_gas{};
     for (std::size_t n = 0; n < saved.size(); ++n) {
-        if (saved[n].two_phase_gas_saturation() > 0)
+        if (saved[n].two_phase_gas_saturation() > 0) {
             rings_with_gas[n % 3] = static_cast<int>(n / 3);
+        }
     }
     EXPECT_GT(rings_with_gas[0], rings_with_gas[2]);
 }

@@ -47,8 +47,9 @@ TEST(Equilibrium, TwoPhasesSettleToACapillaryFringe) {
     // The column is closed, so the level is that which keeps the volume of the gas.
     const double free_water_level = root_between(-14, 0, [&](double level) {
         double excess = 0;
-        for (const MeshElement& element : column)
+        for (const MeshElement& element : column) {
             excess += gas_saturation_at(element.z - level) - 0.4;
+        }
         return excess;
     });
     Curve curve{"CO2"};

@@ -41,8 +41,9 @@ class Injection : public ::testing::TestWithParam<Variant> {};
 
 TEST_P(Injection, ReachesItsEndAndHoldsItsCo2) {
     Deck deck("examples/co2-injection");
-    for (const auto& [old_text, new_text] : GetParam().edits)
+    for (const auto& [old_text, new_text] : GetParam().edits) {
         deck.edit("flow.inp", old_text, new_text);
+    }
     for (const auto& [number, digit] : GetParam().options) deck.set_option(number, digit);
     deck.edit("flow.inp", "   19999", "   1 200");  // MCYC; the example takes 50 steps
     deck.run();

@@ -13,8 +13,9 @@ double largest_difference(const Table& continued, const Table& whole) {
     for (const std::string& name : whole.names) {
         const std::vector<double> values = whole.column(name);
         const Curve curve{name, values, continued.column(name), values};
-        if (curve.peak() > 0)
+        if (curve.peak() > 0) {
             largest = std::max(curve.largest_difference() / curve.peak(), largest);
+        }
     }
     return largest;
 }

@@ -50,8 +50,9 @@ const std::vector<Component> components{{"Ca+2", 2e-4, {exchanged("Ca+2"), calci
 /// In moles. Of the minerals it counts only the change, so that their bulk can hide no error.
 double stock(const Component& component, const Table& water, const Table& solids) {
     double moles = pore_litres * sum(water.column(component.name));
-    for (const Solid& solid : component.solids)
+    for (const Solid& solid : component.solids) {
         moles += solid.moles * sum(solids.column(solid.column));
+    }
     return moles;
 }
 

@@ -6,8 +6,9 @@ namespace {
 
 std::size_t count_of(const std::string& text, const std::string& piece) {
     std::size_t count = 0;
-    for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+    for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
         ++count;
+    }
     return count;
 }
 

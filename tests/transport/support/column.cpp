@@ -120,8 +120,9 @@ Column::Column(std::size_t blocks, double block_length) {
 }
 
 void Column::set_flux(double flux) {
-    for (ConnectionFlow& connection : flow.connections)
+    for (ConnectionFlow& connection : flow.connections) {
         connection.darcy_flux[phase::aqueous] = -flux;
+    }
 }
 
 void Column::pump_through(double flux) {
@@ -160,8 +161,9 @@ transport::StepResult Column::couple(double step_length) {
 
 transport::StepResult Column::advance(double step_length, int steps) {
     transport::StepResult result;
-    for (const int last = progress.step + steps; progress.step < last;)
+    for (const int last = progress.step + steps; progress.step < last;) {
         result = couple(step_length);
+    }
     return result;
 }
 
@@ -188,8 +190,9 @@ double Column::stock(const std::string& name) const {
                       b.sorbed[i];
         }
         for (std::size_t i = 0; i < b.exchanged.size(); ++i) {
-            if (system.exchanger.cations[i].primary == j)
+            if (system.exchanger.cations[i].primary == j) {
                 amount += state.surface_basis[n] * b.exchanged[i];
+            }
         }
         for (std::size_t i = 0; i < system.sorbing_components.size(); ++i) {
             if (system.sorbing_components[i].primary == j) amount += state.linearly_sorbed[n][i];

@@ -131,8 +131,9 @@ SystemRecords read_system_records(InputFile& file) {
     read_aqueous_species(file, records);
 
     records.minerals = read_minerals(file);
-    for (const MineralRecords& mineral : records.minerals)
+    for (const MineralRecords& mineral : records.minerals) {
         selection.minerals.push_back(mineral.name);
+    }
     records.solid_solutions = group_solid_solutions(records.minerals, file.logs());
 
     file.on_read_error({"error reading gases of the system"});

@@ -74,8 +74,9 @@ std::vector<Constraint> read_constraints(InputFile& file, const ChemicalSystem& 
                       .guess = record->guess,
                       .value = record->value,
                       .target = record->target};
-        if (record->type == fixed_by_phase)
+        if (record->type == fixed_by_phase) {
             fix_by_phase(*record, *primary, system, file.logs(), constraint);
+        }
     }
     for (std::size_t i = 0; i < system.primary_count; ++i) {
         if (times_given[i] == 1) continue;

@@ -119,8 +119,9 @@ ReactiveSurface decode(const SurfaceAreaRecord& record, const Mineral& mineral) 
     constexpr double per_gram_to_per_kilogram = 0.1;  // from cm2/g to m2/kg
     constexpr double factor_of_unit_1 = 1.5;
     double area = record.area;
-    if (record.unit == 0)
+    if (record.unit == 0) {
         area = area * mineral.molecular_weight * per_gram_to_per_kilogram / mineral.molar_volume;
+    }
     if (record.unit == 1) area *= factor_of_unit_1;
     return {record.grain_radius, area};
 }

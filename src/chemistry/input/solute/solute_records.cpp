@@ -121,8 +121,9 @@ void echo_zones(Printer& out, std::span<const Element> elements,
     echo_heading(out, "Data for chemical zones:", 23);
     out.print("   ELEM INDX IZIW IZBW IZMI IZGS IZAD IZEX IZPP IZKD\n  {10(' ----')}");
     const Layout row("  {A5,9I5}");
-    for (std::size_t n = 0; n < zones.size(); ++n)
+    for (std::size_t n = 0; n < zones.size(); ++n) {
         out.print(row, elements[n].name, n + 1, zones[n]);
+    }
 }
 
 }  // namespace quarzel::chemistry

@@ -37,8 +37,9 @@ Row aqueous_values(const OutputSetting& setting, const BlockView& block) {
 
 ColumnNames aqueous_names(const OutputSetting& setting) {
     ColumnNames names;
-    for (const std::size_t i : setting.options.species)
+    for (const std::size_t i : setting.options.species) {
         names.push_back(setting.system.species[i].name);
+    }
     return names;
 }
 
@@ -59,8 +60,9 @@ Row mineral_values(const OutputSetting& setting, const BlockView& block,
 
 ColumnNames mineral_names(const OutputSetting& setting) {
     ColumnNames names;
-    for (const std::size_t m : setting.options.minerals)
+    for (const std::size_t m : setting.options.minerals) {
         names.push_back(setting.system.minerals[m].name);
+    }
     return names;
 }
 
