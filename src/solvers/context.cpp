@@ -1,6 +1,6 @@
 #include "solvers/context.h"
 
-#include "solvers/settings_report.h"
+#include "solvers/output/settings_report.h"
 
 namespace quarzel::solvers {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "solvers/output/solve_report.h"
 #include "solvers/scaling.h"
-#include "solvers/solve_report.h"
 
 namespace quarzel::solvers {
 namespace {

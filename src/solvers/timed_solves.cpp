@@ -1,7 +1,7 @@
 #include "solvers/timed_solves.h"
 
 #include "records/stopwatch.h"
-#include "solvers/solve_report.h"
+#include "solvers/output/solve_report.h"
 
 namespace quarzel::solvers {
 

@@ -1,7 +1,7 @@
 #include "solvers/transport_solver.h"
 
+#include "solvers/output/solve_report.h"
 #include "solvers/preprocessing.h"
-#include "solvers/solve_report.h"
 #include "solvers/sparse_direct.h"
 #include "solvers/timed_solves.h"
 

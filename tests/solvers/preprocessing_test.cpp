@@ -1,6 +1,6 @@
 #include "solvers/preprocessing.h"
 
-#include "solvers/block_inversion.h"
+#include "solvers/other_modules/block_inversion.h"
 #include "solvers/scaling.h"
 #include "solvers/systems.h"
 

@@ -1,11 +1,11 @@
-#include "solvers/block_inversion.h"
+#include "solvers/other_modules/block_inversion.h"
 
 #include <cmath>
 #include <string>
 
 #include "records/error.h"
 #include "solvers/equations.h"
-#include "solvers/solve_report.h"
+#include "solvers/output/solve_report.h"
 
 namespace quarzel::solvers {
 namespace {

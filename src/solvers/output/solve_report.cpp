@@ -1,4 +1,4 @@
-#include "solvers/solve_report.h"
+#include "solvers/output/solve_report.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "solvers/settings_report.h"
+#include "solvers/output/settings_report.h"
 
-#include "solvers/solve_report.h"
+#include "solvers/output/solve_report.h"
 
 namespace quarzel::solvers {
 namespace {
