@@ -10,7 +10,8 @@ int main() {
     std::signal(SIGXFSZ, SIG_IGN);
     try {
         quarzel::Console console(std::cout);
-        quarzel::control::run(".", console);
+        quarzel::Console warnings(std::cerr);
+        quarzel::control::run(".", console, warnings);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         std::cerr << "quarzel: " << failure.what() << '\n';

@@ -52,8 +52,9 @@ Ending load_and_simulate(const input::FlowInput& deck, FluidModule module, RunFi
 
 }  // namespace
 
-void run(const std::filesystem::path& folder_path, Printer& console, FluidModule module) {
-    WorkingFolder folder(folder_path);
+void run(const std::filesystem::path& folder_path, Printer& console, Printer& warnings,
+         FluidModule module) {
+    WorkingFolder folder(folder_path, &warnings);
     Reader flow_inp = folder.read("flow.inp");
     chemistry::protect_database(folder);
     Printer& flow_out = folder.open_report("flow.out");

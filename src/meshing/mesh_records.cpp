@@ -16,7 +16,7 @@ const Layout connection_straight_down("{2A5,15X,I5,3E10.4}1.");
 ElementRecord read_element_record(Record record) {
     ElementRecord element;
     element.name = record.text(name_width);
-    record.skip(10);
+    record.pass_over(10);
     element.rock = record.text(name_width);
     element.volume = record.real(e10_4, "VOLUME");
     element.heat_exchange_area = record.real(e10_4, "AI");
@@ -29,7 +29,7 @@ ConnectionRecord read_connection_record(Record record) {
     ConnectionRecord connection;
     connection.first = record.text(name_width);
     connection.second = record.text(name_width);
-    record.skip(15);
+    record.pass_over(15);
     connection.direction_code = record.integer(5, "ISOT");
     connection.first_distance = record.real(e10_4, "DEL1");
     connection.second_distance = record.real(e10_4, "DEL2");
@@ -72,7 +72,7 @@ void write_record(Printer& out, const ConnectionRecord& connection, ConnectionFi
 }
 
 std::optional<int> read_rock_number(Record record) {
-    record.skip(15);
+    record.pass_over(15);
     if (!is_blank(record.text(3))) return std::nullopt;
     return record.integer(2, "rock number");
 }

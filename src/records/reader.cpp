@@ -13,7 +13,7 @@ Record Reader::next(std::string_view expected) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     position_ = end + 1;
     ++line_;
-    return {line, where()};
+    return {line, where(), warnings_};
 }
 
 Location Reader::where() const {

@@ -29,8 +29,9 @@ struct LineOrigins {
 /// An input file, read record by record. Line ends may be LF or CRLF, and the last may be missing.
 class Reader {
 public:
-    Reader(std::string file_name, std::string text)
-        : file_name_(std::move(file_name)), text_(std::move(text)) {}
+    /// With `warnings`, its records say there what they read as written but is seldom meant.
+    Reader(std::string file_name, std::string text, Warnings* warnings = nullptr)
+        : file_name_(std::move(file_name)), text_(std::move(text)), warnings_(warnings) {}
 
     bool at_end() const { return position_ >= text_.size(); }
 
@@ -54,6 +55,7 @@ public:
 private:
     std::string file_name_;
     std::string text_;
+    Warnings* warnings_;
     std::size_t position_ = 0;
     int line_ = 0;
     LineOrigins origins_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "records/printer.h"
 #include "records/text.h"
 
 namespace quarzel {
@@ -11,6 +12,11 @@ std::string_view columns(std::string_view line, std::size_t first, std::size_t w
     return line.substr(std::min(first, line.size()), width);
 }
 
+std::string columns_named(std::size_t first, std::size_t last) {
+    if (first == last) return "column " + std::to_string(last);
+    return "columns " + std::to_string(first) + '-' + std::to_string(last);
+}
+
 }  // namespace
 
 std::string Record::text(int width) {
@@ -18,13 +24,24 @@ std::string Record::text(int width) {
 }
 
 int Record::integer(int width, std::string_view name) {
-    if (const auto value = parse_integer(take(width))) return *value;
-    throw unreadable(width, name, "whole number");
+    const std::string_view field = take(width);
+    const auto value = parse_integer(field);
+    if (!value) throw unreadable(width, name, "whole number");
+    if (warnings_ != nullptr) check_number(field, width, name, *value, 0);
+    return *value;
 }
 
 double Record::real(RealForm form, std::string_view name) {
-    if (const auto value = parse_real(take(form.width), form.decimals)) return *value;
-    throw unreadable(form.width, name, "number");
+    const std::string_view field = take(form.width);
+    const auto value = parse_real(field, form.decimals);
+    if (!value) throw unreadable(form.width, name, "number");
+    if (warnings_ != nullptr) check_number(field, form.width, name, *value, form.decimals);
+    return *value;
+}
+
+void Record::skip(int width) {
+    if (skipped_from_ >= column_) skipped_from_ = column_;
+    column_ += width;
 }
 
 std::string Record::head(int width) const {
@@ -32,17 +49,47 @@ std::string Record::head(int width) const {
 }
 
 std::string_view Record::take(int width) {
+    // Text in skipped columns counts only when a field follows it; after the last it is a comment.
+    if (skipped_from_ < column_ && warnings_ != nullptr) {
+        const std::string_view skipped = columns(line_, skipped_from_, column_ - skipped_from_);
+        if (!is_blank(skipped)) {
+            warn("texts in skipped columns", columns_named(skipped_from_ + 1, column_) + ": \"" +
+                                                 std::string(trimmed(skipped)) +
+                                                 "\" stands where nothing is read; ignored");
+        }
+    }
     column_ += width;
+    skipped_from_ = column_;
     return columns(line_, column_ - width, width);
 }
 
+std::string Record::place_of_field(int width, std::string_view name) const {
+    return columns_named(column_ - width + 1, column_) + " (" + std::string(name) + ')';
+}
+
 Error Record::unreadable(int width, std::string_view name, std::string_view kind) const {
-    const std::size_t first = column_ - width;
-    const std::string last = std::to_string(column_);
-    const std::string place =
-        width == 1 ? "column " + last : "columns " + std::to_string(first + 1) + '-' + last;
-    return error(place + " (" + std::string(name) +
-                 "): " + not_a(kind, trimmed(columns(line_, first, width))));
+    const std::string_view field = columns(line_, column_ - width, width);
+    return error(place_of_field(width, name) + ": " + not_a(kind, trimmed(field)));
+}
+
+void Record::check_number(std::string_view field, int width, std::string_view name, double value,
+                          int decimals) {
+    const std::string_view number = trimmed(field);
+    const std::string read_as = "; read as " + shortest_text(value);
+    if (number.find(' ') != std::string_view::npos) {
+        warn("numbers with blanks inside", place_of_field(width, name) + ": blanks inside \"" +
+                                               std::string(number) + "\" are ignored" + read_as);
+    } else if (decimals > 0 && value != 0 && number.find('.') == std::string_view::npos) {
+        const std::string digits =
+            decimals == 1 ? "digit is" : std::to_string(decimals) + " digits are";
+        warn("reals without a decimal point",
+             place_of_field(width, name) + ": \"" + std::string(number) +
+                 "\" has no decimal point, so its last " + digits + " the fraction" + read_as);
+    }
+}
+
+void Record::warn(std::string_view kind, const std::string& text) const {
+    warnings_->add(kind, where_, text);
 }
 
 std::string not_a(std::string_view kind, std::string_view value) {

@@ -6,6 +6,7 @@
 
 #include "records/error.h"
 #include "records/fields.h"
+#include "records/warnings.h"
 
 namespace quarzel {
 
@@ -17,17 +18,26 @@ inline constexpr int name_width = 5;
 /// One line of fixed-column input, read field by field from left to right. A short line reads as
 /// if filled with blanks. `name` is the field's name in the manual, for the error message.
 ///
+/// With `warnings`, a reading that is legal but seldom meant is said there: blanks inside a number,
+/// a real without a point whose last digits become the fraction, and text in columns that are
+/// skipped before a later field (not in those passed over). What stands after the last field read
+/// is a comment.
+///
 /// Read each field in a statement of its own or in a braced list: the order in which the arguments
 /// of a call are evaluated is not defined.
 class Record {
 public:
-    Record(std::string_view line, Location where) : line_(line), where_(std::move(where)) {}
+    Record(std::string_view line, Location where, Warnings* warnings = nullptr)
+        : line_(line), where_(std::move(where)), warnings_(warnings) {}
 
     /// Exactly `width` characters.
     std::string text(int width);
     int integer(int width, std::string_view name);
     double real(RealForm form, std::string_view name);
-    void skip(int width) { column_ += width; }
+    /// nX: columns that the layout leaves blank.
+    void skip(int width);
+    /// Columns of fields that this reading has no use for, or that another reads.
+    void pass_over(int width) { take(width); }
 
     /// The first `width` columns, wherever the reading stands.
     std::string head(int width) const;
@@ -40,10 +50,17 @@ public:
 private:
     std::string_view take(int width);
     Error unreadable(int width, std::string_view name, std::string_view kind) const;
+    /// "columns 51-60 (GX)" for the field just taken.
+    std::string place_of_field(int width, std::string_view name) const;
+    void check_number(std::string_view field, int width, std::string_view name, double value,
+                      int decimals);
+    void warn(std::string_view kind, const std::string& text) const;
 
     std::string line_;
     Location where_;
+    Warnings* warnings_;
     std::size_t column_ = 0;
+    std::size_t skipped_from_ = 0;  // the first column skipped since the last field
 };
 
 /// Says that a value cannot be read: `"1.5x" is not a number`.

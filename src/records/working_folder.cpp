@@ -42,9 +42,14 @@ private:
     FileHandle handle_;
 };
 
-WorkingFolder::WorkingFolder(std::filesystem::path path) : path_(std::move(path)) {}
+WorkingFolder::WorkingFolder(std::filesystem::path path, Printer* warnings_out)
+    : path_(std::move(path)) {
+    if (warnings_out != nullptr) warnings_.show_on(*warnings_out);
+}
 
-WorkingFolder::~WorkingFolder() = default;
+WorkingFolder::~WorkingFolder() {
+    warnings_.summarise();
+}
 
 bool WorkingFolder::exists(const std::string& name) const {
     std::error_code unreachable;

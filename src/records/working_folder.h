@@ -8,14 +8,17 @@
 
 #include "records/printer.h"
 #include "records/reader.h"
+#include "records/warnings.h"
 
 namespace quarzel {
 
 /// The folder of a run. All its files are opened through here, and every failure is an Error.
+/// Its readers give their warnings to `warnings()`, which shows them on `warnings_out` if given.
 class WorkingFolder {
 public:
-    explicit WorkingFolder(std::filesystem::path path);
-    /// Writes out the reports, so that they are complete after a fatal stop too.
+    explicit WorkingFolder(std::filesystem::path path, Printer* warnings_out = nullptr);
+    /// Writes out the reports, so that they are complete after a fatal stop too, and counts the
+    /// warnings that were not shown.
     ~WorkingFolder();
 
     std::filesystem::path path_of(const std::string& name) const { return path_ / name; }
@@ -23,7 +26,9 @@ public:
 
     /// The whole text of a file. A missing file is an error and is not created.
     std::string text_of(const std::string& name) const;
-    Reader read(const std::string& name) const { return {name, text_of(name)}; }
+    Reader read(const std::string& name) const { return {name, text_of(name), &warnings_}; }
+    /// What the run says about its input files; saying it changes nothing in the folder.
+    Warnings& warnings() const { return warnings_; }
 
     /// Starts a report afresh. It stays open for as long as the folder lives.
     Printer& open_report(const std::string& name);
@@ -38,6 +43,7 @@ private:
 
     std::filesystem::path path_;
     std::vector<std::unique_ptr<File>> reports_;
+    mutable Warnings warnings_;
 };
 
 }  // namespace quarzel

@@ -1,4 +1,6 @@
 #include "records/free_record.h"
+#include "records/printer.h"
+#include "records/warnings.h"
 #include "support/scratch.h"
 
 namespace quarzel::test {
@@ -23,6 +25,67 @@ TEST(Reader, PointsAtAnUnreadableField) {
     in.next("the title");
     EXPECT_EQ(error_of([&] { in.next("a record").real(e10_4, "TSTART"); }),
               "flow.inp:2: columns 1-10 (TSTART): \"1.5x\" is not a number");
+}
+
+/// What the warnings say of a record read as A5, 5X, I5 and E10.4.
+std::string warnings_reading(const std::string& line) {
+    TextBuffer said;
+    Warnings warnings(said);
+    Record record(line, {"flow.inp", 31}, &warnings);
+    record.text(5);
+    record.skip(5);
+    record.integer(5, "N");
+    record.real(e10_4, "GX");
+    return said.text();
+}
+
+TEST(Record, WarnsOfReadingsThatAreLegalButSeldomMeant) {
+    struct Case {
+        const char* skipped;  // 5 columns
+        const char* n;        // 5
+        const char* gx;       // 10 and more
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"     ", "   12", "    0.0007", ""},
+        {"     ", "    0", "         0", ""},
+        {"     ", "   12", "     1.e-4 a comment", ""},
+        {"     ", "    1", " -1234.E-2", ""},
+        {"     ", "     ", "        1.", ""},
+        {"     ", "   12", "7     0.  ",
+         "columns 16-25 (GX): blanks inside \"7     0.\" are ignored; read as 70"},
+        {"     ", " 1 2 ", "      2.5 ",
+         "columns 11-15 (N): blanks inside \"1 2\" are ignored; read as 12"},
+        {"     ", "    1", "      2650",
+         "columns 16-25 (GX): \"2650\" has no decimal point, so its last 4 digits are the "
+         "fraction; read as 0.265"},
+        {"     ", "    1", "      15E3",
+         "columns 16-25 (GX): \"15E3\" has no decimal point, so its last 4 digits are the "
+         "fraction; read as 1.5"},
+        {"  5  ", "    1", "        1.",
+         "columns 6-10: \"5\" stands where nothing is read; ignored"}};
+    for (const Case& c : cases) {
+        const std::string line = std::string("ABCDE") + c.skipped + c.n + c.gx;
+        const std::string expected =
+            *c.warning ? "quarzel: flow.inp:31: " + std::string(c.warning) + '\n' : "";
+        EXPECT_EQ(warnings_reading(line), expected) << line;
+    }
+}
+
+TEST(Warnings, ShowAFewOfEachKindAndCountTheRestOnce) {
+    TextBuffer said;
+    Warnings warnings(said);
+    for (int line = 1; line <= 8; ++line) {
+        warnings.add("numbers with blanks inside", {"MESH", line}, "blanks");
+        warnings.add("numbers with blanks inside", {"MESH", line}, "blanks");  // read again
+    }
+    warnings.add("elements of an unknown rock", {"MESH", 9}, "rock");
+    warnings.summarise();
+    EXPECT_EQ(said.text(),
+              "quarzel: MESH:1: blanks\nquarzel: MESH:2: blanks\nquarzel: MESH:3: blanks\n"
+              "quarzel: MESH:4: blanks\nquarzel: MESH:5: blanks\nquarzel: MESH:9: rock\n"
+              "quarzel: 3 more numbers with blanks inside, not shown\n");
+    EXPECT_EQ(warnings.count(), 9);
 }
 
 TEST(FreeRecord, ReadsQuotesRepeatsAndOmittedValuesOverSeveralLines) {

@@ -34,6 +34,7 @@ TEST_P(Example, RunsToAFiniteState) {
             EXPECT_TRUE(std::isfinite(value)) << element.name;
         }
     }
+    EXPECT_EQ(deck.warnings(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, Example, ::testing::ValuesIn(example_names()), as_test_name);

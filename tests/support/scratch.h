@@ -43,7 +43,8 @@ public:
     RunFiles files() { return {folder, console, flow_out, versions}; }
 
     const std::filesystem::path path;
-    WorkingFolder folder{path};
+    TextBuffer warnings;  // standard error's warnings about the input
+    WorkingFolder folder{path, &warnings};
     TextBuffer console;
     TextBuffer flow_out;
     TextBuffer vers;

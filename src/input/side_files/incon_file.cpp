@@ -82,7 +82,7 @@ public:
 private:
     /// Nothing when the file ends inside the element's records.
     std::optional<ElementState> read_element(Record record) {
-        record.skip(15);
+        record.pass_over(15);
         const PoreSpace pores = read_pore_space(record);
         if (in_.at_end()) return std::nullopt;
         // SAVE has four variables whatever NINCOMP is. Lines of further values are passed over.

@@ -19,7 +19,7 @@ SourceRecord read_source_record(Record record) {
     SourceRecord source;
     source.element = record.text(name_width);
     source.name = record.text(name_width);
-    record.skip(15);
+    record.pass_over(15);
     source.row_count = record.integer(5, "NGTAB");
     record.skip(5);
     source.type = record.text(5);

@@ -12,7 +12,7 @@ namespace {
 constexpr std::array<std::string_view, 3> axis_codes{"NX", "NY", "NZ"};
 
 void read_increments(Reader& in, Record record, std::vector<double>& increments) {
-    record.skip(5);
+    record.pass_over(5);  // the axis code
     const std::size_t count = read_count(record, 5, "NO");
     const double size = record.real(e10_4, "DEL");
     check_element_count(increments.size() + count, record.where());

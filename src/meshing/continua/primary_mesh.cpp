@@ -17,7 +17,7 @@ void read_header(Reader& in, const std::string& keyword, Printer& out) {
 }
 
 int rock_number(Record record) {
-    record.skip(15);
+    record.pass_over(15);
     return record.integer(5, "the rock, which MINC needs by number");
 }
 

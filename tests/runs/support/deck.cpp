@@ -98,7 +98,7 @@ void Deck::set_parameter(int record, std::size_t column, const std::string& text
 }
 
 void Deck::run(FluidModule module) {
-    control::run(path(), scratch_.console, module);
+    control::run(path(), scratch_.console, scratch_.warnings, module);
 }
 
 void Deck::prepare_restart() {

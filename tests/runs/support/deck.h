@@ -68,6 +68,8 @@ public:
     /// Throws Error where the program would exit with a failure.
     void run(FluidModule module = {});
     std::string console() const { return scratch_.console.text(); }
+    /// What the run said on standard error before it ended, if it ended with an error.
+    std::string warnings() const { return scratch_.warnings.text(); }
     /// Makes SAVE and savechem the initial state of the next run.
     void prepare_restart();
 
