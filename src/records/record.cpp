@@ -75,17 +75,24 @@ Error Record::unreadable(int width, std::string_view name, std::string_view kind
 void Record::check_number(std::string_view field, int width, std::string_view name, double value,
                           int decimals) {
     const std::string_view number = trimmed(field);
-    const std::string read_as = "; read as " + shortest_text(value);
-    if (number.find(' ') != std::string_view::npos) {
-        warn("numbers with blanks inside", place_of_field(width, name) + ": blanks inside \"" +
-                                               std::string(number) + "\" are ignored" + read_as);
-    } else if (decimals > 0 && value != 0 && number.find('.') == std::string_view::npos) {
-        const std::string digits =
-            decimals == 1 ? "digit is" : std::to_string(decimals) + " digits are";
-        warn("reals without a decimal point",
-             place_of_field(width, name) + ": \"" + std::string(number) +
-                 "\" has no decimal point, so its last " + digits + " the fraction" + read_as);
+    const bool has_blanks = number.find(' ') != std::string_view::npos;
+    const bool has_implied_fraction =
+        decimals > 0 && value != 0 && number.find('.') == std::string_view::npos;
+    if (!has_blanks && !has_implied_fraction) return;
+
+    const std::string digits =
+        decimals == 1 ? "digit is" : std::to_string(decimals) + " digits are";
+    const std::string fraction = "no decimal point, so its last " + digits + " the fraction";
+    const std::string quoted = '"' + std::string(number) + '"';
+    std::string text = place_of_field(width, name) + ": ";
+    if (has_blanks) {
+        text += "blanks inside " + quoted + " are ignored";
+        if (has_implied_fraction) text += ", and it has " + fraction;
+    } else {
+        text += quoted + " has " + fraction;
     }
+    text += "; read as " + shortest_text(value);
+    warn(has_blanks ? "numbers with blanks inside" : "reals without a decimal point", text);
 }
 
 void Record::warn(std::string_view kind, const std::string& text) const {

@@ -62,6 +62,9 @@ TEST(Record, WarnsOfReadingsThatAreLegalButSeldomMeant) {
         {"     ", "    1", "      15E3",
          "columns 16-25 (GX): \"15E3\" has no decimal point, so its last 4 digits are the "
          "fraction; read as 1.5"},
+        {"     ", "    1", "      -5 0.",
+         "columns 16-25 (GX): blanks inside \"-5 0\" are ignored, and it has no decimal point, so "
+         "its last 4 digits are the fraction; read as -0.005"},
         {"  5  ", "    1", "        1.",
          "columns 6-10: \"5\" stands where nothing is read; ignored"}};
     for (const Case& c : cases) {
