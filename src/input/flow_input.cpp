@@ -25,7 +25,8 @@ public:
         while (!ended_) read_next_block();
         comments_.print(files_.flow_out);
         give_default_curves(input_.rocks, default_curves_);
-        input_.initial.by_rock = states_by_rock(rock_states_, input_.rocks);
+        input_.initial.by_rock =
+            states_by_rock(rock_states_, input_.rocks, files_.folder.warnings());
         write_side_files();
         return std::move(input_);
     }
@@ -74,7 +75,12 @@ private:
     void read_next_block() {
         const Record record = in_.next("the keyword ENDCY or ENDFI");
         const auto block = blocks_.find(record.head(name_width));
-        if (block == blocks_.end()) return comments_.add(record.line());
+        if (block == blocks_.end()) {
+            record.warn("records without a keyword, read as comments",
+                        "columns 1-5 (\"" + record.head(name_width) +
+                            "\") hold no keyword; the record is read as a comment");
+            return comments_.add(record.line());
+        }
         block->second();
     }
 
@@ -104,12 +110,13 @@ private:
         if (mesh_maker_.made_minc()) input_.mesh_file = "MINC";
     }
 
-    std::vector<std::string> read_names(int width) {
-        std::vector<std::string> names;
+    std::vector<ListedName> read_names(int width) {
+        std::vector<ListedName> names;
         while (names.size() < list_capacity) {
-            std::string name = next_of_list(in_, "list of names").head(width);
+            const Record record = next_of_list(in_, "list of names");
+            std::string name = record.head(width);
             if (is_blank(name)) return names;
-            names.push_back(std::move(name));
+            names.push_back({std::move(name), record.where()});
         }
         // A full list needs no blank record, but what follows must not be one more name.
         const Record following = Reader(in_).next("the keyword ENDCY or ENDFI");

@@ -21,14 +21,20 @@ struct InitialOptions {
     std::map<std::size_t, PrimaryVariables> by_rock;  // INDOMX, of the rocks that have them
 };
 
+/// A name of a list, and the record that gives it.
+struct ListedName {
+    std::string name;
+    Location where;
+};
+
 /// The names that the input singles out for output, before they are matched.
 struct WatchedNames {
-    std::string step_line_element = "     ";    // ELST
-    bool with_gas_observations = false;         // ELST was "wdata"
-    std::vector<std::string> gas_observations;  // GASOBS_ELEM
-    std::vector<std::string> elements;          // FOFT_ELEM
-    std::vector<std::string> connections;       // COFT_CONN: two element names
-    std::vector<std::string> sources;           // GOFT_SRC: the names of their elements
+    std::string step_line_element = "     ";   // ELST
+    bool with_gas_observations = false;        // ELST was "wdata"
+    std::vector<ListedName> gas_observations;  // GASOBS_ELEM
+    std::vector<ListedName> elements;          // FOFT_ELEM
+    std::vector<ListedName> connections;       // COFT_CONN: two element names
+    std::vector<ListedName> sources;           // GOFT_SRC: the names of their elements
 };
 
 /// What flow.inp says. Its mesh, sources and initial conditions have gone to the side files.

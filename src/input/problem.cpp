@@ -25,7 +25,7 @@ std::optional<Error> load_side_files(const FlowInput& input, Problem& problem, R
     FlowModel& model = problem.model;
 
     Reader mesh_file = open_side_file(input.mesh_file, input, files.folder);
-    const ListOutcome mesh = read_mesh_file(mesh_file, input, model, files.flow_out);
+    const ListOutcome mesh = read_mesh_file(mesh_file, input, model, files);
     problem.state = blank_state(model.mesh);
     if (mesh.refusal) return mesh.refusal;
     if (mesh.indexed_text) files.folder.replace(input.mesh_file, *mesh.indexed_text);
@@ -35,10 +35,10 @@ std::optional<Error> load_side_files(const FlowInput& input, Problem& problem, R
     const ListOutcome sources = read_source_file(gener, model, files);
     if (sources.refusal) return sources.refusal;
     if (sources.indexed_text) files.folder.replace("GENER", *sources.indexed_text);
-    watch_sources(input.watched, model, files.flow_out);
+    watch_sources(input.watched, model, files);
 
     Reader incon = open_side_file("INCON", input, files.folder);
-    return read_incon_file(incon, input.initial, problem, files.flow_out);
+    return read_incon_file(incon, input.initial, problem, files);
 }
 
 }  // namespace

@@ -46,6 +46,11 @@ public:
     /// An error that points at the line read last.
     Error error(const std::string& reason) const { return {where(), reason}; }
 
+    /// Says what the reading leaves aside, if the file was opened with warnings.
+    void warn(std::string_view kind, const Location& where, const std::string& text) const {
+        if (warnings_ != nullptr) warnings_->add(kind, where, text);
+    }
+
     /// Makes every place point at the line that the user wrote.
     void trace_to(LineOrigins origins) { origins_ = std::move(origins); }
 

@@ -96,7 +96,7 @@ void Record::check_number(std::string_view field, int width, std::string_view na
 }
 
 void Record::warn(std::string_view kind, const std::string& text) const {
-    warnings_->add(kind, where_, text);
+    if (warnings_ != nullptr) warnings_->add(kind, where_, text);
 }
 
 std::string not_a(std::string_view kind, std::string_view value) {

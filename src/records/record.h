@@ -39,6 +39,9 @@ public:
     /// Columns of fields that this reading has no use for, or that another reads.
     void pass_over(int width) { take(width); }
 
+    /// Says at this record what the reading leaves aside, if it was read with warnings.
+    void warn(std::string_view kind, const std::string& text) const;
+
     /// The first `width` columns, wherever the reading stands.
     std::string head(int width) const;
     const std::string& line() const { return line_; }
@@ -54,7 +57,6 @@ private:
     std::string place_of_field(int width, std::string_view name) const;
     void check_number(std::string_view field, int width, std::string_view name, double value,
                       int decimals);
-    void warn(std::string_view kind, const std::string& text) const;
 
     std::string line_;
     Location where_;

@@ -4,6 +4,7 @@ namespace quarzel::test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::Field;
 using ::testing::SizeIs;
 
 using FlowInp = DeckTest;
@@ -45,7 +46,9 @@ A   3
 )");
     EXPECT_EQ(input.options.print.tables, 3);
     EXPECT_TRUE(input.options.print.every_iteration);
-    EXPECT_THAT(input.watched.gas_observations, ElementsAre("A   1", "A   3"));
+    EXPECT_THAT(input.watched.gas_observations,
+                ElementsAre(Field(&input::ListedName::name, "A   1"),
+                            Field(&input::ListedName::name, "A   3")));
     ASSERT_THAT(input.options.time.prescribed_steps, SizeIs(16));
     EXPECT_EQ(input.options.time.prescribed_steps[8], 90);
     EXPECT_EQ(input.options.time.first_step, 10);

@@ -59,6 +59,10 @@ public:
     Printer& echo() const { return logs_.echo; }
     Error error(const std::string& reason) const { return in_.error(reason); }
     Location where() const { return in_.where(); }
+    /// Says on standard error what the reading leaves aside.
+    void warn(std::string_view kind, const Location& where, const std::string& text) const {
+        in_.warn(kind, where, text);
+    }
 
     /// From here on, a record that cannot be read leaves these lines in both reports.
     void on_read_error(std::vector<std::string> lines) { section_message_ = std::move(lines); }

@@ -71,7 +71,8 @@ void read_gas_observations(Reader& in, WatchedNames& watched) {
     watched.step_line_element.assign(name_width, ' ');
     const int count = FreeRecord(in, "NGASOBS").integer("NGASOBS");
     for (std::size_t left = checked_count(count, "NGASOBS", in.where()); left > 0; --left) {
-        watched.gas_observations.push_back(in.next("a gas-observation element").head(name_width));
+        const Record record = in.next("a gas-observation element");
+        watched.gas_observations.push_back({record.head(name_width), record.where()});
     }
 }
 

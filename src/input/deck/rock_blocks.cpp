@@ -1,6 +1,7 @@
 #include "input/deck/rock_blocks.h"
 
 #include "input/name_index.h"
+#include "input/output/input_warnings.h"
 #include "input/record_lists.h"
 #include "input/side_files/incon_records.h"
 #include "model/capacities.h"
@@ -70,7 +71,8 @@ StatesByRockName read_indom(Reader& in, std::size_t values_per_rock) {
     while (true) {
         const Record record = next_of_list(in, "rocks of INDOM");
         if (has_blank_name(record)) return states;
-        states[record.head(name_width)] = read_primary_variables(in, values_per_rock, "INDOMX");
+        states[record.head(name_width)] = {read_primary_variables(in, values_per_rock, "INDOMX"),
+                                           record.where()};
     }
 }
 
@@ -83,12 +85,14 @@ void give_default_curves(std::vector<Rock>& rocks, const DefaultCurves& defaults
 }
 
 std::map<std::size_t, PrimaryVariables> states_by_rock(const StatesByRockName& states,
-                                                       const std::vector<Rock>& rocks) {
+                                                       const std::vector<Rock>& rocks,
+                                                       Warnings& warnings) {
     const NameIndex rock_index(rocks);
     std::map<std::size_t, PrimaryVariables> by_rock;
     for (const auto& [name, state] : states) {
         const auto rock = rock_index.find(name);
-        if (rock && state[variable::pressure] != 0) by_rock[*rock] = state;
+        if (!rock) warn_of_unknown_rock_state(warnings, state.where, name);
+        if (rock && state.variables[variable::pressure] != 0) by_rock[*rock] = state.variables;
     }
     return by_rock;
 }

@@ -19,7 +19,12 @@ struct DefaultCurves {
     RockCurve capillary_pressure{.type = 1, .parameters = {0, 0, 1}};  // IPCAPD, PCPARD
 };
 
-using StatesByRockName = std::map<std::string, PrimaryVariables>;
+/// The initial state that block INDOM gives a rock, and the record of its name.
+struct RockState {
+    PrimaryVariables variables;
+    Location where;
+};
+using StatesByRockName = std::map<std::string, RockState>;
 
 std::vector<Rock> read_rocks(Reader& in, Printer& flow_out);
 DefaultCurves read_rpcap(Reader& in);
@@ -28,8 +33,10 @@ StatesByRockName read_indom(Reader& in, std::size_t values_per_rock);
 /// A rock without a relative-permeability type gets both default curves.
 void give_default_curves(std::vector<Rock>& rocks, const DefaultCurves& defaults);
 
-/// The states by rock row. A state without a rock, or without a pressure, is left out.
+/// The states by rock row. A state without a rock, which is warned of, or without a pressure, is
+/// left out.
 std::map<std::size_t, PrimaryVariables> states_by_rock(const StatesByRockName& states,
-                                                       const std::vector<Rock>& rocks);
+                                                       const std::vector<Rock>& rocks,
+                                                       Warnings& warnings);
 
 }  // namespace quarzel::input

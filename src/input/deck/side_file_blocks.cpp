@@ -6,6 +6,7 @@
 
 #include "input/deck/sequences.h"
 #include "input/name_index.h"
+#include "input/output/input_warnings.h"
 #include "input/record_lists.h"
 #include "input/side_files/incon_records.h"
 #include "input/side_files/index_block.h"
@@ -29,6 +30,9 @@ public:
         origin_ = record.where();
         return record;
     }
+
+    /// Traces the lines printed from now on to the record that the block read last.
+    void trace_to_last_read() { origin_ = in_.where(); }
 
     SideFileText finish() { return std::move(result_); }
 
@@ -145,6 +149,11 @@ SideFileText read_eleme(Reader& in, const std::vector<Rock>& rocks, Printer& flo
             flow_out.print(
                 " REFERENCE TO UNKNOWN MATERIAL {A5} AT ELEMENT {A5} --- WILL IGNORE ELEMENT",
                 element.rock, name.advanced(0, 0));
+            const std::string elements = count == 1
+                                             ? "element '" + name.advanced(0, 0) + "' is"
+                                             : "the " + std::to_string(count) + " elements from '" +
+                                                   name.advanced(0, 0) + "' are";
+            warn_of_unknown_rock(record, elements, element.rock);
             continue;
         }
         element.rock = *rock;
@@ -193,7 +202,9 @@ SideFileText read_incon(Reader& in, std::size_t values_per_element) {
         Record record = incon.next("initial conditions");
         if (closes_block(record)) return incon.finish_with_blank_record();
         if (announces_trailer(record)) {
-            write_restart_record(incon, read_restart_record(in));
+            const RestartRecord restart = read_restart_record(in);
+            incon.trace_to_last_read();
+            write_restart_record(incon, restart);
             return incon.finish();
         }
         const NumberedName name(record, "element");

@@ -5,6 +5,7 @@
 
 #include "input/deck/option_digits.h"
 #include "input/name_index.h"
+#include "input/output/input_warnings.h"
 #include "input/output/loading_report.h"
 #include "input/output/refusals.h"
 #include "input/record_lists.h"
@@ -30,12 +31,13 @@ void overwrite_unless_zero(double& value, double given) {
 
 class InconReader {
 public:
-    InconReader(Reader& in, Problem& problem, Printer& out)
+    InconReader(Reader& in, Problem& problem, RunFiles files)
         : in_(in),
           model_(problem.model),
           state_(problem.state),
           progress_(problem.progress),
-          out_(out) {}
+          out_(files.flow_out),
+          warnings_(files.folder.warnings()) {}
 
     /// Without START: every element in mesh order, whatever the names.
     std::optional<Error> read_in_order() {
@@ -108,7 +110,10 @@ private:
 
     void overwrite(std::optional<std::size_t> element, const ElementState& given,
                    const Record& record) {
-        if (!element) return print_unknown_state(out_, ++unknown_count_, record.head(name_width));
+        if (!element) {
+            print_unknown_state(out_, ++unknown_count_, record.head(name_width));
+            return warn_of_unknown_state(record, record.head(name_width));
+        }
         check_not_negative(given.pores, record);
         overwrite_unless_zero(state_.medium.porosity[*element], given.pores.porosity);
         Permeability& permeability = state_.medium.permeability[*element];
@@ -128,7 +133,10 @@ private:
 
         // A run that reached its end gives the initial state of a new one.
         const std::optional<double> end = model_.options.time.end;
-        if (end && progress_.time >= *end) progress_.time = 0;
+        if (end && progress_.time >= *end) {
+            warn_of_clock_sent_back(in_.where(), warnings_, progress_.time, *end, progress_.step);
+            progress_.time = 0;
+        }
 
         int& fluid_option = model_.options.mop_as_written[mop_fluid_module - 1];
         if (fluid_option != 0) print_option_reset(out_, std::exchange(fluid_option, 0));
@@ -149,6 +157,7 @@ private:
     FlowState& state_;
     Progress& progress_;
     Printer& out_;
+    Warnings& warnings_;
     std::string header_;
     std::size_t unknown_count_ = 0;
 };
@@ -162,9 +171,9 @@ FlowState blank_state(const Mesh& mesh) {
 }
 
 std::optional<Error> read_incon_file(Reader& in, const InitialOptions& options, Problem& problem,
-                                     Printer& flow_out) {
+                                     RunFiles files) {
     problem.state = blank_state(problem.model.mesh);
-    InconReader reader(in, problem, flow_out);
+    InconReader reader(in, problem, files);
     return options.by_name ? reader.read_by_name(options) : reader.read_in_order();
 }
 

@@ -11,8 +11,8 @@ namespace quarzel::input {
 FlowState blank_state(const Mesh& mesh);
 
 /// Fills the state and the progress of a problem whose model is there. Returns the refusal of an
-/// improper file.
+/// improper file. What it leaves aside goes to flow.out and to the folder's warnings.
 std::optional<Error> read_incon_file(Reader& in, const InitialOptions& options, Problem& problem,
-                                     Printer& flow_out);
+                                     RunFiles files);
 
 }  // namespace quarzel::input

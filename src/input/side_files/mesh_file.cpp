@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "input/name_index.h"
+#include "input/output/input_warnings.h"
 #include "input/output/loading_report.h"
 #include "input/output/refusals.h"
 #include "input/record_lists.h"
@@ -20,15 +21,21 @@ struct NamedConnection {
 
 class MeshReader {
 public:
-    MeshReader(Reader& in, const FlowInput& input, FlowModel& model, Printer& out)
-        : in_(in), input_(input), model_(model), out_(out), rock_index_(input.rocks) {}
+    MeshReader(Reader& in, const FlowInput& input, FlowModel& model, RunFiles files)
+        : in_(in),
+          input_(input),
+          model_(model),
+          files_(files),
+          out_(files.flow_out),
+          warnings_(files.folder.warnings()),
+          rock_index_(input.rocks) {}
 
     ListOutcome read() {
         if (auto refusal = read_elements()) return {.refusal = std::move(refusal)};
         const NameIndex element_index(model_.mesh.elements);
-        watch_elements(input_.watched, element_index, model_, out_);
+        watch_elements(input_, element_index, model_, files_);
         ListOutcome outcome = read_connections(element_index);
-        if (!outcome.refusal) watch_connections(input_.watched, model_, out_);
+        if (!outcome.refusal) watch_connections(input_.watched, model_, files_);
         return outcome;
     }
 
@@ -75,6 +82,7 @@ private:
         if (input_.options.print.input_echo) {
             print_unknown_rock(out_, element.rock, element.name);
         }
+        warn_of_unknown_rock(record, "element '" + element.name + "' is", element.rock);
         return std::nullopt;
     }
 
@@ -105,6 +113,7 @@ private:
         ElementIndices ends;
         if (is_trailer_mark(record)) {
             ends = read_index_block(in_, 2 * connections_.size(), model_.mesh.elements.size());
+            warn_of_unindexed_ends(ends);
         } else {
             print_direction_counts(out_, {count_along(1), count_along(2), count_along(3)});
             ends = match_names(element_index);
@@ -122,11 +131,21 @@ private:
             const meshing::ConnectionRecord& connection = connections_[n].record;
             for (const std::string* name : {&connection.first, &connection.second}) {
                 ends.push_back(element_index.find(*name));
-                if (ends.back() || !input_.options.print.input_echo) continue;
-                print_unknown_end(out_, *name, n);
+                if (ends.back()) continue;
+                if (input_.options.print.input_echo) print_unknown_end(out_, *name, n);
+                warn_of_unknown_end(warnings_, connections_[n].where, connection.first,
+                                    connection.second, *name);
             }
         }
         return ends;
+    }
+
+    void warn_of_unindexed_ends(const ElementIndices& ends) {
+        for (std::size_t n = 0; n < connections_.size(); ++n) {
+            if (ends[2 * n] && ends[2 * n + 1]) continue;
+            const auto& [connection, where] = connections_[n];
+            warn_of_unknown_end(warnings_, where, connection.first, connection.second, "");
+        }
     }
 
     void keep_known_connections(const ElementIndices& ends) {
@@ -158,16 +177,17 @@ private:
     Reader& in_;
     const FlowInput& input_;
     FlowModel& model_;
+    RunFiles files_;
     Printer& out_;
+    Warnings& warnings_;
     const NameIndex rock_index_;
     std::vector<NamedConnection> connections_;
 };
 
 }  // namespace
 
-ListOutcome read_mesh_file(Reader& in, const FlowInput& input, FlowModel& model,
-                           Printer& flow_out) {
-    return MeshReader(in, input, model, flow_out).read();
+ListOutcome read_mesh_file(Reader& in, const FlowInput& input, FlowModel& model, RunFiles files) {
+    return MeshReader(in, input, model, files).read();
 }
 
 }  // namespace quarzel::input

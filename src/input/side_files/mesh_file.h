@@ -8,6 +8,7 @@
 namespace quarzel::input {
 
 /// Fills the model's mesh, and its lists of watched elements and connections.
-ListOutcome read_mesh_file(Reader& in, const FlowInput& input, FlowModel& model, Printer& flow_out);
+/// What it leaves aside goes to flow.out and to the folder's warnings.
+ListOutcome read_mesh_file(Reader& in, const FlowInput& input, FlowModel& model, RunFiles files);
 
 }  // namespace quarzel::input

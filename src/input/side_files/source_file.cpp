@@ -6,11 +6,13 @@
 #include <memory>
 
 #include "input/name_index.h"
+#include "input/output/input_warnings.h"
 #include "input/output/refusals.h"
 #include "input/record_lists.h"
 #include "input/side_files/source_records.h"
 #include "input/side_files/wellbore_file.h"
 #include "model/capacities.h"
+#include "records/text.h"
 
 namespace quarzel::input {
 namespace {
@@ -113,6 +115,8 @@ private:
         files_.flow_out.print(
             " IGNORE UNKNOWN GENERATION OPTION *{A5}* AT ELEMENT *{A5}* SOURCE *{A5}*", record.type,
             record.element, record.name);
+        warn_of_unknown_source_type(files_.folder.warnings(), where, record.name, record.element,
+                                    trimmed(record.type));
         return std::nullopt;
     }
 
@@ -121,6 +125,7 @@ private:
         if (!files_.folder.exists(file)) {
             files_.flow_out.print(" Invalid F-type GENER item;  file *{A5}* is not available",
                                   file);
+            warn_of_missing_wellbore_file(files_.folder.warnings(), where, record.name, file);
             return std::nullopt;
         }
         std::shared_ptr<const WellboreTable>& table = wellbores_[file];
@@ -162,6 +167,8 @@ private:
             files_.flow_out.print(
                 " REFERENCE TO UNKNOWN ELEMENT *{A5}* AT SOURCE #{I5} --- WILL IGNORE SOURCE",
                 sources_[n].element_name, n + 1);
+            warn_of_unknown_source_element(files_.folder.warnings(), sources_[n].where,
+                                           sources_[n].name, sources_[n].element_name);
         }
     }
 

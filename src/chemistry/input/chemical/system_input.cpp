@@ -118,6 +118,9 @@ std::vector<DecayRecord> read_decays(InputFile& file, const std::vector<Name>& p
         if (!is_listed(primaries, entry->name.text)) {
             file.echo().line(
                 " Error: The Kd species name is not found in the primary species list");
+            file.warn("Kd records of an unknown species", entry->name.where,
+                      in_quotes(entry->name.text) +
+                          " is no primary species of the system; its Kd and decay are ignored");
         }
         decays.push_back(*entry);
     }

@@ -67,7 +67,12 @@ std::vector<Constraint> read_constraints(InputFile& file, const ChemicalSystem& 
     std::vector<int> times_given(system.primary_count);
     while (const auto record = next_echoed(file, "water", read_constraint)) {
         const auto primary = find_named(system.species, record->name.text);
-        if (!primary || *primary >= system.primary_count) continue;
+        if (!primary || *primary >= system.primary_count) {
+            file.warn("water records of no primary species", record->name.where,
+                      "water " + std::to_string(type) + ": " + in_quotes(record->name.text) +
+                          " is no primary species of the system; its record is ignored");
+            continue;
+        }
         ++times_given[*primary];
         Constraint& constraint = constraints[*primary];
         constraint = {.kind = kind_of(record->type),

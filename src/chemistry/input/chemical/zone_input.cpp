@@ -221,6 +221,10 @@ std::vector<LinearSorption> read_sorption_zone(InputFile& file, const ChemicalSy
         }
         if (std::count(system.sorption_names.begin(), system.sorption_names.end(), name) == 0) {
             file.echo().print_free("Error: The Kd species name is not correct");
+            file.warn("Kd records of an unknown species", entry->name.where,
+                      in_quotes(name) +
+                          " is not in the list of species with Kd and decay; its Kd in this zone "
+                          "is ignored");
         }
         for (std::size_t k = 0; k < zone.size(); ++k) {
             if (system.species[system.sorbing_components[k].primary].name != name) continue;

@@ -54,7 +54,11 @@ std::vector<ZoneNumbers> read_block_zones(Reader& in, Printer& out,
             if (numbers[kind] == 0) numbers[kind] = defaults[kind];
         }
         const auto found = index.find(name);
-        if (found == index.end()) return;
+        if (found == index.end()) {
+            return record.warn(
+                "zone records of an unknown block",
+                "block '" + name + "' is not in the mesh; its zone record is ignored");
+        }
 
         const auto first = static_cast<long long>(found->second);
         if (const long long last = first + further * step; last < 0 || last >= std::ssize(zones)) {

@@ -1,0 +1,84 @@
+#include "input/output/input_warnings.h"
+
+#include "records/printer.h"
+#include "records/text.h"
+
+namespace quarzel::input {
+namespace {
+
+std::string seconds(double time) {
+    return shortest_text(time) + " s";
+}
+
+}  // namespace
+
+void warn_of_unknown_rock(const Record& record, std::string_view elements, std::string_view rock) {
+    record.warn("elements of an unknown rock",
+                std::string(elements) + " of rock " + in_quotes(rock) +
+                    ", which block ROCKS does not have; left out of the mesh, with the "
+                    "connections that name them");
+}
+
+void warn_of_unknown_end(Warnings& warnings, const Location& where, std::string_view first,
+                         std::string_view second, std::string_view unknown) {
+    const std::string connection = "connection " + in_quotes(first) + "-" + in_quotes(second);
+    warnings.add("connections to an unknown element", where,
+                 unknown.empty()
+                     ? connection + " has no element in the index block of the mesh; ignored"
+                     : connection + " names " + in_quotes(unknown) +
+                           ", which is no element of the mesh; ignored");
+}
+
+void warn_of_unknown_source_element(Warnings& warnings, const Location& where,
+                                    std::string_view source, std::string_view element) {
+    warnings.add("sources in an unknown element", where,
+                 "source " + in_quotes(source) + " is in element " + in_quotes(element) +
+                     ", which is not in the mesh; ignored");
+}
+
+void warn_of_unknown_source_type(Warnings& warnings, const Location& where, std::string_view source,
+                                 std::string_view element, std::string_view type) {
+    warnings.add("sources of an unknown type", where,
+                 "source " + in_quotes(source) + " in element " + in_quotes(element) +
+                     " is of type " + in_quotes(type) +
+                     ", which is no type of sink or source; ignored");
+}
+
+void warn_of_missing_wellbore_file(Warnings& warnings, const Location& where,
+                                   std::string_view source, std::string_view file) {
+    warnings.add("sources without their wellbore file", where,
+                 "source " + in_quotes(source) + " reads its wellbore pressures from the file " +
+                     in_quotes(file) + ", which is not in the folder; ignored");
+}
+
+void warn_of_unknown_state(const Record& record, std::string_view element) {
+    record.warn("initial conditions for an unknown element",
+                "initial condition for " + in_quotes(element) +
+                    ", which is no element of the mesh; ignored");
+}
+
+void warn_of_unknown_rock_state(Warnings& warnings, const Location& where, std::string_view rock) {
+    warnings.add("initial conditions for an unknown rock", where,
+                 "initial condition for rock " + in_quotes(rock) +
+                     ", which block ROCKS does not have; ignored");
+}
+
+void warn_of_unwatched_name(Warnings& warnings, const Location& where, std::string_view list,
+                            const std::string& name, std::string_view found_as) {
+    warnings.add("names in an output list that match nothing", where,
+                 std::string(list) + ": " + in_quotes(name) + " is " + std::string(found_as) +
+                     "; left out of the list");
+}
+
+void warn_of_clock_sent_back(const Location& where, Warnings& warnings, double saved_time,
+                             double end_time, int saved_step) {
+    warnings.add("restarts that go back to time 0", where,
+                 "the restart record's time " + seconds(saved_time) +
+                     " is not below TIMAX = " + seconds(end_time) +
+                     ", so the run starts again at time 0 and repeats the whole period, sources "
+                     "and all, from step " +
+                     std::to_string(saved_step + 1) +
+                     "; to continue the earlier run, give a TIMAX beyond the saved time");
+}
+
+}  // namespace quarzel::input

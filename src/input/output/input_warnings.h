@@ -1,0 +1,38 @@
+// What standard error says of the input that the loading leaves aside, whatever MOP(7) is. flow.out
+// says some of it in its own words.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "records/record.h"
+#include "records/warnings.h"
+
+namespace quarzel::input {
+
+/// `elements` is the subject: "element 'A1  1' is", or "the 3 elements from 'A1  1' are".
+void warn_of_unknown_rock(const Record& record, std::string_view elements, std::string_view rock);
+
+/// `unknown` is the name that matches no element, or empty when an index block gives none.
+void warn_of_unknown_end(Warnings& warnings, const Location& where, std::string_view first,
+                         std::string_view second, std::string_view unknown);
+
+void warn_of_unknown_source_element(Warnings& warnings, const Location& where,
+                                    std::string_view source, std::string_view element);
+void warn_of_unknown_source_type(Warnings& warnings, const Location& where, std::string_view source,
+                                 std::string_view element, std::string_view type);
+void warn_of_missing_wellbore_file(Warnings& warnings, const Location& where,
+                                   std::string_view source, std::string_view file);
+
+void warn_of_unknown_state(const Record& record, std::string_view element);
+void warn_of_unknown_rock_state(Warnings& warnings, const Location& where, std::string_view rock);
+
+/// `list` is FOFT, COFT, GOFT or the wdata list; `found_as` says what the name was looked for as.
+void warn_of_unwatched_name(Warnings& warnings, const Location& where, std::string_view list,
+                            const std::string& name, std::string_view found_as);
+
+/// The restart record ends at or after TIMAX, so the run begins again at time 0.
+void warn_of_clock_sent_back(const Location& where, Warnings& warnings, double saved_time,
+                             double end_time, int saved_step);
+
+}  // namespace quarzel::input

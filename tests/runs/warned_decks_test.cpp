@@ -1,0 +1,256 @@
+// Decks that the program reads as written, or in part leaves aside, and says so on standard error.
+// Each runs as the deck that means the same, written cleanly or without what is left aside.
+#include <sstream>
+
+#include "records/text.h"
+#include "runs/support/deck.h"
+
+namespace quarzel::test {
+namespace {
+
+constexpr std::string_view row_of_four = R"(Brine pushed along a row of four elements
+ROCKS----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+SAND     0     2650.       0.2    1.e-13    1.e-13    1.e-13        2.      900.
+
+START
+PARAM----1----*-123456789012345678901234----*----5----*----6----*----7----*----8
+   1 100    9999000000000000000400000000
+        0.      1.e5     1000.          A1  2
+     1.e-6
+                1.e7                  0.                  0.                 30.
+ELEME----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+A1  1    3    1SAND        10.
+B   1          SAND         0.
+
+CONNE----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+A1  1A1  2    2    1    1    1        1.        1.        1.
+A1  4B   1                   1        1.        1.        1.
+
+GENER----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+A1  1INJ 1                         MASS       0.01     1.e5
+
+INCON----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+A1  3           0.2
+               1.1e7                  0.                  0.                 30.
+
+FOFT ----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+A1  4
+
+COFT ----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+A1  3A1  4
+
+GOFT ----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+A1  1
+
+ENDCY
+)";
+
+struct Edit {
+    std::string file;
+    std::string old_text;
+    std::string new_text;
+};
+
+struct Damage {
+    std::string name;
+    std::string folder;          // of the project, or empty for the row of four
+    std::vector<Edit> typed;     // what the user wrote
+    std::vector<Edit> meant;     // the deck that it amounts to
+    std::string warnings;        // on standard error
+    bool same_printout = false;  // flow.out apart from its timing lines
+};
+
+Edit in_flow(const std::string& old_text, const std::string& new_text) {
+    return {"flow.inp", old_text, new_text};
+}
+
+/// A line after `line`, which must be there.
+Edit after(const std::string& file, const std::string& line, const std::string& added) {
+    return {file, line + '\n', line + '\n' + added + '\n'};
+}
+
+const std::string source_line = "A1  1INJ 1                         MASS       0.01     1.e5";
+const std::string restart_at_end = "+++\n    7   18    1 0.00000000E+00 0.10000000E+06";
+const std::string restart_at_start = "+++\n    7   18    1 0.00000000E+00 0.00000000E+00";
+
+const Damage damages[] = {
+    {.name = "an element of an unknown rock, and its connection",
+     .typed = {after("flow.inp", "A1  1    3    1SAND        10.",
+                     "A1  5          SANX        10."),
+               after("flow.inp", "A1  4B   1                   1        1.        1.        1.",
+                     "A1  4A1  5                   1        1.        1.        1.")},
+     .warnings = "flow.inp:13: element 'A1  5' is of rock 'SANX', which block ROCKS does not "
+                 "have; left out of the mesh, with the connections that name them\n"
+                 "flow.inp:19: connection 'A1  4'-'A1  5' names 'A1  5', which is no element of "
+                 "the mesh; ignored\n"},
+    {.name = "a sequence of elements of an unknown rock",
+     .typed = {after("flow.inp", "B   1          SAND         0.",
+                     "A2  1    1    1SANX        10.")},
+     .warnings = "flow.inp:14: the 2 elements from 'A2  1' are of rock 'SANX', which block "
+                 "ROCKS does not have; left out of the mesh, with the connections that name "
+                 "them\n"},
+    {.name = "a connection to an unknown element",
+     .typed = {after("flow.inp", "A1  4B   1                   1        1.        1.        1.",
+                     "A1  4A1  9                   1        1.        1.        1.")},
+     .warnings = "flow.inp:18: connection 'A1  4'-'A1  9' names 'A1  9', which is no element of "
+                 "the mesh; ignored\n"},
+    {.name = "a source in an unknown element",
+     .typed = {after("flow.inp", source_line,
+                     "A1  9INJ 2                         MASS       0.01     1.e5")},
+     .warnings = "flow.inp:21: source 'INJ 2' is in element 'A1  9', which is not in the mesh; "
+                 "ignored\n"},
+    {.name = "a source of an unknown type",
+     .typed = {after("flow.inp", source_line,
+                     "A1  2INJ 2                         MASX       0.01     1.e5")},
+     .warnings = "flow.inp:21: source 'INJ 2' in element 'A1  2' is of type 'MASX', which is no "
+                 "type of sink or source; ignored\n"},
+    {.name = "a well whose table is missing",
+     .typed = {after("flow.inp", source_line,
+                     "A1  2WEL 1                         FTAB     1.e-12     1.e5")},
+     .warnings = "flow.inp:21: source 'WEL 1' reads its wellbore pressures from the file 'FTAB', "
+                 "which is not in the folder; ignored\n"},
+    {.name = "an initial condition for an unknown element",
+     .typed = {in_flow("INCON----1----*----2----*----3----*----4----*----5----*----6----*----7----*"
+                       "----8\n",
+                       "INCON\nA1  9\n               1.2e7                  0.                  "
+                       "0.                 30.\n")},
+     .warnings = "flow.inp:23: initial condition for 'A1  9', which is no element of the mesh; "
+                 "ignored\n"},
+    {.name = "initial conditions for an unknown rock",
+     .typed = {in_flow("START\n",
+                       "START\nINDOM\nSANX\n               1.2e7                  0.    "
+                       "              0.                 30.\n\n")},
+     .warnings = "flow.inp:7: initial condition for rock 'SANX', which block ROCKS does not have; "
+                 "ignored\n",
+     .same_printout = true},
+    {.name = "unknown names in the output lists",
+     .typed = {after("flow.inp",
+                     "FOFT ----1----*----2----*----3----*----4----*----5----*----6---"
+                     "-*----7----*----8",
+                     "A1  9"),
+               in_flow("A1  3A1  4\n", "A1  3A1  4\nA1  4A1  3\n"),
+               in_flow("A1  1\n\nENDCY", "A1  1\nA1  2\n\nENDCY")},
+     .warnings = "flow.inp:27: FOFT: 'A1  9' is no element of the mesh; left out of the list\n"
+                 "flow.inp:32: COFT: 'A1  4'-'A1  3' is no connection of the mesh; left out of "
+                 "the list\n"
+                 "flow.inp:36: GOFT: 'A1  2' is the element of no sink or source; left out of the "
+                 "list\n"},
+    {.name = "an unknown name in the list of gas observations",
+     .typed = {in_flow("A1  2\n     1.e-6", "wdata\n2\nA1  2\nA1  9\n     1.e-6")},
+     .meant = {in_flow("A1  2\n     1.e-6", "wdata\n1\nA1  2\n     1.e-6")},
+     .warnings = "flow.inp:11: GASOBS.DAT: 'A1  9' is no element of the mesh; left out of the "
+                 "list\n"},
+    {.name = "an unknown element for the step lines",
+     .typed = {in_flow("     1000.          A1  2", "     1000.          A1  9")},
+     .meant = {in_flow("     1000.          A1  2", "     1000.")},
+     .warnings = "flow.inp:8: ELST: 'A1  9' is no element of the mesh; the step lines show the "
+                 "element of the largest residual\n",
+     .same_printout = true},
+    {.name = "a misspelt keyword",
+     .typed = {in_flow("START\n", "START\nRESTR\n")},
+     .warnings = "flow.inp:6: columns 1-5 (\"RESTR\") hold no keyword; the record is read as a "
+                 "comment\n"},
+    {.name = "a restart record at the end time",
+     .typed = {in_flow("30.\n\nFOFT", "30.\n" + restart_at_end + "\nFOFT")},
+     .meant = {in_flow("30.\n\nFOFT", "30.\n" + restart_at_start + "\nFOFT")},
+     .warnings = "flow.inp:26: the restart record's time 1e+05 s is not below TIMAX = 1e+05 s, "
+                 "so the run starts again at time 0 and repeats the whole period, sources and "
+                 "all, from step 8; to continue the earlier run, give a TIMAX beyond the saved "
+                 "time\n",
+     .same_printout = true},
+    {.name = "blanks inside a number",
+     .typed = {in_flow("MASS       0.01", "MASS    0.0   1")},
+     .warnings = "flow.inp:20: columns 41-50 (GRATE): blanks inside \"0.0   1\" are ignored; read "
+                 "as 0.01\n",
+     .same_printout = true},
+    {.name = "a real without its point",
+     .typed = {in_flow("SAND     0     2650.", "SAND     0      2650")},
+     .meant = {in_flow("SAND     0     2650.", "SAND     0     0.265")},
+     .warnings = "flow.inp:3: columns 11-20 (DROK): \"2650\" has no decimal point, so its last 4 "
+                 "digits are the fraction; read as 0.265\n",
+     .same_printout = true},
+    {.name = "text in skipped columns",
+     .typed = {in_flow("     1000.          A1  2", "     1000.          A1  2   x")},
+     .warnings = "flow.inp:8: columns 46-50: \"x\" stands where nothing is read; ignored\n",
+     .same_printout = true},
+    {.name = "a zone record of an unknown block",
+     .folder = "examples/decaying-tracer",
+     .typed = {after("solute.inp", "Zones of single blocks", "X11 1    0    0    2")},
+     .warnings = "solute.inp:28: block 'X11 1' is not in the mesh; its zone record is ignored\n",
+     .same_printout = true},
+    {.name = "records of species that the chemical system lacks",
+     .folder = "examples/decaying-tracer",
+     .typed = {after("chemical.inp", "'Zn+2'  1.e-5", "'Cl-'   1.e-5"),
+               after("chemical.inp", "'Zn+2'      1     1.e-12   1.e-12   ' '                0.",
+                     "'Ca+2'      1     1.e-12   1.e-12   ' '                0."),
+               after("chemical.inp", "'Zn+2'  0.4  2.5", "'Mg+2'  0.   1.")},
+     .warnings = "chemical.inp:21: 'Cl-' is no primary species of the system; its Kd and decay "
+                 "are ignored\n"
+                 "chemical.inp:36: water 1: 'Ca+2' is no primary species of the system; its "
+                 "record is ignored\n"
+                 "chemical.inp:74: 'Mg+2' is not in the list of species with Kd and decay; its Kd "
+                 "in this zone is ignored\n",
+     .same_printout = true},
+};
+
+/// With every warning said at its place: "quarzel: flow.inp:3: ...".
+std::string as_said(const std::string& warnings) {
+    std::istringstream lines(warnings);
+    std::string said;
+    for (std::string line; std::getline(lines, line);) said += "quarzel: " + line + '\n';
+    return said;
+}
+
+std::string without_timing_lines(const std::string& printout) {
+    std::istringstream lines(printout);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("ELAPSED TIME") == std::string::npos) kept += line + '\n';
+    }
+    return kept;
+}
+
+/// The deck of a row, with its edits made.
+void prepare(Deck& deck, const Damage& damage, const std::vector<Edit>& edits) {
+    if (damage.folder.empty()) deck.write("flow.inp", std::string(row_of_four));
+    for (const Edit& edit : edits) deck.edit(edit.file, edit.old_text, edit.new_text);
+}
+
+class WarnedDeck : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(WarnedDeck, SaysWhatItReadsAndRunsAsTheDeckItAmountsTo) {
+    const Damage& damage = GetParam();
+    Deck typed = damage.folder.empty() ? Deck() : Deck(damage.folder);
+    Deck meant = damage.folder.empty() ? Deck() : Deck(damage.folder);
+    prepare(typed, damage, damage.typed);
+    prepare(meant, damage, damage.meant);
+    typed.run();
+    meant.run();
+
+    EXPECT_EQ(typed.warnings(), as_said(damage.warnings));
+    EXPECT_EQ(meant.warnings(), "");
+    EXPECT_EQ(typed.text_of("SAVE"), meant.text_of("SAVE"));
+    if (damage.same_printout) {
+        EXPECT_EQ(without_timing_lines(typed.text_of("flow.out")),
+                  without_timing_lines(meant.text_of("flow.out")));
+    }
+}
+
+std::string as_test_name(const ::testing::TestParamInfo<Damage>& damage) {
+    std::string name;
+    bool capital = true;
+    for (const char c : damage.param.name) {
+        if (c == ' ' || c == ',') {
+            capital = true;
+        } else {
+            name += capital ? static_cast<char>(std::toupper(c)) : c;
+            capital = false;
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, WarnedDeck, ::testing::ValuesIn(damages), as_test_name);
+
+}  // namespace
+}  // namespace quarzel::test
