@@ -4,12 +4,15 @@
 #include <optional>
 #include <vector>
 
+#include "records/error.h"
+
 namespace quarzel::chemistry {
 
 /// How permeability follows porosity.
 struct PermeabilityLaw {
     int number = 0;  // as in the manual; an unknown one leaves the permeability alone
     double a1 = 0, a2 = 0;
+    Location where;  // of its record
 };
 
 /// Linear sorption of one component.

@@ -149,7 +149,8 @@ TEST_F(Frame, AStepTooShortToMoveTheClockIsNoSuccess) {
          "            0.          450.\n"
          "          0.01          0.01");
     EXPECT_THAT(failure(),
-                ::testing::ContainsRegex("^no convergence .* outside the table of source"));
+                ::testing::ContainsRegex(
+                    "^no convergence .* outside the table of source 'INJ 1' in flow.inp:19\\)"));
     EXPECT_EQ(deck.saved_time(), 450);
 }
 
@@ -217,6 +218,55 @@ TEST_F(Frame, ACurveThatGivesNoNumberIsTracedToItsRock) {
     edit("900.\n", "900.\n\n    5\n    4           1.e4\n");  // a pressure in place of a saturation
     edit("                  0.                 40.", "                10.5                 40.");
     EXPECT_THAT(failure(), HasSubstr("the curves of rock 'SAND ' in flow.inp:3 give no number"));
+}
+
+struct Edit {
+    std::string file, old_text, new_text;
+};
+
+/// Stops on a value of the input, after the run has begun.
+struct TracedStop {
+    const char* what;
+    const char* folder;  // of the project; none for the two blocks
+    std::vector<Edit> edits;
+    const char* message;
+};
+
+TEST(FrameOfOtherDecks, AStopOnAValueOfTheInputNamesItsRecord) {
+    const std::string above_the_rock = R"(Bottomhole pressures by rate and enthalpy
+    2    2
+        0.       10.
+      1.e5      2.e6
+      2.e7      2.e7
+      3.e7      3.e7
+)";
+    const TracedStop stops[] = {
+        {"a wellbore table whose pressures all lie above that of the rock",
+         nullptr,
+         {{"flow.inp", "COM1       0.01     1.7e5", "Fwell    1.e-12"},
+          {"Fwell", "", above_the_rock}},
+         "well 'INJ 1' in flow.inp:19 finds no rate within its wellbore table Fwell"},
+        {"a permeability law that divides by a fracture spacing of 0",
+         "examples/calcite-water",
+         {{"solute.inp", "    2    1    5 0.00    0    0    0",
+           "    2    1    5 0.00    0    0    1"},
+          {"chemical.inp", "law, a1, a2\n3 0.0 0.0", "law, a1, a2\n4 0.0 0.0"}},
+         "chemical.inp:58: permeability law 4 with a1 = 0.000E+00 and a2 = 0.000E+00 has no "
+         "finite value"},
+    };
+    for (const TracedStop& stop : stops) {
+        SCOPED_TRACE(stop.what);
+        Deck deck = stop.folder ? Deck(stop.folder) : Deck();
+        if (!stop.folder) deck.write("flow.inp", two_blocks);
+        for (const Edit& edit : stop.edits) {
+            if (edit.old_text.empty()) {
+                deck.write(edit.file, edit.new_text);
+            } else {
+                deck.edit(edit.file, edit.old_text, edit.new_text);
+            }
+        }
+        EXPECT_THAT(error_of([&] { deck.run(); }), HasSubstr(stop.message));
+    }
 }
 
 TEST_F(Frame, TheProgramReportsAFailureOnStandardErrorAndInItsStatus) {

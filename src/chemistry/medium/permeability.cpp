@@ -124,7 +124,7 @@ Result apply(const PermeabilityLaw& law, const Direction& d) {
 }
 
 Error unfit(const PermeabilityLaw& law, const PoreSpace& initial, const PoreSpace& now) {
-    return {Location{"chemical.inp"},
+    return {law.where,
             formatted("permeability law {A} with a1 ={1PE10.3} and a2 ={1PE10.3} has no finite "
                       "value for a porosity that went from {0PF6.4} to {F6.4}",
                       std::to_string(law.number), law.a1, law.a2, initial.porosity, now.porosity)};

@@ -160,7 +160,7 @@ std::optional<ElementFailure> SourceTerms::look_up_rate(const Item& item) {
         report_.time_outside_table(source, moment, *time);
         return ElementFailure{item.element, "the time " + shortest_text(*time) +
                                                 " s is outside the table of source '" +
-                                                source.name + "'"};
+                                                source.name + "' in " + to_string(source.where)};
     }
 
     const auto interpolation = item.now.model.options.sources.interpolation;
@@ -249,8 +249,9 @@ std::optional<ElementFailure> SourceTerms::add_wellhead_well(const Item& item) {
         return production(fluid, weights, solution.last.reservoir_rate);
     };
     if (!item.add_production(produce)) {
-        return ElementFailure{item.element,
-                              "well '" + well.name + "' finds no rate within its wellbore table"};
+        return ElementFailure{item.element, "well '" + well.name + "' in " + to_string(well.where) +
+                                                " finds no rate within its wellbore table " +
+                                                well.wellbore->file_name};
     }
     item.flow().rate = at_working_state.reservoir_rate;
     item.flow().bottomhole_pressure = at_working_state.bottomhole.pressure;

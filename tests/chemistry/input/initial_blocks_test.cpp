@@ -9,6 +9,7 @@ namespace quarzel::test {
 namespace {
 
 using namespace chemistry;
+using ::testing::_;
 using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::FieldsAre;
@@ -97,7 +98,7 @@ TEST(InitialBlocks, TakeTheirMineralsGasesAndLawsFromTheZones) {
     EXPECT_THAT(block.gas_pressure, ElementsAre(2));
     EXPECT_THAT(block.gas_amount, ElementsAre(near(2 / 24.78986064 * 0.1 * 0.2)));
     EXPECT_TRUE(input.initial.one_co2_zone);
-    EXPECT_THAT(setting.permeability_law, FieldsAre(5, 0.05, 2));
+    EXPECT_THAT(setting.permeability_law, FieldsAre(5, 0.05, 2, _));
     EXPECT_THAT(setting.sorption, ElementsAre(FieldsAre(0, 1, true), FieldsAre(0.3, 2.65, true)));
     EXPECT_THAT(input.initial.settings[1].sorption, Each(FieldsAre(0, 1, false)));
 }
