@@ -166,8 +166,12 @@ void TimeLoop::accept_flow(Attempt& attempt) {
 bool TimeLoop::couple(const Attempt& attempt) {
     const transport::StepResult result =
         transport_->couple(for_transport(attempt), flow_.field(), flow_.medium());
-    for (const auto& [element, saturation] : result.corrected_saturations) {
-        flow_.set_liquid_saturation(element, saturation);
+    // A flow that takes its old-time stock on the pores it converged in keeps both fluids when the
+    // pores change: the corrected saturations would change that stock a second time.
+    if (!chemistry_feeds_flow()) {
+        for (const auto& [element, saturation] : result.corrected_saturations) {
+            flow_.set_liquid_saturation(element, saturation);
+        }
     }
     // Only other fluid modules jump over a chemical steady state.
     if (result.jump) clock_.move_to(attempt.span.end + result.jump->length);

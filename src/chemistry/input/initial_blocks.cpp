@@ -136,12 +136,14 @@ SurfaceIterations BlockFiller::add(const SurfaceZone& surface) const {
 
 void BlockFiller::add(const ExchangeZone& exchange) const {
     state.exchange_capacity = exchange.capacity;
-    const bool wet = water && porosity > 0 && flow.liquid_saturation > limits.min_saturation;
-    if (!wet || exchange.capacity == 0) return;
+    if (!water || porosity <= 0 || exchange.capacity == 0) return;
 
+    // The exchanger is never empty: that of a dry block holds what it would hold in full pores of
+    // its water, and so gives back its cations when water returns.
+    const bool wet = flow.liquid_saturation > limits.min_saturation;
     note_exchange_unit(reports.files.versions);
-    const InitialExchanger solved = equilibrate_exchanger(reports.system, *water, exchange.capacity,
-                                                          porosity, flow.liquid_saturation);
+    const InitialExchanger solved = equilibrate_exchanger(
+        reports.system, *water, exchange.capacity, porosity, wet ? flow.liquid_saturation : 1);
     require_solved(reports, solved, exchange.where);
     state.exchanged = solved.exchanged;
 }

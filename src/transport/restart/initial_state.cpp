@@ -21,17 +21,23 @@ void count_free_sites(ReactiveModel model, GridState& state) {
     }
 }
 
+/// The amounts that the exchanger of a dry block holds are per litre of the liquid that last wetted
+/// it, not of the little that is left.
+void find_basis_of_dry_exchangers(ReactiveModel model, GridState& state) {
+    for (std::size_t n = 0; n < model.block_count(); ++n) {
+        if (!model.is_dry(state.fluid[n])) continue;
+        if (const auto content =
+                liquid_content_of_exchanger(model.system, state.blocks[n], state.porosity[n])) {
+            state.surface_basis[n] = *content;
+        }
+    }
+}
+
 void restore(ReactiveModel model, RunFiles files, double start_time, GridState& state) {
     state.time = read_restart(files, model.system, model.flow.module, start_time, state.blocks);
     BlockRebuilder rebuilder(model);
     for (std::size_t n = 0; n < model.block_count(); ++n) {
-        chemistry::BlockState& block = state.blocks[n];
-        rebuilder.rebuild(n, state.fluid[n].temperature, block);
-        if (!model.is_dry(state.fluid[n])) continue;
-        if (const auto content =
-                liquid_content_of_exchanger(model.system, block, state.porosity[n])) {
-            state.surface_basis[n] = *content;
-        }
+        rebuilder.rebuild(n, state.fluid[n].temperature, state.blocks[n]);
     }
 }
 
@@ -70,6 +76,7 @@ GridState initial_state(ReactiveModel model, RunFiles files, const Progress& pro
     } else {
         count_free_sites(model, state);
     }
+    find_basis_of_dry_exchangers(model, state);
     equilibrate_gases_and_linear_sorption(model, state);
     return state;
 }

@@ -55,5 +55,108 @@ TEST(DryOut, ReturningWaterDissolvesTheMineralsAndNoMore) {
     EXPECT_THAT(deck.saved_section("Residual Solute"), Each(Ge(0)));
 }
 
+/// Brine on top of a closed column whose lower half holds no liquid: it drains into the dry blocks,
+/// and the CO2 rises. The rock has the same exchanger throughout.
+constexpr const char* draining_column =
+    R"(Brine drains into the dry lower half of a closed column, with an exchanger in every block
+ROCKS----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+SAND     2     2650.       0.2    1.e-11    1.e-11    1.e-11        2.      900.
+        0.        0.        2.        1.
+    3           0.05      0.05
+    8
+
+MULTI----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+    3    3    3    6
+START
+REACT----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+10000081
+PARAM----1----*-123456789012345678901234----*----5----*----6----*----7----*----8
+ 8 1 500    9999000000000000000400005000
+        0.      1.e5       10.     1.e4               9.81
+     1.e-6
+                1.e7                  0.                  0.                 25.
+ELEME----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+COL 1          SAND       0.01                                             -0.05
+COL 2          SAND       0.01                                             -0.15
+COL 3          SAND       0.01                                             -0.25
+COL 4          SAND       0.01                                             -0.35
+
+CONNE----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+COL 1COL 2    2    1    1    3      0.05      0.05       0.1       1.0
+
+INCON----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+COL 3    1    1
+                1.e7                  0.              10.995                 25.
+
+ENDCY
+)";
+constexpr const char* column_solutes = R"('Brine drains into the dry lower half of a closed column'
+Options: ISEQIT IBWINIT ITRSOLV COURFAC ngas1 ISPECPR IPORPERM IRXSRC IRATEDER
+    2    1    5   0.    0    0    0    0    0
+Constraints: SLMINCH DISTMIN STRMAX
+     1.e-2        0.        6.
+Files
+thermo.dat          database
+iter.dat            iterations
+aqueous.dat         plot of the water
+solid.dat           plot of the minerals
+gas.dat             plot of the gases
+series.dat          time series
+Weighting: WTIME WUPC DIFUN
+        1.        1.
+Convergence: ITSQMX TOLSQ ITCHMX CHEMTOL ITADMX ADSTOL
+    1     1.e-4  400     1.e-6  200     1.e-6
+Output: NWFREQ NWBLK NWCMP NWMIN IWCOMT ICONFLAG MINFLAG
+    1    1    5    0    1    1    0
+Blocks of the time series
+COL 4
+Components to write
+    2    3    4    5    6
+Minerals to write
+
+Default zones: IZIW IZBW IZMI IZGS IZAD IZEX IZPP IZKD
+    1    0    0    0    0    1    0    0
+Zones of single blocks
+
+Blocks with external gas
+
+)";
+
+/// The exchanger of a dry block holds its capacity too, and gives it to the water that arrives.
+TEST(DryOut, ADryExchangerIsFullWhenWaterArrives) {
+    ReactiveDeck deck("examples/exchange-column");
+    deck.write("flow.inp", draining_column);
+    deck.write("solute.inp", column_solutes);
+    deck.run_cleanly();
+    ASSERT_EQ(deck.saved_time(), 1e5);  // and not stopped after 500 ever shorter steps
+
+    constexpr double pores = 1000 * 0.2 * 0.01;  // litres in a block
+    const Table water = deck.final_water();
+    const Table exchanger = deck.final_solids();
+    const std::vector<SavedElement> saved = deck.saved();
+    const auto liquid = [&](std::size_t n) {
+        return pores * (1 - saved[n].two_phase_gas_saturation());
+    };
+    const auto on_exchanger = [&](std::size_t n) {  // eq
+        return liquid(n) * (exchanger.column("Na+")[n] + exchanger.column("K+")[n] +
+                            2 * exchanger.column("Ca+2")[n]);
+    };
+
+    // The rock is the same throughout, and so is the capacity of its exchanger.
+    const double capacity = on_exchanger(0);
+    double cations = 0, chloride = 0;  // eq in the column
+    for (std::size_t n = 0; n < 4; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_GT(liquid(n), 0.05 * pores);  // the water has reached every block
+        EXPECT_THAT(on_exchanger(n), relatively_near(capacity, 1e-5));
+        const auto dissolved = [&](const char* name) { return liquid(n) * water.column(name)[n]; };
+        cations += dissolved("Na+") + dissolved("K+") + 2 * dissolved("Ca+2") + on_exchanger(n);
+        chloride += dissolved("Cl-");
+    }
+    // Nothing enters or leaves: the cations are those of four full exchangers and of the water,
+    // whose charge the chloride balances.
+    EXPECT_THAT(cations, relatively_near(4 * capacity + chloride, 1e-5));
+}
+
 }  // namespace
 }  // namespace quarzel::test

@@ -87,5 +87,60 @@ TEST(MineralTrapping, GoesOnWhenTheFlowRunsOutOfCo2) {
     EXPECT_THAT(deck.console(), HasSubstr("minerals take up more CO2 than the flow holds"));
 }
 
+/// A closed disc of brine and CO2 gas, alike in every ring, whose minerals take some of the pores.
+constexpr const char* closed_disc =
+    R"(A closed disc of sandstone with CO2 gas, whose minerals trap some of it
+ROCKS----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+SAND     2     2650.       0.2    2.e-13    2.e-13    2.e-13       2.5      900.
+        0.        0.       2.5       0.3
+    7            0.5      0.25        1.      0.05
+    7            0.5        0.     1.e-4      1.e7        1.
+
+MULTI----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+    3    3    3    6
+START
+REACT----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+00000061
+PARAM----1----*-123456789012345678901234----*----5----*----6----*----7----*----8
+ 8 19999    9999000000000002000400005000
+        0. 3.15576e9      1.e3 3.15576e7
+     1.e-7
+                2.e7                0.05                10.3                 75.
+TIMES----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+    4
+ 3.15576e8 9.46728e8 1.57788e9 3.15576e9
+MESHM----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+RZ2D
+RADII
+    1
+        0.
+EQUID
+    3            10.
+LAYER
+    1
+       10.
+
+ENDCY
+)";
+
+/// Without reaction sources nothing enters or leaves the flow, so it must keep every kg of water,
+/// salt and CO2 while the minerals shrink the pores under it: it finds the saturations itself.
+TEST(MineralTrapping, AClosedFlowKeepsItsFluidsWhileThePoresShrink) {
+    ReactiveDeck deck("examples/co2-mineral-trapping");
+    deck.write("flow.inp", closed_disc);
+    deck.edit("solute.inp", "A1 10", "A1  1");
+    deck.set(SoluteOption::medium_change, 3);
+    deck.set(SoluteOption::feedback, 0);
+    deck.run_cleanly();
+
+    const std::vector<Balance> balances = deck.balances();
+    ASSERT_EQ(balances.size(), 5);
+    for (const std::size_t k : {component::water, component::salt, component::co2}) {
+        SCOPED_TRACE(k);
+        EXPECT_THAT(balances.back().total[k], relatively_near(balances.front().total[k], 1e-5));
+    }
+    EXPECT_LT(deck.saved().front().porosity, 0.2 - 5e-4);
+}
+
 }  // namespace
 }  // namespace quarzel::test
