@@ -99,7 +99,9 @@ void Assembly::start_confining_beds(const Conditions& now) {
         print_beds_need_heat_balance(files_.flow_out);
         return;
     }
-    beds_.emplace(now.model, now.state, read_bed_file(files_.folder, now.model.mesh.active_count));
+    std::vector<double> integrals = read_bed_file(files_.folder, now.model.mesh.active_count);
+    refuse_history_at_time_zero(integrals, now.moment);
+    beds_.emplace(now.model, now.state, std::move(integrals));
     print_bed_properties(files_.flow_out, beds_->properties());
 }
 

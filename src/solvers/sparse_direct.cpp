@@ -37,8 +37,13 @@ void hand_to_sparse_direct_solver(SolverContext& context, const BlockMatrix& mat
     print_sparse_direct_start(context, matrix.order(), entries);
     note_timer(context);
 
-    files.versions.note("MA28A", "stands in for the sparse direct solver");
-    files.console.line(" MA28 is not available -- use a different solver");
+    stop_at_sparse_direct_entry(context, "MA28A", "stands in for the sparse direct solver");
+}
+
+void stop_at_sparse_direct_entry(const SolverContext& context, std::string_view entry,
+                                 std::string_view description) {
+    context.files.versions.note(entry, description);
+    context.files.console.line(" MA28 is not available -- use a different solver");
     throw Error(context.settings.where,
                 "solver 1 (MA28) is not available; choose 2 to 6 in MOP(21) or block SOLVR");
 }

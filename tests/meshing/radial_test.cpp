@@ -80,6 +80,32 @@ TEST(RadialMesh, EqualIncrementsNeedNoSearch) {
         HasSubstr("\n       AFTER   0 ITERATIONS FOUND INCREMENT FACTOR RAT =0.10000000E+01\n"));
 }
 
+TEST(RadialMesh, LogarithmicRadiiEndAtRlogSoThatItsRepeatMakesAnOuterBoundary) {
+    // The well of the manual, whose growing rings reach 10 km, and that radius once more. Without
+    // care the 40 rings would end a little beyond it, and 30 a little short.
+    for (const std::string growing : {"30", "40"}) {
+        SCOPED_TRACE(growing);
+        Generator generator;
+        generator.run(
+            std::string("RZ2D\nRADII\n    1\n       0.3\nEQUID\n   10             2.\nLOGAR\n") +
+            "   " + growing +
+            "         10000.\nRADII\n    1\n    10000.\nLAYER\n    3\n"
+            "       10.       20.       10.\n");
+        const MeshFile mesh = generator.mesh();
+        const std::size_t rings = 10 + std::stoul(growing) + 1;
+        ASSERT_EQ(mesh.elements.size(), rings * 3);
+        for (std::size_t n = 0; n < mesh.elements.size(); ++n) {
+            // Ring by ring: the three layers of the last ring close the file.
+            if (n < (rings - 1) * 3) {
+                EXPECT_GT(mesh.elements[n].volume, 0) << mesh.elements[n].name;
+            } else {
+                EXPECT_EQ(mesh.elements[n].volume, 0) << mesh.elements[n].name;
+            }
+        }
+        EXPECT_EQ(mesh.elements.back().position[0], 10000);
+    }
+}
+
 TEST(RadialMesh, GrowthFactorSolvesTheGeometricSeries) {
     struct Case {
         double sum;

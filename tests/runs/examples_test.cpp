@@ -35,6 +35,12 @@ TEST_P(Example, RunsToAFiniteState) {
         }
     }
     EXPECT_EQ(deck.warnings(), "");
+
+    // Nothing that the program wrote gives a warning when it is read back.
+    deck.prepare_restart();
+    deck.set_end_time(deck.saved_time() + 1);
+    deck.run();
+    EXPECT_EQ(deck.warnings(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, Example, ::testing::ValuesIn(example_names()), as_test_name);

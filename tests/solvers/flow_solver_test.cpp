@@ -1,4 +1,5 @@
 #include "solvers/flow_solver.h"
+#include "solvers/other_modules/sparse_direct_entries.h"
 
 #include "solvers/systems.h"
 
@@ -154,6 +155,19 @@ TEST(FlowSolver, TheSparseDirectSolverPrintsTheScaledMatrixAndStops) {
               "\n !!!! L I N E Q 1 !!!!     !!!!!     !!!!!     MA =   1   N =   1   NZ =     1\n"
               "\n MATRIX OF COEFFICIENTS\n\n     1    1 -0.100000E+01\n");
     EXPECT_EQ(run.units(), " LINEQ1 MC19A THYME MA28A");
+}
+
+TEST(FlowSolver, TheOtherEntriesOfTheSparseDirectSolverStopLikeTheFirst) {
+    const std::pair<void (*)(const SolverContext&), std::string> entries[] = {
+        {refactorise_sparse_direct, " MA28B"}, {solve_sparse_direct, " MA28C"}};
+    for (const auto& [entry, unit] : entries) {
+        SolverRun run({.method = Method::sparse_direct});
+        EXPECT_THAT(error_of([&] { entry(run.context); }),
+                    HasSubstr("solver 1 (MA28) is not available"));
+        EXPECT_EQ(run.console.text(), " MA28 is not available -- use a different solver\n");
+        EXPECT_EQ(run.units(), unit);
+        EXPECT_EQ(run.flow_out.text(), "");
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "model/flow_state.h"
 #include "records/working_folder.h"
 
 namespace quarzel::flow {
@@ -12,5 +13,9 @@ namespace quarzel::flow {
 std::vector<double> read_bed_file(const WorkingFolder& folder, std::size_t active_count);
 
 void write_bed_file(const WorkingFolder& folder, const std::vector<double>& integrals);
+
+/// Refuses profiles from TABLE that the first step would take as the history of a run that starts
+/// at time 0: a restart whose saved time has reached TIMAX starts again from 0 with its step count.
+void refuse_history_at_time_zero(const std::vector<double>& integrals, const Moment& first_step);
 
 }  // namespace quarzel::flow

@@ -72,9 +72,14 @@ void read_logarithmic_radii(Reader& in, Printer& out, RadialGrid& grid) {
                        std::to_string(count) +
                        " increments that start from DELR = " + shortest_text(increment));
     }
-    for (std::size_t i = 0; i < count; ++i) {
+    // The bisection leaves the factor uncertain in its tenth digit, and that moves the end of many
+    // increments off RLOG by micrometres: then a repeated RLOG, meant to close the mesh with a ring
+    // without volume, would make a thin active ring or a decreasing radius. So the last ends at
+    // RLOG.
+    for (std::size_t i = 1; i <= count; ++i) {
         increment *= search.factor;
-        add_radius(grid, last_radius(grid) + increment, in);
+        const double next = i < count ? last_radius(grid) + increment : final_radius;
+        add_radius(grid, std::min(next, final_radius), in);
     }
     grid.logarithmic_count += count;
 }

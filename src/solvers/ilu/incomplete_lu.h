@@ -14,8 +14,13 @@ namespace quarzel::solvers {
 /// (DSILUS): M = F B, with the forward factor F = D (I + L) and the backward factor B = I + U. D is
 /// block diagonal; L and U have the pattern of the matrix.
 ///
-/// The blocks are dense, so M is the same matrix as that of the scalar factorisation. Inverting
-/// each pivot block with row exchanges only spares it the rounding errors of a tiny diagonal entry.
+/// The blocks are dense, so in exact arithmetic M is the matrix of the factorisation by single
+/// equations. In floating point it is not, where Z1 has put 1e-25 on the diagonal of an equation
+/// that no earlier row is linked to: taken as a pivot, the stand-in turns the entries below it into
+/// factors 1e25 times their size, and the element's later pivots lose all their digits, down to an
+/// exact 0 and a preconditioner that is not finite. So each pivot block is inverted with row
+/// exchanges, and where such stand-ins stand, as in a run that dries out, the factors and the
+/// iteration counts are not those of the factorisation by single equations, which fails there.
 ///
 /// Between F and B a vector is kept as a "sweep vector": its block rows are padded (see lanes.h)
 /// and stand in the order in which a sweep visits them.

@@ -43,7 +43,7 @@ void find_fugacity_coefficients(ReactiveModel model, const ElementFlow& fluid, P
         coefficients[g] =
             fit.fugacity_coefficient(fluid.pressure / pascals_per_bar, kelvin(fluid.temperature));
         if (!(coefficients[g] > 0 && coefficients[g] <= 1)) {
-            run_log.print_free("There is a model with fugacity coefficient");
+            run_log.print_free("There is a problem with fugacity coefficient");
             throw Error("the fugacity coefficient of " + model.system.gases[g].name + " is " +
                         shortest_text(coefficients[g]) + ", outside (0, 1]");
         }

@@ -29,6 +29,25 @@ TEST(Restart, KeepsTheHistoryOfTheConfiningBeds) {
     expect_same_state(resumed, whole, saved_precision);
 }
 
+TEST(Restart, ThatStartsAgainAtTimeZeroRefusesTheHistoryOfTheConfiningBeds) {
+    Deck deck("examples/confining-beds");
+    deck.run();
+    deck.prepare_restart();  // with the same TIMAX, which the saved time has reached
+    const std::string table = deck.text_of("TABLE");
+    const std::string save = deck.text_of("SAVE");
+    EXPECT_THAT(error_of([&] { deck.run(); }),
+                HasSubstr("TABLE:1: the confining beds have a history here, but this run starts "
+                          "at time 0 with step 401"));
+    EXPECT_EQ(deck.text_of("TABLE"), table);
+    EXPECT_EQ(deck.text_of("SAVE"), save);
+
+    // Beds without a history start from the saved state at the temperature of the last element.
+    deck.write("TABLE", "");
+    deck.run();
+    EXPECT_EQ(deck.saved_time(), 1e8);
+    EXPECT_NE(deck.text_of("TABLE"), "");
+}
+
 TEST(Restart, KeepsGasDryRockSaltAndCompressedPores) {
     ConvergedDeck whole("examples/co2-injection");
     ConvergedDeck resumed("examples/co2-injection");

@@ -1,6 +1,8 @@
 #include "runs/support/deck.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <sstream>
 #include <stdexcept>
 
@@ -39,10 +41,19 @@ std::vector<std::string> split(const std::string& text, char separator) {
     return pieces;
 }
 
+/// A real in ten columns with as many digits as they hold, so that a change of a second in a time
+/// of years is kept. The point is always written: without it the field would give a fraction.
 std::string as_field(double value) {
-    TextBuffer line;
-    line.print("{E10.4}", value);
-    return line.text().substr(0, 10);
+    for (int digits = 9; digits > 1; --digits) {
+        std::array<char, 32> buffer{};
+        std::snprintf(buffer.data(), buffer.size(), "%.*g", digits, value);
+        std::string text = buffer.data();
+        if (text.find('.') == std::string::npos) {
+            text.insert(std::min(text.find('e'), text.size()), ".");
+        }
+        if (text.size() <= 10) return std::string(10 - text.size(), ' ') + text;
+    }
+    throw std::invalid_argument("a real that ten columns cannot hold");
 }
 
 template <std::size_t size>

@@ -60,11 +60,11 @@ struct HandMade {
 };
 
 TEST(Fugacity, ComesFromTheFitsOfModules2And13Only) {
-    const auto coefficients = [](int module, double pressure) {
+    TextBuffer run_log;
+    const auto coefficients = [&](int module, double pressure) {
         HandMade made(module);
         made.system.gases.resize(5, {.name = "gas"});
         made.system.special = {.co2_gas = 1, .ch4_gas = 3, .h2s_gas = 2, .so2_gas = 0};
-        TextBuffer run_log;
         std::vector<double> result(5);
         find_fugacity_coefficients(made.reactive_model(),
                                    {.pressure = pressure, .temperature = 100}, run_log, result);
@@ -74,7 +74,9 @@ TEST(Fugacity, ComesFromTheFitsOfModules2And13Only) {
     const auto co2 = DoubleNear(0.76, 0.02);
     EXPECT_THAT(coefficients(2, 1e7), ElementsAre(1, co2, co2, DoubleNear(0.95, 0.02), 1));
     EXPECT_THAT(coefficients(3, 1e7), ElementsAre(1, 1, 1, 1, 1));
+    EXPECT_EQ(run_log.text(), "");
     EXPECT_THAT(error_of([&] { coefficients(13, 3e8); }), HasSubstr("outside (0, 1]"));
+    EXPECT_EQ(run_log.text(), " There is a problem with fugacity coefficient\n");
 }
 
 TEST(ReactionSources, OfTheGasMixtureAndHydrogenModules) {
