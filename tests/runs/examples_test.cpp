@@ -38,7 +38,7 @@ TEST_P(Example, RunsToAFiniteState) {
 
     // Nothing that the program wrote gives a warning when it is read back.
     deck.prepare_restart();
-    deck.set_end_time(deck.saved_time() + 1);
+    deck.set_end_time(deck.saved_time() * 1.0001);  // a step or two more, in ten columns
     deck.run();
     EXPECT_EQ(deck.warnings(), "");
 }
