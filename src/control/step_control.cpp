@@ -62,11 +62,14 @@ StepProposal limit_by_chemistry(StepProposal proposal, const TimeOptions& option
     const double by_chemistry =
         factor ? std::max(*factor * step.span.length, shortest_proposal) : by_flow;
 
+    // For the label a missing TIMAX is a time of 0, which a run past its start has already passed.
+    // The length is never cut to it.
+    const double time_left = options.end.value_or(0) - step.span.end;
     if (by_chemistry == by_flow) {
         proposal.limit = "Flo_Delta_t";
     } else if (by_chemistry < by_flow) {
         proposal.limit = "Chm_Delta_t";
-    } else if (options.end && *options.end - step.span.end < by_flow) {
+    } else if (time_left < by_flow) {
         proposal.limit = "Tot_time_Dt";
     }
     proposal.length = std::min(by_chemistry, by_flow);

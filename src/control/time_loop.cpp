@@ -16,7 +16,6 @@ namespace {
 
 constexpr int max_reductions = 25;
 constexpr int steps_between_saves = 100;
-constexpr int max_steps_without_update = 10'000'000;
 
 Error stall_in(const Attempt& step, const std::string& reason) {
     return Error("the run stalled in step " + std::to_string(step.step) + ", at " +
@@ -38,7 +37,7 @@ private:
     void accept_flow(Attempt& attempt);
     bool couple(const Attempt& attempt);
     void shorten_step(const Attempt& failed, const std::string& reason);
-    void stop_at_standstill(const Attempt& failed, const std::string& reason);
+    void stop_at(const Attempt& attempt, const Standstill& standstill);
     void check_pace(const Attempt& done);
     Setback return_to_start(const Attempt& failed);
     [[noreturn]] void give_up(const Attempt& failed, const std::string& reason);
@@ -60,7 +59,6 @@ private:
     StepReport report_;
     NewtonIteration newton_;
     StepProposal next_;
-    int steps_without_update_ = 0;   // NITER1: steps in a row that converged as they began
     std::optional<int> saved_step_;  // KCYCSAV
     StallWatch watch_{model_.options.time, clock_.progress().time};
     std::optional<Error> stall_;
@@ -132,10 +130,7 @@ Attempt TimeLoop::begin_attempt() {
 Setback TimeLoop::carry_out(Attempt& attempt) {
     while (true) {
         if (Setback setback = newton_.converge(attempt, clock_, reactions())) return setback;
-        // A step cut too short to move the clock would succeed in nothing, over and over.
-        if (attempt.is_retry && attempt.span.end == attempt.span.start) {
-            return watch_.last_failure();
-        }
+        if (Setback setback = watch_.check_motion(attempt.span, attempt.is_retry)) return setback;
         accept_flow(attempt);
         if (!transport_ || couple(attempt)) return std::nullopt;
         flow_.begin_repeat();
@@ -148,16 +143,10 @@ void TimeLoop::accept_flow(Attempt& attempt) {
     files_.versions.note(transport_ ? "CONVER2" : "CONVER",
                          "update the primary variables and propose the next time step");
     clock_.move_to(attempt.span.end);
-
-    // A repeat that changes nothing is no further step, and no sign of a steady flow.
-    if (attempt.iterations > 1) {
-        steps_without_update_ = 0;
-    } else if (!attempt.is_repeat) {
-        ++steps_without_update_;
-    }
-    if (steps_without_update_ == max_steps_without_update) {
+    if (const auto standstill =
+            watch_.note_convergence(attempt.iterations, attempt.is_repeat, attempt.span.length)) {
         report_.print_standstill();
-        clock_.stop_after_this_step();
+        stop_at(attempt, *standstill);
     }
     report_.print_step(attempt, clock_);
 }
@@ -179,21 +168,18 @@ bool TimeLoop::couple(const Attempt& attempt) {
 }
 
 void TimeLoop::shorten_step(const Attempt& failed, const std::string& reason) {
-    const TimeOptions& options = model_.options.time;
-    next_.length = failed.span.length / options.reduction_factor;
-    if (steps_without_update_ >= 2 && options.doubling_iterations != 0) {
-        stop_at_standstill(failed, reason);
+    next_.length = failed.span.length / model_.options.time.reduction_factor;
+    if (const auto standstill = watch_.note_failure(failed.span.length, reason)) {
+        report_.print_failure_at_standstill(failed);
+        stop_at(failed, *standstill);
     }
-    watch_.note_failure(failed.span.length, reason);
     report_.print_reduction(failed, next_.length);
 }
 
-/// Steps that change nothing, doubled until one fails, are the mark of a steady state. But if they
-/// change nothing because failures have cut them so short, the run has stalled.
-void TimeLoop::stop_at_standstill(const Attempt& failed, const std::string& reason) {
-    report_.print_failure_at_standstill(failed);
-    if (!clock_.stop_requested() && watch_.is_cut_short(failed.span.length)) {
-        stall_ = stall_in(failed, reason);
+/// The first standstill decides how the run ends.
+void TimeLoop::stop_at(const Attempt& attempt, const Standstill& standstill) {
+    if (!clock_.stop_requested() && standstill.stalled_by) {
+        stall_ = stall_in(attempt, *standstill.stalled_by);
     }
     clock_.stop_after_this_step();
 }

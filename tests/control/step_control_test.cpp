@@ -80,6 +80,27 @@ TEST(StepControl, ChemistryShortensTheProposalByItsIterations) {
     EXPECT_EQ(limit_by_chemistry({1000}, options, long_step, {5, 300}).limit, "Max_Delta_t");
 }
 
+TEST(StepControl, TheTimeLeftNamesTheLimitWhenTheChemistryWouldAllowALongerStep) {
+    // The chemistry would double the step of 100 s; the flow proposes 150 s.
+    const struct {
+        std::optional<double> end;
+        TimeSpan span;
+        const char* limit;
+    } cases[] = {
+        {std::nullopt, {0, 100, 100}, "Tot_time_Dt"},  // a missing TIMAX is a time of 0
+        {std::nullopt, {-1000, 100, -900}, "Chm_Delta_t"},
+        {1000, {0, 100, 100}, "Chm_Delta_t"},  // time enough: the label is kept
+    };
+    for (const auto& c : cases) {
+        const TimeOptions options{.end = c.end, .doubling_iterations = 4};
+        const Attempt step{1, 1, c.span, 2};
+        const StepProposal proposal =
+            limit_by_chemistry({150, "Chm_Delta_t"}, options, step, {5, 300});
+        EXPECT_EQ(proposal.limit, c.limit) << "case " << &c - cases;
+        EXPECT_DOUBLE_EQ(proposal.length, 150);
+    }
+}
+
 TEST(StepControl, CourantLimitIsTheCrossingTimeOfTheFastestPhase) {
     Mesh mesh{{{.name = "A   1", .volume = 1}, {.name = "B   1", .volume = 0}},
               {{.first = 0, .second = 1, .first_distance = 1, .second_distance = 1e-9}}};

@@ -188,6 +188,21 @@ TEST_F(Frame, AStandstillIsASuccessUnlessFailuresHaveCutTheSteps) {
     EXPECT_THAT(report(), HasSubstr("STOP EXECUTION AFTER NEXT TIME STEP"));
 }
 
+TEST_F(Frame, ABlockDrainedOfBrineAndSaltHasStalledAndIsNotSteady) {
+    edit("   5   0   2000000000000000000000000", "9999   09999000000001000000400000000");
+    edit("        0.        0.      100.", "        0.      1.e9       10.");
+    edit("     1.e-7", "     1.e-5");
+    edit("                0.01", "               10.30");  // 30 % solid salt
+    edit("SAND       100.\nA   2          SAND       100.",
+         "SAND         1.\nA   2          SAND         1.");
+    edit("COM1       0.01     1.7e5", "COM1      -0.01");  // the salt goes too
+    EXPECT_THAT(failure(), ::testing::ContainsRegex(
+                               "^the run stalled in step [0-9]+, .*pressure .* is not above 0"));
+    EXPECT_THAT(report(), HasSubstr("STOP EXECUTION AFTER NEXT TIME STEP"));
+    EXPECT_THAT(report(), HasSubstr(" END OF MORVEN2 SIMULATION RUN"));
+    EXPECT_LT(deck.saved_time(), 1e3);
+}
+
 TEST_F(Frame, ARunThatCreepsAlongTheHighestPressureEnds) {
     edit("   5   0   2", "9999   09999");
     edit("        0.      100.        0.",
