@@ -33,7 +33,8 @@ void watch_elements(const FlowInput& input, const NameIndex& element_index, Flow
                          "largest residual");
     }
     model.watched.gas_observations_wanted = !names.gas_observations.empty();
-    for (const auto& [name, where] : names.gas_observations) {
+    for (const auto& [listed_name, where] : names.gas_observations) {
+        const std::string& name = listed_name;
         // In this list alone, the last element of a name is meant.
         const auto last =
             std::find_if(elements.rbegin(), elements.rend(),
@@ -57,7 +58,8 @@ void watch_elements(const FlowInput& input, const NameIndex& element_index, Flow
 
 void watch_connections(const WatchedNames& names, FlowModel& model, RunFiles files) {
     const Mesh& mesh = model.mesh;
-    for (const auto& [name, where] : names.connections) {
+    for (const auto& [listed_name, where] : names.connections) {
+        const std::string& name = listed_name;
         const std::string first = name.substr(0, name_width);
         const std::string second = name.substr(name_width);
         const auto found = std::ranges::find_if(mesh.connections, [&](const Connection& joint) {
@@ -71,7 +73,9 @@ void watch_connections(const WatchedNames& names, FlowModel& model, RunFiles fil
                 " have encountered unknown connection ({A5})-({A5}) in data block \"COFT\" - will "
                 "ignore unknown connection",
                 first, second);
-            warn_of_unwatched_name(files.folder.warnings(), where, "COFT", first + "'-'" + second,
+            std::string pair = first;
+            pair.append("'-'").append(second);
+            warn_of_unwatched_name(files.folder.warnings(), where, "COFT", pair,
                                    "no connection of the mesh");
         }
     }

@@ -191,8 +191,7 @@ void read_permeability_zones(InputFile& file, Zones& zones) {
     zones.permeability = read_each_zone(file, permeability_kind, count, [&](int, FreeRecord&) {
         FreeRecord record = file.record("the permeability law");
         const Location where = record.where();
-        const PermeabilityLaw law{record.integer("law"), record.real("a1"), record.real("a2"),
-                                  where};
+        PermeabilityLaw law{record.integer("law"), record.real("a1"), record.real("a2"), where};
         file.echo().print(" {I3,11X,E7.2,15X,E7.2}", law.number, law.a1, law.a2);
         return law;
     });
