@@ -116,5 +116,19 @@ TEST(SurfaceBatch, PlotsItsFreeSitesFromTheStart) {
     }
 }
 
+TEST(CalciteBatch, TrapsTheCo2ThatTheCalciteHolds) {
+    constexpr double co2_weight = 0.0444;  // kg/mol, as the program weighs it
+    ReactiveDeck deck("tests/runs/reactive/closed-calcite");
+    deck.run_cleanly();
+    // 997 and 1066 kg/m3 of liquid.
+    for (const char* block : {"COL 1", "SAL 1"}) {
+        const Table series = deck.series(block);
+        const double precipitated = series.column("Calcite").back();  // mol/m3 of medium
+        EXPECT_GT(precipitated, 0.5) << block;
+        EXPECT_THAT(series.column("SMco2").back(), relatively_near(co2_weight * precipitated, 1e-6))
+            << block;
+    }
+}
+
 }  // namespace
 }  // namespace quarzel::test
