@@ -95,23 +95,49 @@ TEST(SurfaceBatch, StaysInTheMassActionEquilibriumOfItsWater) {
         };
         for (const char* name : {"pH", "H+", "Na+", "Zn+2", "Cl-", "XOH"}) expect_kept(water, name);
         for (const Complex& complex : complexes) expect_kept(solid, complex.name);
+        // The exchanged Na+ and Zn+2 end each row, after their namesakes in the water.
+        for (const std::vector<double>& row : series.rows) {
+            for (std::size_t last = 1; last <= 2; ++last) {
+                EXPECT_NEAR(row.end()[-last] / solid.rows[batch.row].end()[-last], 1, 1e-6);
+            }
+        }
     }
 }
 
-TEST(SurfaceBatch, PlotsItsFreeSitesFromTheStart) {
-    // IWCOMT 1 with ICONFLAG 0 and 1: totals per kg of water, and per litre of liquid.
+/// The first zone of the aqueous and of the solid plot file.
+struct Start {
+    Table water, solid;
+};
+
+TEST(SurfaceBatch, PlotsItsSitesAndItsExchangerInEitherUnit) {
+    // IWCOMT 1, with ICONFLAG 0 and 1: totals per kg of water, and per litre of liquid.
+    std::vector<Start> starts;
     for (const char* totals :
          {"    1    3    6    0    1    0    0", "    1    3    6    0    1    1    0"}) {
-        SCOPED_TRACE(totals);
         ReactiveDeck deck("tests/runs/reactive/closed-surface");
         deck.edit("solute.inp", "    1    3    6    0    0    0    0", totals);
         deck.run_cleanly();
-        const Table water = deck.zones("aqueous.dat").front();
-        const Table solid = deck.zones("solid.dat").front();
-        for (std::size_t row = 0; row < water.rows.size(); ++row) {
+        starts.push_back({deck.zones("aqueous.dat").front(), deck.zones("solid.dat").front()});
+    }
+    // 0.1 meq per 100 g of grains of 2.65 kg/L, at a porosity of 0.25.
+    constexpr double equivalents_per_litre = 0.1e-2 * 2.65 * 0.75 / 0.25;
+    for (std::size_t row = 0; row < 3; ++row) {
+        const double kg_per_litre =
+            starts[1].water.column("Na+")[row] / starts[0].water.column("Na+")[row];
+        for (const bool per_litre : {false, true}) {
+            SCOPED_TRACE(per_litre ? "per litre" : "per kg");
+            const Table& water = starts[per_litre].water;
+            const std::vector<double>& solids = starts[per_litre].solid.rows[row];
             double free_sites = 1e-3;
-            for (const Complex& complex : complexes) free_sites -= solid.column(complex.name)[row];
+            for (const Complex& complex : complexes) {
+                free_sites -= starts[per_litre].solid.column(complex.name)[row];
+            }
             EXPECT_NEAR(water.column("XOH")[row] / free_sites, 1, 1e-6) << row;
+            // Exchanged Na+ and Zn+2 end the row.
+            const double equivalents = solids.end()[-2] + 2 * solids.end()[-1];
+            EXPECT_NEAR(equivalents * (per_litre ? 1 : kg_per_litre) / equivalents_per_litre, 1,
+                        1e-6)
+                << row;
         }
     }
 }
