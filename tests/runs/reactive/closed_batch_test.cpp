@@ -110,12 +110,13 @@ struct Start {
 };
 
 TEST(SurfaceBatch, PlotsItsSitesAndItsExchangerInEitherUnit) {
-    // IWCOMT 1, with ICONFLAG 0 and 1: totals per kg of water, and per litre of liquid.
+    // IWCOMT and ICONFLAG: totals per kg of water and per litre of liquid, species per litre.
     std::vector<Start> starts;
-    for (const char* totals :
-         {"    1    3    6    0    1    0    0", "    1    3    6    0    1    1    0"}) {
+    for (const char* unit :
+         {"    1    3    6    0    1    0    0", "    1    3    6    0    1    1    0",
+          "    1    3    6    0    0    1    0"}) {
         ReactiveDeck deck("tests/runs/reactive/closed-surface");
-        deck.edit("solute.inp", "    1    3    6    0    0    0    0", totals);
+        deck.edit("solute.inp", "    1    3    6    0    0    0    0", unit);
         deck.run_cleanly();
         starts.push_back({deck.zones("aqueous.dat").front(), deck.zones("solid.dat").front()});
     }
@@ -124,13 +125,14 @@ TEST(SurfaceBatch, PlotsItsSitesAndItsExchangerInEitherUnit) {
     for (std::size_t row = 0; row < 3; ++row) {
         const double kg_per_litre =
             starts[1].water.column("Na+")[row] / starts[0].water.column("Na+")[row];
-        for (const bool per_litre : {false, true}) {
-            SCOPED_TRACE(per_litre ? "per litre" : "per kg");
-            const Table& water = starts[per_litre].water;
-            const std::vector<double>& solids = starts[per_litre].solid.rows[row];
+        for (std::size_t run = 0; run < starts.size(); ++run) {
+            SCOPED_TRACE(run);
+            const bool per_litre = run > 0;
+            const Table& water = starts[run].water;
+            const std::vector<double>& solids = starts[run].solid.rows[row];
             double free_sites = 1e-3;
             for (const Complex& complex : complexes) {
-                free_sites -= starts[per_litre].solid.column(complex.name)[row];
+                free_sites -= starts[run].solid.column(complex.name)[row];
             }
             EXPECT_NEAR(water.column("XOH")[row] / free_sites, 1, 1e-6) << row;
             // Exchanged Na+ and Zn+2 end the row.

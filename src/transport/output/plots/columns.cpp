@@ -29,7 +29,9 @@ Row aqueous_values(const OutputSetting& setting, const BlockView& block) {
         if (options.totals) {
             values.push_back(options.per_litre ? state.total[i] : state.molal_total[i]);
         } else {
-            values.push_back(state.molality[i] * concentration_factor(setting, block));
+            // The free sites are per litre of liquid already.
+            const bool site = setting.system.is_surface_site(i);
+            values.push_back(state.molality[i] * (site ? 1 : concentration_factor(setting, block)));
         }
     }
     return values;
