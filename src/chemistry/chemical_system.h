@@ -163,6 +163,12 @@ struct ChemicalSystem {
 
     std::size_t kinetic_count() const { return minerals.size() - equilibrium_count; }  // nmkin
 
+    /// XOH or S_XOH. The free sites of a surface are counted per litre of liquid, like the
+    /// complexes that they form, and not per kilogram of water.
+    bool is_surface_site(std::size_t primary) const {
+        return primary == special.surface_site || primary == special.strong_site;
+    }
+
     /// A special species, if the system has it as a primary and not as a complex.
     SpecialSpecies::Index as_primary(SpecialSpecies::Index index) const {
         return index && *index < primary_count ? index : std::nullopt;

@@ -51,7 +51,10 @@ void expect_conservation(const Case& c) {
     const auto count = [&](const Reaction& reaction, double moles) {
         for (const Term& term : reaction.terms) found[term.primary] += term.coefficient * moles;
     };
-    for (std::size_t p = 0; p < found.size(); ++p) found[p] = state.water_mass * state.molality[p];
+    // The free sites, like the complexes that they form, are per litre of liquid.
+    for (std::size_t p = 0; p < found.size(); ++p) {
+        found[p] = (system.is_surface_site(p) ? 1 : state.water_mass) * state.molality[p];
+    }
     for (std::size_t k = 0; k < system.complexes.size(); ++k) {
         count(system.complexes[k], state.water_mass * state.molality[found.size() + k]);
     }
@@ -273,10 +276,13 @@ TEST(BlockSolver, ATrivalentCationOnALargeExchangerConvergesWhateverItsShare) {
     }
 }
 
-Case surface_case(SurfaceModel model) {
+/// In a litre of liquid that holds so many kg of water.
+Case surface_case(SurfaceModel model, double water_mass = 1) {
     Case c(system_of({"H+", "Zn+2", "Cl-", "XOH"}, {"XOH2+", "XO-", "XOZn+"}),
            {{"H+", 1e-6}, {"Zn+2", 1e-4}, {"Cl-", 1e-2}, {"XOH", 1e-4}});
     c.system.surface_model = model;
+    c.block.setting.water_mass = water_mass;
+    c.block.total[0] = water_mass * water_molality;
     c.block.setting.surface_sites = c.block.total[4] = 1e-3;
     c.block.setting.sorbent_area = 100;
     c.block.total[1] += 5e-4;
@@ -284,20 +290,24 @@ Case surface_case(SurfaceModel model) {
 }
 
 TEST(BlockSolver, BothSurfaceModelsKeepTheirSitesAndTheirMassAction) {
-    Case plain = surface_case(SurfaceModel::mass_action);
-    solve_and_check(plain);
-    EXPECT_EQ(plain.state.surface_potential, 0);
-    EXPECT_EQ(plain.outcome.surface_iterations.most, 1);
+    // Pure water, and the lighter water of 80 degrees C.
+    for (const double water_mass : {1.0, 0.972}) {
+        SCOPED_TRACE(water_mass);
+        Case plain = surface_case(SurfaceModel::mass_action, water_mass);
+        solve_and_check(plain);
+        EXPECT_EQ(plain.state.surface_potential, 0);
+        EXPECT_EQ(plain.outcome.surface_iterations.most, 1);
 
-    Case layered = surface_case(SurfaceModel::diffuse_layer);
-    solve_and_check(layered);
-    const Speciation& state = layered.state;
-    const double charge = state.sorbed[0] - state.sorbed[1] + state.sorbed[2];
-    const double per_charge =
-        96485 * 3.05e-9 / std::sqrt(state.ionic_strength) / (100 * 7.08e-11 * 8.3145 * 298.15);
-    EXPECT_THAT(state.surface_potential, relatively_near(-per_charge * charge, 1e-10));
-    EXPECT_LT(state.sorbed[2], plain.state.sorbed[2]) << "a positive surface repels zinc";
-    EXPECT_EQ(layered.outcome.surface_iterations.solves, layered.outcome.iterations);
+        Case layered = surface_case(SurfaceModel::diffuse_layer, water_mass);
+        solve_and_check(layered);
+        const Speciation& state = layered.state;
+        const double charge = state.sorbed[0] - state.sorbed[1] + state.sorbed[2];
+        const double per_charge =
+            96485 * 3.05e-9 / std::sqrt(state.ionic_strength) / (100 * 7.08e-11 * 8.3145 * 298.15);
+        EXPECT_THAT(state.surface_potential, relatively_near(-per_charge * charge, 1e-10));
+        EXPECT_LT(state.sorbed[2], plain.state.sorbed[2]) << "a positive surface repels zinc";
+        EXPECT_EQ(layered.outcome.surface_iterations.solves, layered.outcome.iterations);
+    }
 }
 
 TEST(BlockSolver, ASurfaceThatDoesNotConvergeFailsTheBlock) {

@@ -100,7 +100,9 @@ private:
                        gamma, std::log10(is_water ? gamma : gamma * molality), dissolved, solid,
                        gaseous, state_.given_total[p],
                        dissolved + solid + gaseous - state_.given_total[p],
-                       (molality + inventory.complexed[p]) * state_.water_mass - dissolved);
+                       (molality + inventory.complexed[p]) *
+                               (system_.is_surface_site(p) ? 1 : state_.water_mass) -
+                           dissolved);
         }
     }
 

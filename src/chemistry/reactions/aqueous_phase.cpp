@@ -35,7 +35,10 @@ AqueousPhase::AqueousPhase(const ChemicalSystem& system, double max_ionic_streng
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (table[i].empty()) continue;
         const std::size_t row = i / primaries, column = i % primaries;
-        if (row == column || row == system.special.water || column == system.special.water) {
+        // The mass of water does not change how many sites a surface has.
+        if (column == system.special.water && system.is_surface_site(row)) continue;
+        if (row == column || row == system.special.water || column == system.special.water ||
+            system.is_surface_site(row) || system.is_surface_site(column)) {
             single_derivatives_.push_back({row, column, table[i]});
         } else if (row < column) {
             mirrored_derivatives_.push_back({row, column, table[i]});
@@ -75,7 +78,7 @@ void AqueousPhase::form_complexes(Solution& solution) const {
 
 void AqueousPhase::sum_totals(Solution& solution) const {
     for (std::size_t p = 0; p < totals_.size(); ++p) {
-        solution.total[p] = solution.water_mass * totals_[p].of(solution.molality);
+        solution.total[p] = water_mass_of(solution, p) * totals_[p].of(solution.molality);
     }
 }
 
@@ -86,7 +89,7 @@ double AqueousPhase::ph_of(const Solution& solution) const {
 
 void AqueousPhase::add_derivatives(const Solution& solution, DenseSystem& equations) const {
     for (const auto& [row, column, sum] : single_derivatives_) {
-        equations(row, column) += solution.water_mass * sum.of(solution.molality);
+        equations(row, column) += water_mass_of(solution, row) * sum.of(solution.molality);
     }
     for (const auto& [one, other, sum] : mirrored_derivatives_) {
         const double derivative = solution.water_mass * sum.of(solution.molality);

@@ -47,18 +47,24 @@ public:
     void apply(std::span<const double> relative_changes, double share, Solution& solution) const;
 
 private:
-    /// Of the total of one primary by the relative change of another, per kg of water.
+    /// Of the total of one primary by the relative change of another, per kg of water, or per
+    /// litre of liquid in the row of a surface site.
     struct Derivative {
         std::size_t row, column;
         SpeciesSum sum;
     };
+
+    /// The mass of water that multiplies the total of a primary: none for a surface site.
+    double water_mass_of(const Solution& solution, std::size_t primary) const {
+        return system_.is_surface_site(primary) ? 1 : solution.water_mass;
+    }
 
     void form_complexes(Solution& solution) const;
 
     const ChemicalSystem& system_;
     double max_molality_;  // of a complex
     ActivityModel activity_model_;
-    std::vector<SpeciesSum> totals_;  // by primary, per kg of water
+    std::vector<SpeciesSum> totals_;  // by primary, per kg of water (sites: per litre of liquid)
     // Those that are not always zero. Apart from water, the table is symmetric.
     std::vector<Derivative> single_derivatives_;
     std::vector<Derivative> mirrored_derivatives_;  // each also stands for its mirror image

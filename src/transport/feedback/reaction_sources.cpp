@@ -36,13 +36,14 @@ double hydrogen_stock(const chemistry::SpecialSpecies& special, const chemistry:
 }  // namespace
 
 void find_mineral_release(const chemistry::ChemicalSystem& system,
-                          const chemistry::Speciation& solution, double step_length,
+                          const chemistry::Speciation& solution, double rate_exposure,
                           std::span<double> released) {
     std::ranges::fill(released, 0.0);
     const std::size_t first_kinetic = system.equilibrium_count;
     for (std::size_t m = 0; m < system.minerals.size(); ++m) {
-        const double dissolved = m < first_kinetic ? -solution.precipitated[m]
-                                                   : step_length * solution.rate[m - first_kinetic];
+        const double dissolved = m < first_kinetic
+                                     ? -solution.precipitated[m]
+                                     : rate_exposure * solution.rate[m - first_kinetic];
         add_components(released, system.minerals[m].reaction, dissolved);
     }
 }
@@ -57,10 +58,9 @@ void store_reaction_sources(ReactiveModel model, const CoupledStep& step, std::s
     ReactionSource& source = step.now.reaction_sources[block];
 
     // GAS_REACTIONSOURCE: grams per litre are kilograms per m3.
-    const double water_mass =
-        step.now.liquid_content(block) * kilograms_per_litre(step.now.fluid[block]);
+    const double liquid = step.now.liquid_content(block);
     const auto mass = [&](chemistry::SpecialSpecies::Index component, double weight) {
-        return component ? water_mass * released[*component] * weight : 0;
+        return component ? liquid * released[*component] * weight : 0;
     };
     // The first step of a run may have no length.
     const auto rate = [&](double amount) { return step.length() > 0 ? amount / step.length() : 0; };

@@ -11,13 +11,14 @@
 namespace quarzel::transport {
 
 /// Fills `released` with the moles of each component that the minerals give to a litre of liquid in
-/// a step of this length. The kinetic rates count as if that litre held a kilogram of water.
+/// a step. The kinetic rates, per kg of water, are multiplied by `rate_exposure`: the step's length
+/// times the kg of water that are taken to be in the litre.
 void find_mineral_release(const chemistry::ChemicalSystem& system,
-                          const chemistry::Speciation& solution, double step_length,
+                          const chemistry::Speciation& solution, double rate_exposure,
                           std::span<double> released);
 
-/// Sets the reaction sources of a block that has just been solved, and its trapped CO2.
-/// `gas_sources` is by gas, for fluid module 16.
+/// Sets the reaction sources of a block that has just been solved, and its trapped CO2, from what
+/// its minerals released to a litre of its liquid. `gas_sources` is by gas, for fluid module 16.
 void store_reaction_sources(ReactiveModel model, const CoupledStep& step, std::size_t block,
                             std::span<const double> released, std::span<double> gas_sources);
 

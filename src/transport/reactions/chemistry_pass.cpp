@@ -107,10 +107,15 @@ bool ChemistryPass::solve(const CoupledStep& step, std::size_t block, StepStatis
 
 void ChemistryPass::accept(const CoupledStep& step, std::size_t block) {
     reactor_.store(step, block);
-    find_mineral_release(model_.system, reactor_.speciation(), step.length(), released_);
+    // The flow weighs what a litre of liquid gains, and in it a rate acts on denlq kg of water.
+    const double water_per_litre = kilograms_per_litre(step.now.fluid[block]);
+    find_mineral_release(model_.system, reactor_.speciation(), step.length() * water_per_litre,
+                         released_);
     store_reaction_sources(model_, step, block, released_, details_.gas_sources[block]);
     if (!iterates_) return;
 
+    // The transport's sources take a rate as if a litre of liquid held a kilogram of water.
+    find_mineral_release(model_.system, reactor_.speciation(), step.length(), released_);
     reactor_.add_gas_and_surface_release(step, block, released_);
     const double content = step.now.liquid_content(block);
     for (std::size_t j = 0; j < released_.size(); ++j) {

@@ -11,13 +11,15 @@
 namespace quarzel::transport {
 namespace {
 
-/// The total of XOH counts the free sites only, for the solver adds those of the complexes.
+/// The totals of XOH count the free sites only, for the solver adds those of the complexes. Like
+/// them, the free sites are per litre of liquid, in either total.
 void count_free_sites(ReactiveModel model, GridState& state) {
     const auto site = model.system.as_primary(model.system.special.surface_site);
     if (!site) return;
     for (std::size_t n = 0; n < model.block_count(); ++n) {
         chemistry::BlockState& block = state.blocks[n];
-        if (model.settings[n].surface_sites != 0) block.total[*site] = block.molality[*site];
+        if (model.settings[n].surface_sites == 0) continue;
+        block.total[*site] = block.molal_total[*site] = block.molality[*site];
     }
 }
 

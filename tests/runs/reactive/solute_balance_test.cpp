@@ -26,7 +26,7 @@ struct Solid {
 };
 
 Solid exchanged(const std::string& cation) {
-    return {cation, pore_litres / water_density};
+    return {cation, pore_litres};
 }
 
 const Solid calcite{"Calcite", block_volume};

@@ -34,7 +34,7 @@ TEST_F(CompactPlots, SilicaScalingIndexUpTo600Times) {
     SilicaScalingPlots plots(setting(3, 2), printers, run_log, folder, versions);
     plots.write(seconds_per_year, views(), {160, 2, 0.5, 0.01});
     EXPECT_THAT(solid.text(),
-                EndsWith("75.000   0.30000  0.10000E-12 -0.25E+03  0.40E-03  0.50E-02\n"));
+                EndsWith("75.000   0.30000  0.10000E-12 -0.25E+03  0.40E-03  0.42E-02\n"));
     EXPECT_THAT(text_of("index.out"),
                 EndsWith("Vsio2-1      T\n     1.000  8766.000   160.000  0.1000E+08  0.2000E+01"
                          "    0.5000  0.3000E+00  0.1000E-12  0.1000E-01  75.000\n"));

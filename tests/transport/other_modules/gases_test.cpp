@@ -81,7 +81,7 @@ TEST(Fugacity, ComesFromTheFitsOfModules2And13Only) {
 
 TEST(ReactionSources, OfTheGasMixtureAndHydrogenModules) {
     const FlowField flow;
-    const std::vector<double> released = {0.5, 0.01};  // water and a dissolved gas, mol/L
+    const std::vector<double> released = {0.5, 0.01};  // water and a dissolved gas, per L of liquid
     std::vector<double> gas_sources(1);
     const auto store = [&](HandMade& made) {
         store_reaction_sources(made.reactive_model(),
@@ -90,11 +90,11 @@ TEST(ReactionSources, OfTheGasMixtureAndHydrogenModules) {
         return made.now.reaction_sources[0];
     };
 
-    HandMade mixture(16);  // 0.12 kg of liquid in a litre of medium
+    HandMade mixture(16);  // 0.1 L of liquid in a litre of medium, whatever its density
     mixture.system.gases = {{.molecular_weight = 34, .reaction = {.terms = {{0, -1}, {1, 1}}}}};
     mixture.options.coupling.feedback = ReactionFeedback::co2_and_water;
-    EXPECT_DOUBLE_EQ(store(mixture).water, 0.12 * 0.5 * 18 / 10);
-    EXPECT_DOUBLE_EQ(gas_sources[0], 0.12 * 0.01 * 34 / 10);
+    EXPECT_DOUBLE_EQ(store(mixture).water, 0.1 * 0.5 * 18 / 10);
+    EXPECT_DOUBLE_EQ(gas_sources[0], 0.1 * 0.01 * 34 / 10);
 
     HandMade hydrogen(5);  // 0.1 L each of liquid and gas; a mole of gas fills 24.79 L
     hydrogen.system.special = {.hydrogen = 1, .h2_gas = 0};

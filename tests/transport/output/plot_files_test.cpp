@@ -37,7 +37,7 @@ TEST_F(ChemistryOutput, PlotFilesColumnForColumn) {
                          "  quartz     ,xoca+      ,ca+2       ,\n" +
                          zone +
                          "    -3.000  75.000  22.00000   0.30000  0.10000E-12"
-                         " -0.2500E+03  0.4000E-03  0.5000E-02\n"));
+                         " -0.2500E+03  0.4000E-03  0.4167E-02\n"));
     EXPECT_EQ(gas.text(),
               "\n          ---- Gas pressures (bar), fugacity coefficients\n"
               "                     vs. grid blocks at specified times ----\n\n"
@@ -63,7 +63,7 @@ TEST_F(ChemistryOutput, TimeSeriesShowsTheListedBlocks) {
             "\n\nELEM    Time(yr)        Sg         Sl      T(C)     pH       SMco2     Porosity"
             "    Perm(m^2)     ca(hco3)2(a quartz      co2(g)      xoca+       ca+2       \n"
             "M1  1 0.200000E+01 0.2000E+00 0.8000E+00  75.000   4.800  0.2200E+02  0.3000E+00"
-            "  0.1000E-12  0.3000E-02 -0.2500E+03  0.8000E+02  0.4000E-03  0.5000E-02\n"));
+            "  0.1000E-12  0.3000E-02 -0.2500E+03  0.8000E+02  0.4000E-03  0.4167E-02\n"));
 }
 
 TEST_F(ChemistryOutput, HeadersComeOnceAndTimeZeroShowsOnlyTheMainPlots) {
@@ -90,10 +90,11 @@ TEST_F(ChemistryOutput, ConcentrationsFollowTheChosenUnit) {
         std::string calcium, exchanged;
     };
     options.species = {1};
-    for (const Case& unit : {Case{false, false, "0.1000E-01", "0.5000E-02"},
-                             {false, true, "0.1200E-01", "0.6000E-02"},
-                             {true, false, "0.1300E-01", "0.5000E-02"},
-                             {true, true, "0.1500E-01", "0.6000E-02"}}) {
+    // The exchanger holds 5 mmol per litre of a liquid of 1200 kg/m3.
+    for (const Case& unit : {Case{false, false, "0.1000E-01", "0.4167E-02"},
+                             {false, true, "0.1200E-01", "0.5000E-02"},
+                             {true, false, "0.1300E-01", "0.4167E-02"},
+                             {true, true, "0.1500E-01", "0.5000E-02"}}) {
         options.totals = unit.totals;
         options.per_litre = unit.per_litre;
         write_once(setting());
@@ -117,10 +118,10 @@ TEST_F(ChemistryOutput, DigitsSetTheWidthOfTheValues) {
         int digits;
         std::string aqueous, solid;
     };
-    for (const Case& form : {Case{1, "E+01  0.3E-02\n", "E-03  0.5E-02\n"},
-                             {4, "E+01  0.3000E-02\n", "E-03  0.5000E-02\n"},
-                             {5, "E+01 0.30000E-02\n", "E-03  0.50000E-02\n"},
-                             {9, "E+01 0.30000000E-02\n", "E-03  0.50000000E-02\n"}}) {
+    for (const Case& form : {Case{1, "E+01  0.3E-02\n", "E-03  0.4E-02\n"},
+                             {4, "E+01  0.3000E-02\n", "E-03  0.4167E-02\n"},
+                             {5, "E+01 0.30000E-02\n", "E-03  0.41667E-02\n"},
+                             {9, "E+01 0.30000000E-02\n", "E-03  0.41666667E-02\n"}}) {
         write_once(setting(14, form.digits));
         EXPECT_THAT(aqueous.text(), EndsWith(form.aqueous));
         EXPECT_THAT(solid.text(), EndsWith(form.solid));

@@ -29,7 +29,9 @@ Row aqueous_values(const OutputSetting& setting, const BlockView& block) {
         if (options.totals) {
             values.push_back(options.per_litre ? state.total[i] : state.molal_total[i]);
         } else {
-            values.push_back(state.molality[i] * concentration_factor(setting, block));
+            // The free sites are per litre of liquid already.
+            const bool site = setting.system.is_surface_site(i);
+            values.push_back(state.molality[i] * (site ? 1 : concentration_factor(setting, block)));
         }
     }
     return values;
@@ -68,8 +70,11 @@ ColumnNames mineral_names(const OutputSetting& setting) {
 
 Row sorbed_values(const OutputSetting& setting, const BlockView& block) {
     Row values = block.state.sorbed;
+    // The exchanged amounts are per litre of liquid already; a block without liquid shows none.
+    const double water_per_litre = kilograms_per_litre(block.flow);
+    const double litres_per_unit = setting.options.per_litre ? 1 : 1 / water_per_litre;
     for (const double amount : block.state.exchanged) {
-        values.push_back(amount * concentration_factor(setting, block));
+        values.push_back(water_per_litre > 0 ? amount * litres_per_unit : 0);
     }
     return values;
 }

@@ -1,0 +1,162 @@
+// Closed batches: a surface that starts in equilibrium with its water, and calcite that
+// precipitates.
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+
+#include "runs/support/reactive_deck.h"
+#include "support/scratch.h"
+
+namespace quarzel::test {
+namespace {
+
+using ::testing::DoubleNear;
+using ::testing::Each;
+using ::testing::SizeIs;
+
+/// log K = a ln T + b + c T + d/T + e/T^2 from the database's third record of a species.
+double log_k_from_database(const std::string& species, double celsius) {
+    std::istringstream lines(project_text("data/thermo.dat"));
+    int records = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("'" + species + "' ") || ++records < 3) continue;
+        std::istringstream fit(line.substr(species.size() + 2));
+        double a = 0, b = 0, c = 0, d = 0, e = 0;
+        fit >> a >> b >> c >> d >> e;
+        const double t = celsius + 273.15;
+        return a * std::log(t) + b + c * t + d / t + e / (t * t);
+    }
+    throw std::logic_error("no fit of log K for " + species);
+}
+
+/// Molality times activity coefficient of a primary in the dump of a water of chemical.inp.
+double activity_in_water(const std::string& dump, int water, const std::string& species) {
+    std::ostringstream heading;
+    heading << "INITIAL WATER NUMBER:" << std::setw(5) << water;
+    std::istringstream lines(dump.substr(dump.find(heading.str())));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream row(line);
+        int number = 0;
+        std::string name;
+        double molality = 0, gamma = 0;
+        if (row >> number >> name >> molality >> gamma && name == species) return molality * gamma;
+    }
+    throw std::logic_error("no " + species + " in the dump of water " + std::to_string(water));
+}
+
+struct Complex {
+    const char* name;
+    int protons;  // released when it forms from XOH
+    bool zinc;
+};
+constexpr Complex complexes[] = {{"XOH2+", -1, false}, {"XO-", 1, false}, {"XOZn+", 1, true}};
+
+struct Batch {
+    const char* block;
+    std::size_t row;  // in the plot files
+    int water;
+    double celsius;
+};
+
+TEST(SurfaceBatch, StaysInTheMassActionEquilibriumOfItsWater) {
+    constexpr double sites = 1e-3;  // mol per litre of liquid, as the zone gives them
+    constexpr int steps = 100;
+    ReactiveDeck deck("tests/runs/reactive/closed-surface");
+    deck.run_cleanly();
+    const std::string dump = deck.text_of("chdump.out");
+    const Table water = deck.zones("aqueous.dat").front();
+    const Table solid = deck.zones("solid.dat").front();
+
+    // 997, 972 and 1066 kg/m3 of liquid.
+    for (const Batch batch : {Batch{"COL 1", 0, 1, 25}, {"HOT 1", 1, 2, 80}, {"SAL 1", 2, 1, 25}}) {
+        SCOPED_TRACE(batch.block);
+        const double free_sites = water.column("XOH")[batch.row];
+        const double hydrogen = std::pow(10, -water.column("pH")[batch.row]);
+        const double zinc = activity_in_water(dump, batch.water, "Zn+2");
+        double held = free_sites;
+        for (const Complex& complex : complexes) {
+            const double expected =
+                std::pow(10, -log_k_from_database(complex.name, batch.celsius)) * free_sites *
+                std::pow(hydrogen, -complex.protons) * (complex.zinc ? zinc : 1);
+            // The dump gives five digits of an activity coefficient.
+            EXPECT_NEAR(solid.column(complex.name)[batch.row] / expected, 1, 3e-5) << complex.name;
+            held += solid.column(complex.name)[batch.row];
+        }
+        EXPECT_NEAR(held / sites, 1, 1e-7);
+
+        const Table series = deck.series(batch.block);
+        ASSERT_THAT(series.rows, SizeIs(steps));
+        const auto expect_kept = [&](const Table& start, const std::string& name) {
+            std::vector<double> relative;
+            for (const double value : series.column(name)) {
+                relative.push_back(value / start.column(name)[batch.row]);
+            }
+            EXPECT_THAT(relative, Each(DoubleNear(1, 1e-6))) << name;
+        };
+        for (const char* name : {"pH", "H+", "Na+", "Zn+2", "Cl-", "XOH"}) expect_kept(water, name);
+        for (const Complex& complex : complexes) expect_kept(solid, complex.name);
+        // The exchanged Na+ and Zn+2 end each row, after their namesakes in the water.
+        for (const std::vector<double>& row : series.rows) {
+            for (std::size_t last = 1; last <= 2; ++last) {
+                EXPECT_NEAR(row.end()[-last] / solid.rows[batch.row].end()[-last], 1, 1e-6);
+            }
+        }
+    }
+}
+
+/// The first zone of the aqueous and of the solid plot file.
+struct Start {
+    Table water, solid;
+};
+
+TEST(SurfaceBatch, PlotsItsSitesAndItsExchangerInEitherUnit) {
+    // IWCOMT and ICONFLAG: totals per kg of water and per litre of liquid, species per litre.
+    std::vector<Start> starts;
+    for (const char* unit :
+         {"    1    3    6    0    1    0    0", "    1    3    6    0    1    1    0",
+          "    1    3    6    0    0    1    0"}) {
+        ReactiveDeck deck("tests/runs/reactive/closed-surface");
+        deck.edit("solute.inp", "    1    3    6    0    0    0    0", unit);
+        deck.run_cleanly();
+        starts.push_back({deck.zones("aqueous.dat").front(), deck.zones("solid.dat").front()});
+    }
+    // 0.1 meq per 100 g of grains of 2.65 kg/L, at a porosity of 0.25.
+    constexpr double equivalents_per_litre = 0.1e-2 * 2.65 * 0.75 / 0.25;
+    for (std::size_t row = 0; row < 3; ++row) {
+        const double kg_per_litre =
+            starts[1].water.column("Na+")[row] / starts[0].water.column("Na+")[row];
+        for (std::size_t run = 0; run < starts.size(); ++run) {
+            SCOPED_TRACE(run);
+            const bool per_litre = run > 0;
+            const Table& water = starts[run].water;
+            const std::vector<double>& solids = starts[run].solid.rows[row];
+            double free_sites = 1e-3;
+            for (const Complex& complex : complexes) {
+                free_sites -= starts[run].solid.column(complex.name)[row];
+            }
+            EXPECT_NEAR(water.column("XOH")[row] / free_sites, 1, 1e-6) << row;
+            // Exchanged Na+ and Zn+2 end the row.
+            const double equivalents = solids.end()[-2] + 2 * solids.end()[-1];
+            EXPECT_NEAR(equivalents * (per_litre ? 1 : kg_per_litre) / equivalents_per_litre, 1,
+                        1e-6)
+                << row;
+        }
+    }
+}
+
+TEST(CalciteBatch, TrapsTheCo2ThatTheCalciteHolds) {
+    constexpr double co2_weight = 0.0444;  // kg/mol, as the program weighs it
+    ReactiveDeck deck("tests/runs/reactive/closed-calcite");
+    deck.run_cleanly();
+    // 997 and 1066 kg/m3 of liquid.
+    for (const char* block : {"COL 1", "SAL 1"}) {
+        const Table series = deck.series(block);
+        const double precipitated = series.column("Calcite").back();  // mol/m3 of medium
+        EXPECT_GT(precipitated, 0.5) << block;
+        EXPECT_THAT(series.column("SMco2").back(), relatively_near(co2_weight * precipitated, 1e-6))
+            << block;
+    }
+}
+
+}  // namespace
+}  // namespace quarzel::test
