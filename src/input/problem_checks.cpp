@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "input/deck/option_digits.h"
 #include "records/printer.h"
@@ -17,8 +18,149 @@ std::optional<Error> flaw_in_times(const FlowInput& input, double start) {
                     shortest_text(start) + " s");
     }
     if (time.first_step < 0) return flaw("the first prescribed time step cannot be negative");
+    // The shortest step of 0.01 s would stand in for a negative one.
+    const auto negative_step =
+        std::ranges::find_if(time.prescribed_steps, [](double step) { return step < 0; });
+    if (negative_step != time.prescribed_steps.end()) {
+        return flaw("time step " +
+                    std::to_string(negative_step - time.prescribed_steps.begin() + 1) +
+                    " of DTLIST is " + shortest_text(*negative_step) + ", and cannot be negative");
+    }
     if (time.longest_step.value_or(0) < 0) return flaw("DELTMX cannot be negative");
-    if (time.reduction_factor < 0) return flaw("REDLT cannot be negative");
+    if (!(time.reduction_factor > 1)) {
+        return input.reduction_factor_field.error(
+            "a REDLT of " + shortest_text(time.reduction_factor) +
+            " does not shorten a step, which a reduction divides by it; it must exceed 1 (blank "
+            "gives 4)");
+    }
+    return std::nullopt;
+}
+
+Error negative_in(const Rock& rock, const FieldPlace& field, std::string_view what, double value) {
+    return field.error("rock '" + rock.name + "' has a " + std::string(what) + " of " +
+                       shortest_text(value) + ", which cannot be negative");
+}
+
+/// The laws of the relative permeability and the capillary pressure that these checks know.
+constexpr int saturation_power_law = 7;  // IRP and IPCAP
+constexpr int power_law = 2;             // IRP
+constexpr int inverse_cosh_law = 2;      // IPCAP
+constexpr int saturation_ratio_law = 3;  // IPCAP
+
+/// "with IRP 7, a lambda of -0.5 gives the curve ...", pointing at the parameter's field.
+Error curve_flaw(const RockCurve& curve, std::size_t number, std::string_view what,
+                 std::string_view effect) {
+    return curve.field(number).error(std::string(what) + " of " +
+                                     shortest_text(curve.parameter(number)) + std::string(effect));
+}
+
+constexpr std::string_view no_value = " gives the curve no value at some saturations";
+constexpr std::string_view above_one = ", above 1, gives the curve no value at some saturations";
+
+// A curve without a finite value at some saturations would stall the first step that reaches
+// them. Below its saturated value, the law of type 7 raises the normalised saturation to
+// (1 - gamma) / lambda and takes the power lambda of one less that: a negative exponent leaves no
+// value.
+
+std::optional<Error> flaw_in_relative_permeability(const RockCurve& relative,
+                                                   const RockCurve& capillary) {
+    const double gamma = capillary.parameter(6);
+    if (relative.type == saturation_power_law && relative.parameter(3) > relative.parameter(2)) {
+        // With a negative lambda, the liquid's curve fails whatever gamma is.
+        const double lambda = relative.parameter(1);
+        if (lambda < 0) return curve_flaw(relative, 1, "with IRP 7, a lambda", no_value);
+        if (lambda > 0 && gamma > 1) {
+            return curve_flaw(capillary, 6, "with IRP 7, a gamma", above_one);
+        }
+    }
+    if (relative.type == power_law && relative.parameter(1) < 0) {
+        return curve_flaw(relative, 1, "with IRP 2, an exponent",
+                          " makes the curve infinite when dry");
+    }
+    return std::nullopt;
+}
+
+std::optional<Error> flaw_in_capillary_pressure(const RockCurve& capillary) {
+    const bool limited = capillary.type == saturation_power_law ? capillary.parameter(4) != 0
+                                                                : capillary.parameter(5) != 0;
+    if (capillary.type == saturation_power_law && capillary.parameter(5) > capillary.parameter(2)) {
+        const double lambda = capillary.parameter(1);
+        const double gamma = capillary.parameter(6);
+        if (lambda < 0 && gamma < 1) {
+            return curve_flaw(capillary, 1, "with IPCAP 7, a lambda", no_value);
+        }
+        if (lambda > 0 && gamma > 1) {
+            return curve_flaw(capillary, 6, "with IPCAP 7, a gamma", above_one);
+        }
+        if (!limited && lambda == 0) {
+            return curve_flaw(capillary, 1, "with IPCAP 7 and no limit PCPAR(4), a lambda",
+                              " makes the curve infinite");
+        }
+        if (!limited && capillary.parameter(3) == 0) {
+            return curve_flaw(capillary, 3, "with IPCAP 7 and no limit PCPAR(4), a 1/P0",
+                              " makes the curve infinite");
+        }
+    }
+    if (capillary.type == saturation_ratio_law && !limited && capillary.parameter(3) == 0) {
+        return curve_flaw(capillary, 3, "with IPCAP 3 and no limit PCPAR(5), an exponent",
+                          " makes the curve infinite when dry");
+    }
+    if (capillary.type == inverse_cosh_law) {
+        if (capillary.parameter(3) <= capillary.parameter(2) || capillary.parameter(3) <= 0) {
+            return curve_flaw(
+                capillary, 3, "with IPCAP 2, a saturated value",
+                " must exceed 0 and the residual PCPAR(2), or the curve has no value");
+        }
+        if (capillary.parameter(4) == 0) {
+            return curve_flaw(capillary, 4, "with IPCAP 2, an exponent",
+                              " makes the curve infinite");
+        }
+    }
+    return std::nullopt;
+}
+
+/// Values of a rock that no run can use, where an element has that rock. Its porosity and
+/// permeabilities are checked where they reach an element: those of rock SEED are its seeds.
+std::optional<Error> flaw_in_rock(const Rock& rock, bool with_heat, bool of_active_element) {
+    const RockFields& fields = rock.fields;
+    const auto negative = [&](const FieldPlace& field, std::string_view what, double value) {
+        return negative_in(rock, field, what, value);
+    };
+    if (with_heat) {
+        // Rock that would give off heat as it warms: only its product enters the balance.
+        const double heat_capacity = rock.grain_density * rock.specific_heat;
+        if (of_active_element && heat_capacity < 0) {
+            return rock.specific_heat < 0
+                       ? negative(fields.specific_heat, "specific heat", rock.specific_heat)
+                       : negative(fields.grain_density, "grain density", rock.grain_density);
+        }
+        if (rock.wet_conductivity < 0) {
+            return negative(fields.wet_conductivity, "heat conductivity", rock.wet_conductivity);
+        }
+        if (rock.dry_conductivity < 0) {
+            return negative(fields.dry_conductivity, "heat conductivity", rock.dry_conductivity);
+        }
+    }
+    if (auto flaw =
+            flaw_in_relative_permeability(rock.relative_permeability, rock.capillary_pressure)) {
+        return flaw;
+    }
+    return flaw_in_capillary_pressure(rock.capillary_pressure);
+}
+
+std::optional<Error> flaw_in_rocks(const FlowModel& model) {
+    const Mesh& mesh = model.mesh;
+    enum Use { none, inactive, active };
+    std::vector<Use> uses(model.rocks.size(), none);
+    for (std::size_t n = 0; n < mesh.elements.size(); ++n) {
+        Use& use = uses[mesh.elements[n].rock];
+        use = std::max(use, mesh.is_active(n) ? active : inactive);
+    }
+    const bool with_heat = model.options.dimensions.with_heat();
+    for (std::size_t r = 0; r < model.rocks.size(); ++r) {
+        if (uses[r] == none) continue;
+        if (auto flaw = flaw_in_rock(model.rocks[r], with_heat, uses[r] == active)) return flaw;
+    }
     return std::nullopt;
 }
 
@@ -35,11 +177,17 @@ std::optional<Error> flaw_in_elements(const Problem& problem) {
         problem.model.options.reactive.start_factors != ReactiveOptions::StartFactors::none;
     for (std::size_t n = 0; n < mesh.elements.size(); ++n) {
         const Element& element = mesh.elements[n];
-        // INCON has been checked, so a negative value is the rock's.
-        if (medium.porosity[n] < 0 || std::ranges::min(medium.permeability[n]) < 0) {
+        // INCON has been checked, so a porosity out of range is the rock's.
+        if (!is_porosity(medium.porosity[n])) {
             const Rock& rock = problem.model.rock_of(n);
-            return Error(rock.where,
-                         "rock '" + rock.name + "' has a negative porosity or permeability");
+            return rock.fields.porosity.error("rock '" + rock.name +
+                                              "': " + not_a_porosity(medium.porosity[n]));
+        }
+        for (std::size_t d = 0; d < medium.permeability[n].size(); ++d) {
+            if (medium.permeability[n][d] >= 0) continue;
+            const Rock& rock = problem.model.rock_of(n);
+            return negative_in(rock, rock.fields.permeability[d], "permeability",
+                               medium.permeability[n][d]);
         }
         if (modifiers_act && element.permeability_modifier < 0) {
             return Error(element.where,
@@ -93,6 +241,7 @@ std::optional<Error> find_flaw(const FlowInput& input, const Problem& problem) {
         return Error(input.convergence_record, "RE1 cannot be negative");
     }
     if (auto flaw = flaw_in_elements(problem)) return flaw;
+    if (auto flaw = flaw_in_rocks(model)) return flaw;
     if (auto flaw = flaw_in_connections(model.mesh)) return flaw;
     return flaw_in_time_tables(input, model);
 }

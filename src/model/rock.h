@@ -3,10 +3,22 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "records/error.h"
+#include "records/printer.h"
 
 namespace quarzel {
+
+/// A porosity is a share of the bulk volume, 0 and 1 included.
+inline bool is_porosity(double value) {
+    return value >= 0 && value <= 1;
+}
+
+/// Why `value` cannot stand where a porosity `name` is read.
+inline std::string not_a_porosity(double value, std::string_view name = "porosity") {
+    return "a " + std::string(name) + " of " + shortest_text(value) + " is not between 0 and 1";
+}
 
 /// Absolute permeability along the three directions of the mesh, m2.
 using Permeability = std::array<double, 3>;
@@ -15,9 +27,17 @@ using Permeability = std::array<double, 3>;
 struct RockCurve {
     int type = 0;                        // IRP or IPCAP
     std::array<double, 7> parameters{};  // RP or PCPAR
+    std::array<FieldPlace, 7> fields;    // where the parameters were given
 
     /// The parameter by its number in the manual, 1 to 7.
     double parameter(std::size_t number) const { return parameters[number - 1]; }
+    const FieldPlace& field(std::size_t number) const { return fields[number - 1]; }
+};
+
+/// The fields that gave the values of a rock that a check of the whole problem may refuse.
+struct RockFields {
+    FieldPlace grain_density, porosity, wet_conductivity, specific_heat, dry_conductivity;
+    std::array<FieldPlace, 3> permeability;
 };
 
 /// One row of block ROCKS. A rock without curves of its own holds those of block RPCAP.
@@ -37,6 +57,7 @@ struct Rock {
     RockCurve relative_permeability;
     RockCurve capillary_pressure;
     Location where;
+    RockFields fields;
 };
 
 }  // namespace quarzel

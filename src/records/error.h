@@ -26,6 +26,14 @@ public:
         : std::runtime_error(where.file.empty() ? reason : to_string(where) + ": " + reason) {}
 };
 
+/// A field of a fixed-column record, kept for a check that can only be made later.
+struct FieldPlace {
+    Location where;
+    std::string columns;  // "columns 61-70 (REDLT)"
+
+    Error error(const std::string& reason) const { return {where, columns + ": " + reason}; }
+};
+
 /// An input file that ends too early.
 class EndOfFile : public Error {
 public:

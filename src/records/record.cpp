@@ -24,18 +24,18 @@ std::string Record::text(int width) {
 }
 
 int Record::integer(int width, std::string_view name) {
-    const std::string_view field = take(width);
+    const std::string_view field = take_field(width, name);
     const auto value = parse_integer(field);
-    if (!value) throw unreadable(width, name, "whole number");
-    if (warnings_ != nullptr) check_number(field, width, name, *value, 0);
+    if (!value) throw unreadable("whole number");
+    if (warnings_ != nullptr) check_number(field, *value, 0);
     return *value;
 }
 
 double Record::real(RealForm form, std::string_view name) {
-    const std::string_view field = take(form.width);
+    const std::string_view field = take_field(form.width, name);
     const auto value = parse_real(field, form.decimals);
-    if (!value) throw unreadable(form.width, name, "number");
-    if (warnings_ != nullptr) check_number(field, form.width, name, *value, form.decimals);
+    if (!value) throw unreadable("number");
+    if (warnings_ != nullptr) check_number(field, *value, form.decimals);
     return *value;
 }
 
@@ -63,17 +63,29 @@ std::string_view Record::take(int width) {
     return columns(line_, column_ - width, width);
 }
 
-std::string Record::place_of_field(int width, std::string_view name) const {
-    return columns_named(column_ - width + 1, column_) + " (" + std::string(name) + ')';
+std::string_view Record::take_field(int width, std::string_view name) {
+    const std::string_view field = take(width);
+    last_field_from_ = column_ - width;
+    last_field_to_ = column_;
+    last_name_ = name;
+    return field;
 }
 
-Error Record::unreadable(int width, std::string_view name, std::string_view kind) const {
-    const std::string_view field = columns(line_, column_ - width, width);
-    return error(place_of_field(width, name) + ": " + not_a(kind, trimmed(field)));
+FieldPlace Record::last_field() const {
+    return {where_, place_of_field()};
 }
 
-void Record::check_number(std::string_view field, int width, std::string_view name, double value,
-                          int decimals) {
+std::string Record::place_of_field() const {
+    return columns_named(last_field_from_ + 1, last_field_to_) + " (" + last_name_ + ')';
+}
+
+Error Record::unreadable(std::string_view kind) const {
+    const std::string_view field =
+        columns(line_, last_field_from_, last_field_to_ - last_field_from_);
+    return error(place_of_field() + ": " + not_a(kind, trimmed(field)));
+}
+
+void Record::check_number(std::string_view field, double value, int decimals) {
     const std::string_view number = trimmed(field);
     const bool has_blanks = number.find(' ') != std::string_view::npos;
     const bool has_implied_fraction =
@@ -84,7 +96,7 @@ void Record::check_number(std::string_view field, int width, std::string_view na
         decimals == 1 ? "digit is" : std::to_string(decimals) + " digits are";
     const std::string fraction = "no decimal point, so its last " + digits + " the fraction";
     const std::string quoted = '"' + std::string(number) + '"';
-    std::string text = place_of_field(width, name) + ": ";
+    std::string text = place_of_field() + ": ";
     if (has_blanks) {
         text += "blanks inside " + quoted + " are ignored";
         if (has_implied_fraction) text += ", and it has " + fraction;

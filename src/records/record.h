@@ -49,20 +49,27 @@ public:
 
     /// An error that points at this record.
     Error error(const std::string& reason) const { return {where_, reason}; }
+    /// The field read last, by its columns and name.
+    FieldPlace last_field() const;
+    /// An error that points at the field read last.
+    Error field_error(const std::string& reason) const { return last_field().error(reason); }
 
 private:
     std::string_view take(int width);
-    Error unreadable(int width, std::string_view name, std::string_view kind) const;
-    /// "columns 51-60 (GX)" for the field just taken.
-    std::string place_of_field(int width, std::string_view name) const;
-    void check_number(std::string_view field, int width, std::string_view name, double value,
-                      int decimals);
+    std::string_view take_field(int width, std::string_view name);
+    Error unreadable(std::string_view kind) const;
+    /// "columns 51-60 (GX)" for the field read last.
+    std::string place_of_field() const;
+    void check_number(std::string_view field, double value, int decimals);
 
     std::string line_;
     Location where_;
     Warnings* warnings_;
     std::size_t column_ = 0;
-    std::size_t skipped_from_ = 0;  // the first column skipped since the last field
+    std::size_t skipped_from_ = 0;     // the first column skipped since the last field
+    std::size_t last_field_from_ = 0;  // the columns of the field read last, from 0
+    std::size_t last_field_to_ = 0;    // one past its last column
+    std::string last_name_;
 };
 
 /// Says that a value cannot be read: `"1.5x" is not a number`.

@@ -65,7 +65,7 @@ TEST_F(InconFile, AnImproperFileRefusesTheProblem) {
 
 TEST_F(InconFile, ANegativePorosityIsAnError) {
     EXPECT_THAT(loading_error(usual_blocks + "INCON\nA   1                     -0.1\n\n\n"),
-                StartsWith("flow.inp:20: a porosity or permeability cannot be negative"));
+                StartsWith("flow.inp:20: columns 16-30 (PHI): a porosity of -0.1 is not between"));
 }
 
 TEST_F(InconFile, ARestartAtTheEndTimeBeginsAnewAndResetsMop19) {

@@ -61,6 +61,7 @@ BlockSetting setting_of(const ZoneNumbers& numbers, const ChemicalSystem& system
 struct BlockFiller {
     SolverReports reports;
     const SolverLimits& limits;
+    std::size_t block;  // from 0
     double porosity;
     const ElementFlow& flow;
     const Speciation* water;  // null in a block whose IZIW matches no water
@@ -68,7 +69,7 @@ struct BlockFiller {
     BlockState& state;
 
     void add_water() const;
-    void add(const MineralZone& minerals) const;
+    void add(const MineralZone& minerals, int zone_number) const;
     void add_gases(const std::vector<double>& pressures) const;
     SurfaceIterations add(const SurfaceZone& surface) const;
     void add(const ExchangeZone& exchange) const;
@@ -86,7 +87,7 @@ void BlockFiller::add_water() const {
     state.ph = water->ph;
 }
 
-void BlockFiller::add(const MineralZone& minerals) const {
+void BlockFiller::add(const MineralZone& minerals, int zone_number) const {
     const ChemicalSystem& system = reports.system;
     // A mineral that is both kinetic and at equilibrium is held by its kinetic entry alone.
     std::vector<double> fractions = minerals.volume_fractions;
@@ -96,11 +97,22 @@ void BlockFiller::add(const MineralZone& minerals) const {
         }
     }
     const double solid = 1 - porosity;
+    const double sum = std::accumulate(fractions.begin(), fractions.end(), 0.0);
+    // Beyond rounding, the minerals would leave the rest of the solid a negative share, and a
+    // porosity above 1 once they dissolve.
+    constexpr double rounding = 1e-9;
+    if (solid > 0 && sum > 1 + rounding) {
+        throw Error(minerals.overfilled_at,
+                    "with this record, the volume fractions of mineral zone " +
+                        std::to_string(zone_number) + " add up to " + shortest_text(sum) +
+                        ", more than the solid of block " + std::to_string(block + 1) +
+                        " (porosity " + shortest_text(porosity) + ") holds");
+    }
     for (std::size_t m = 0; m < fractions.size(); ++m) {
         state.mineral[m] = solid * fractions[m] / system.minerals[m].molar_volume;
     }
     state.initial_mineral = state.mineral;
-    state.inert_fraction = (1 - std::accumulate(fractions.begin(), fractions.end(), 0.0)) * solid;
+    state.inert_fraction = (1 - sum) * solid;
 }
 
 void BlockFiller::add_gases(const std::vector<double>& pressures) const {
@@ -167,6 +179,7 @@ InitialChemistry fill_blocks(const SoluteInput& solute, const Waters& waters, co
         const BlockFiller block{
             .reports = reports,
             .limits = solute.options.limits,
+            .block = n,
             .porosity = porosity[n],
             .flow = flow[n],
             .water = find_zone(waters.initial, numbers[zone::initial_water]),
@@ -175,7 +188,7 @@ InitialChemistry fill_blocks(const SoluteInput& solute, const Waters& waters, co
 
         if (block.water) block.add_water();
         if (const auto* minerals = find_zone(zones.minerals, numbers[zone::minerals])) {
-            block.add(*minerals);
+            block.add(*minerals, numbers[zone::minerals]);
         } else if (solute.options.coupling.medium_change != CouplingOptions::MediumChange::none) {
             block.state.inert_fraction = 1 - porosity[n];  // or its porosity would jump to 1
         }

@@ -132,6 +132,10 @@ Error unfit(const PermeabilityLaw& law, const PoreSpace& initial, const PoreSpac
 
 }  // namespace
 
+bool has_critical_porosity(const PermeabilityLaw& law) {
+    return law.number == critical_porosity || law.number == fixed_reference;
+}
+
 Permeability changed_permeability(const PermeabilityLaw& law, const PoreSpace& initial,
                                   const PoreSpace& now, const Rock& rock) {
     Permeability permeability = now.permeability;

@@ -17,6 +17,9 @@ struct PoreSpace {
 Permeability changed_permeability(const PermeabilityLaw& law, const PoreSpace& initial,
                                   const PoreSpace& now, const Rock& rock);
 
+/// Laws 5 and 15 take a1 for the porosity at which the medium closes.
+bool has_critical_porosity(const PermeabilityLaw& law);
+
 /// The factor on the rock's capillary pressure for a block with this pore space (LEVSCALE).
 double capillary_scale(const PoreSpace& now, const Rock& rock);
 

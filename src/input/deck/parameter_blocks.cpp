@@ -58,6 +58,7 @@ void read_time_control(Record record, FlowInput& input) {
     record.skip(5);
     input.options.flux.gravity = record.real(e10_4, "GF");
     time.reduction_factor = or_default(record.real(e10_4, "REDLT"), 4.0);
+    input.reduction_factor_field = record.last_field();
     input.length_scale = or_default(record.real(e10_4, "SCALE"), 1.0);
     if (input.length_scale < 0) throw record.error("SCALE cannot be negative");
     input.times_record = record.where();

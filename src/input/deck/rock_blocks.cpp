@@ -14,7 +14,11 @@ RockCurve read_curve(Reader& in, const std::string& type_name, std::string_view 
     RockCurve curve;
     curve.type = record.integer(5, type_name);
     record.skip(5);
-    for (double& parameter : curve.parameters) parameter = record.real(e10_4, parameter_name);
+    for (std::size_t k = 0; k < curve.parameters.size(); ++k) {
+        curve.parameters[k] =
+            record.real(e10_4, std::string(parameter_name) + '(' + std::to_string(k + 1) + ')');
+        curve.fields[k] = record.last_field();
+    }
     return curve;
 }
 
@@ -22,6 +26,7 @@ void read_further_properties(Record record, Rock& rock) {
     rock.compressibility = record.real(e10_4, "COMPR");
     rock.expansivity = record.real(e10_4, "EXPAN");
     rock.dry_conductivity = record.real(e10_4, "KDRY");
+    rock.fields.dry_conductivity = record.last_field();
     rock.tortuosity = record.real(e10_4, "TORTUO");
     rock.klinkenberg = record.real(e10_4, "BKLINK");
     rock.radionuclide_kd = {record.real(e10_4, "Kd3"), record.real(e10_4, "Kd4")};
@@ -32,13 +37,24 @@ Rock read_rock(Record record, Reader& in) {
     rock.where = record.where();
     rock.name = record.text(name_width);
     const int extra_records = record.integer(5, "number of extra records");
+    RockFields& fields = rock.fields;
     rock.grain_density = record.real(e10_4, "DROK");
+    fields.grain_density = record.last_field();
     rock.porosity = record.real(e10_4, "POR");
-    for (double& permeability : rock.permeability) permeability = record.real(e10_4, "PER");
+    fields.porosity = record.last_field();
+    for (std::size_t d = 0; d < rock.permeability.size(); ++d) {
+        rock.permeability[d] = record.real(e10_4, "PER");
+        fields.permeability[d] = record.last_field();
+    }
     rock.wet_conductivity = record.real(e10_4, "KWET");
+    fields.wet_conductivity = record.last_field();
     rock.specific_heat = record.real(e10_4, "HEATCAP");
+    fields.specific_heat = record.last_field();
     if (extra_records >= 1) read_further_properties(in.next("the second record of a rock"), rock);
-    if (rock.dry_conductivity == 0) rock.dry_conductivity = rock.wet_conductivity;
+    if (rock.dry_conductivity == 0) {
+        rock.dry_conductivity = rock.wet_conductivity;
+        fields.dry_conductivity = fields.wet_conductivity;
+    }
     if (extra_records >= 2) {
         rock.relative_permeability = read_curve(in, "IRP", "RP");
         rock.capillary_pressure = read_curve(in, "IPCAP", "PCPAR");

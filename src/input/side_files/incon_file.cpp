@@ -19,12 +19,6 @@ struct ElementState {
     PrimaryVariables variables;
 };
 
-void check_not_negative(const PoreSpace& pores, const Record& record) {
-    if (pores.porosity < 0 || std::ranges::min(pores.permeability) < 0) {
-        throw record.error("a porosity or permeability cannot be negative");
-    }
-}
-
 void overwrite_unless_zero(double& value, double given) {
     if (given != 0) value = given;
 }
@@ -53,7 +47,6 @@ public:
             if (is_trailer_mark(record)) return too_few(n);
             const std::optional<ElementState> given = read_element(record);
             if (!given) return too_few(n);
-            check_not_negative(given->pores, record);
             state_.medium.porosity[n] = given->pores.porosity;
             state_.medium.permeability[n] = given->pores.permeability;
             state_.primary[n] = given->variables;
@@ -114,7 +107,6 @@ private:
             print_unknown_state(out_, ++unknown_count_, record.head(name_width));
             return warn_of_unknown_state(record, record.head(name_width));
         }
-        check_not_negative(given.pores, record);
         overwrite_unless_zero(state_.medium.porosity[*element], given.pores.porosity);
         Permeability& permeability = state_.medium.permeability[*element];
         for (std::size_t d = 0; d < permeability.size(); ++d) {

@@ -16,7 +16,14 @@ const Layout element_state("{A5,10X,4E15.8}\n{4(E20.13)}");
 PoreSpace read_pore_space(Record& record) {
     PoreSpace pores;
     pores.porosity = record.real(e15_8, "PHI");
-    for (double& permeability : pores.permeability) permeability = record.real(e15_8, "PERM");
+    if (!is_porosity(pores.porosity)) throw record.field_error(not_a_porosity(pores.porosity));
+    for (double& permeability : pores.permeability) {
+        permeability = record.real(e15_8, "PERM");
+        if (permeability < 0) {
+            throw record.field_error("a permeability of " + shortest_text(permeability) +
+                                     " cannot be negative");
+        }
+    }
     return pores;
 }
 

@@ -129,6 +129,14 @@ TEST(InputErrors, InTheWatersAndZones) {
             {"100.0 1\n", "100.0 3\n", "chemical.inp:103: the unit flag"},
             {"'CO2(g)' 2.0", "'O2(g)' 2.0", "'O2(g)' is not among", "Gas O2(g)        is not"},
             {"5 0.05", "5 x", "a1", "error reading permeability-porosity zone=           1"},
+            {"5 0.05", "5 1.5",
+             "chemical.inp:121: a1 of law 5: a critical porosity of 1.5 is "
+             "not between 0 and 1"},
+            {"'Quartz' 0.4", "'Quartz' -0.4",
+             "chemical.inp:100: 'Quartz' has a volume fraction of -0.4, which cannot be negative"},
+            {"'Quartz' 0.4", "'Quartz' 0.9",
+             "chemical.inp:102: with this record, the volume fractions of mineral zone 1 add up to "
+             "1.1, more than the solid of block 1 (porosity 0.1) holds"},
             {"'Rb+' 0.0 1.0", "'Cl-' 0.0 0.5", "at least 1", "Retardation factor mest be >=1"},
             {"SORPTION ZONES\n1", "SORPTION ZONES\n31", "at most 30", "Kd zone dimension (30)"},
             {"SORPTION ZONES\n1\n1", "SORPTION ZONES\n1\n0", "chemical.inp:130: Kd zone 0"},

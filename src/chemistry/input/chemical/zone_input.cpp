@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "chemistry/input/chemical/chemical_records.h"
+#include "chemistry/medium/permeability.h"
 #include "records/text.h"
 
 namespace quarzel::chemistry {
@@ -140,9 +141,15 @@ MineralZone read_mineral_zone(InputFile& file, const ChemicalSystem& system) {
         if (!find_named(system.minerals, name.text)) {
             throw not_in_system(file, name, "Mineral", "minerals");
         }
+        if (entry->amount < 0) {
+            throw Error(name.where, in_quotes(name.text) + " has a volume fraction of " +
+                                        shortest_text(entry->amount) +
+                                        ", which cannot be negative");
+        }
         for (std::size_t m = 0; m < system.minerals.size(); ++m) {
             if (system.minerals[m].name != name.text) continue;
             zone.volume_fractions[m] = entry->amount;
+            if (sum <= 1 && sum + entry->amount > 1) zone.overfilled_at = name.where;
             sum += entry->amount;
             if (system.minerals[m].kinetics) areas[m] = read_surface_area(file, name);
         }
@@ -193,6 +200,10 @@ void read_permeability_zones(InputFile& file, Zones& zones) {
         const Location where = record.where();
         PermeabilityLaw law{record.integer("law"), record.real("a1"), record.real("a2"), where};
         file.echo().print(" {I3,11X,E7.2,15X,E7.2}", law.number, law.a1, law.a2);
+        if (has_critical_porosity(law) && !is_porosity(law.a1)) {
+            throw record.error("a1 of law " + std::to_string(law.number) + ": " +
+                               not_a_porosity(law.a1, "critical porosity"));
+        }
         return law;
     });
 }

@@ -13,6 +13,7 @@ namespace quarzel::chemistry {
 struct MineralZone {
     std::vector<double> volume_fractions;   // by mineral, of the solid
     std::vector<ReactiveSurface> surfaces;  // by kinetic mineral
+    Location overfilled_at;  // the record with which the fractions first add up to more than 1
 };
 
 struct SurfaceZone {

@@ -1,0 +1,142 @@
+// Values that leave no sound run, refused with the field that gave them.
+#include "deck.h"
+
+namespace quarzel::test {
+namespace {
+
+using ::testing::StartsWith;
+
+/// A damaged value: the text that it replaces, its own, and the start of the refusal.
+struct Damage {
+    std::string good, bad, refusal;
+};
+
+class RefusedValues : public DeckTest {
+protected:
+    /// Checks of the whole problem refuse only a run that is to take steps.
+    void expect_refused_when_stepping(const std::string& sound, const std::vector<Damage>& table) {
+        ASSERT_EQ(refusal_of(sound), "no refusal");
+        for (const Damage& damage : table) {
+            SCOPED_TRACE(damage.bad);
+            const std::string damaged = replaced(sound, damage.good, damage.bad);
+            EXPECT_THAT(refusal_of(damaged), StartsWith(damage.refusal));
+            EXPECT_EQ(refusal_of(replaced(damaged, "      10 ", "       0 ")), "no refusal");
+        }
+    }
+};
+
+/// flow.inp without START, and so INCON for all three elements of the row: "A   1" with these
+/// columns from 16 on, in line 19.
+std::string with_initial_conditions(const std::string& pore_space) {
+    return replaced(usual_blocks, "START\n", "") + "INCON\nA   1" + std::string(10, ' ') +
+           pore_space + "\n\nA   2\n\nA   3\n\n\n";
+}
+
+TEST_F(RefusedValues, OfRocksAndStepReductions) {
+    const std::vector<Damage> table{
+        {"       0.3", "       1.2",
+         "flow.inp:3: columns 21-30 (POR): rock 'SAND ': a porosity of 1.2 is not between 0 and 1"},
+        {"    1.e-13", "   -1.e-13",
+         "flow.inp:3: columns 31-40 (PER): rock 'SAND ' has a permeability of -1e-13, which"},
+        {"      800.", "     -800.",
+         "flow.inp:4: columns 71-80 (HEATCAP): rock 'CLAY ' has a specific heat of -800, which "
+         "cannot be negative"},
+        {"     2650.", "    -2650.",
+         "flow.inp:3: columns 11-20 (DROK): rock 'SAND ' has a grain density of -2650"},
+        {"        2.", "       -2.",
+         "flow.inp:3: columns 61-70 (KWET): rock 'SAND ' has a heat conductivity of -2"},
+        // GF one column too far right: its last digit is read as REDLT.
+        {"100.\n", "100." + std::string(24, ' ') + "9.80665\n",
+         "flow.inp:8: columns 61-70 (REDLT): a REDLT of 5e-04 does not shorten a step"},
+        {"100.\n", "100." + std::string(37, ' ') + "1.\n",
+         "flow.inp:8: columns 61-70 (REDLT): a REDLT of 1 does not shorten a step"},
+        {"      100.\n", "       -1.\n      100.     -100.\n",
+         "flow.inp:8: time step 2 of DTLIST is -100, and cannot be negative"},
+    };
+    expect_refused_when_stepping(usual_blocks, table);
+}
+
+TEST_F(RefusedValues, PorositiesOfNoughtAndOneAreSound) {
+    for (const char* porosity : {"        0.", "        1."}) {
+        EXPECT_EQ(refusal_of(replaced(usual_blocks, "       0.3", porosity)), "no refusal");
+        EXPECT_EQ(refusal_of(with_initial_conditions(std::string(5, ' ') + porosity)),
+                  "no refusal");
+    }
+}
+
+TEST_F(RefusedValues, TheHeatOfARockCountsOnlyWhereTheHeatBalanceIsSolved) {
+    const std::string isothermal = "MULTI\n    3    3    3    6\n" + usual_blocks;
+    EXPECT_EQ(refusal_of(replaced(isothermal, "      800.", "     -800.")), "no refusal");
+    // A rock without elements cannot spoil a balance.
+    const std::string unused_rock = replaced(usual_blocks, "\n\nPARAM",
+                                             "\nSHALE    0     2500.       0.1    1.e-17    1.e-17 "
+                                             "   1.e-18       1.5     -800.\n\nPARAM");
+    EXPECT_EQ(refusal_of(unused_rock), "no refusal");
+}
+
+TEST_F(RefusedValues, OfInitialConditions) {
+    const std::string pore_space = "            0.1    1.e-14";
+    ASSERT_EQ(refusal_of(with_initial_conditions(pore_space)), "no refusal");
+    const std::vector<Damage> table{
+        {"0.1    1.e-14", "1.2    1.e-14",
+         "flow.inp:19: columns 16-30 (PHI): a porosity of 1.2 is not between 0 and 1"},
+        {"0.1    1.e-14", "0.1   -1.e-14",
+         "flow.inp:19: columns 31-45 (PERM): a permeability of -1e-14 cannot be negative"},
+    };
+    for (const Damage& damage : table) {
+        EXPECT_THAT(
+            loading_error(with_initial_conditions(replaced(pore_space, damage.good, damage.bad))),
+            StartsWith(damage.refusal));
+    }
+    // As a side file, INCON is refused at its own lines.
+    scratch.write("INCON", "INCON\nA   1" + std::string(10, ' ') + pore_space +
+                               "\n\nA   2                      1.5\n\nA   3\n\n\n");
+    EXPECT_THAT(loading_error(replaced(usual_blocks, "START\n", "")),
+                StartsWith("INCON:4: columns 16-30 (PHI): a porosity of 1.5 is not between"));
+}
+
+/// SAND with curves of its own, from line 5; CLAY takes those of RPCAP.
+const std::string curved_rocks = R"(ROCKS
+SAND     2     2650.       0.3    1.e-13    2.e-13    3.e-13        2.      900.
+
+    7          0.457       0.3        1.      0.05
+    7          0.457        0.    1.6e-5      5.e7        1.
+CLAY     0     2500.       0.1    1.e-17    1.e-17    1.e-18       1.5      800.
+
+)";
+
+TEST_F(RefusedValues, OfCurvesWithoutAValueAtSomeSaturations) {
+    const std::string sound = replaced(usual_blocks, two_rocks, curved_rocks);
+    const std::string irp = "    7          0.457       0.3";
+    const std::string ipcap = "    7          0.457        0.    1.6e-5      5.e7        1.";
+    const std::vector<Damage> table{
+        {"900.\n\n", "900.\n" + std::string(27, ' ') + "-1.\n",
+         "flow.inp:4: columns 21-30 (KDRY): rock 'SAND ' has a heat conductivity of -1"},
+        {irp, "    7         -0.457       0.3",
+         "flow.inp:5: columns 11-20 (RP(1)): with IRP 7, a lambda of -0.457 gives the curve no "
+         "value at some saturations"},
+        {irp, "    2            -2.       0.3",
+         "flow.inp:5: columns 11-20 (RP(1)): with IRP 2, an exponent of -2 makes the curve "
+         "infinite when dry"},
+        {ipcap, "    7         -0.457        0.    1.6e-5      5.e7        1.",
+         "flow.inp:6: columns 11-20 (PCPAR(1)): with IPCAP 7, a lambda of -0.457"},
+        {ipcap, ipcap + "        2.",
+         "flow.inp:6: columns 61-70 (PCPAR(6)): with IRP 7, a gamma of 2, above 1, gives"},
+        {ipcap, "    7          0.457        0.        0.        0.        1.",
+         "flow.inp:6: columns 31-40 (PCPAR(3)): with IPCAP 7 and no limit PCPAR(4), a 1/P0 of 0 "
+         "makes the curve infinite"},
+        {ipcap, "    3           1.e4        0.        0.",
+         "flow.inp:6: columns 31-40 (PCPAR(3)): with IPCAP 3 and no limit PCPAR(5), an exponent"},
+        {ipcap, "    2           1.e4       0.1        0.        2.",
+         "flow.inp:6: columns 31-40 (PCPAR(3)): with IPCAP 2, a saturated value of 0 must"},
+        {ipcap, "    2           1.e4       0.1        1.",
+         "flow.inp:6: columns 41-50 (PCPAR(4)): with IPCAP 2, an exponent of 0"},
+        // CLAY has the curves of block RPCAP.
+        {"ROCKS\n", "RPCAP\n    7         -0.457       0.3        1.\n    1\nROCKS\n",
+         "flow.inp:3: columns 11-20 (RPD(1)): with IRP 7, a lambda of -0.457"},
+    };
+    expect_refused_when_stepping(sound, table);
+}
+
+}  // namespace
+}  // namespace quarzel::test
