@@ -2,6 +2,7 @@
 
 #include "flow/beds/bed_file.h"
 #include "flow/rig.h"
+#include "records/text.h"
 
 namespace quarzel::flow {
 namespace {
@@ -55,6 +56,21 @@ TEST(BedFile, KeepsFourValuesToALineAndReadsMissingOnesAsZero) {
 
     scratch.write("TABLE", "\nnonsense\n");
     EXPECT_THAT(test::error_of([&] { read_bed_file(scratch.folder, 5); }), HasSubstr("TABLE:2"));
+}
+
+TEST(BedFile, RefusesAValueThatIsNotFiniteAtItsLine) {
+    test::Scratch scratch;
+    const std::string first_line =
+        " 0.1000000000000E+01 0.2000000000000E+01 0.3000000000000E+01"
+        " 0.4000000000000E+01\n";
+    for (const std::string value : {"0.1000000000000E+999", "-0.100000000000E+999",
+                                    "                 nan", "                -inf"}) {
+        SCOPED_TRACE(value);
+        scratch.write("TABLE", first_line + " 0.5000000000000E+01" + value + "\n");
+        EXPECT_EQ(test::error_of([&] { read_bed_file(scratch.folder, 6); }),
+                  "TABLE:2: columns 21-40 (HXCOEF): \"" + std::string(trimmed(value)) +
+                      "\" is not a number");
+    }
 }
 
 }  // namespace

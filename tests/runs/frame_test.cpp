@@ -223,8 +223,9 @@ TEST_F(Frame, StartsTheGasObservationsAfreshEvenIfNoElementIsKnown) {
 }
 
 TEST_F(Frame, AResidualThatIsNotFiniteNeverConverges) {
-    edit("     1.7e5", "    1.e308");
-    edit("      0.01    1.e308", "     1.e30    1.e308");
+    // The heat flow is finite, and the heat of a step is not.
+    edit("COM1       0.01     1.7e5", "COM1       1.e8   1.e300");
+    edit("        0.        0.      100.", "        0.        0.    1.e200");
     EXPECT_THAT(failure(), HasSubstr("heat balance not finite"));
 }
 
@@ -268,6 +269,22 @@ TEST(FrameOfOtherDecks, AStopOnAValueOfTheInputNamesItsRecord) {
           {"chemical.inp", "law, a1, a2\n3 0.0 0.0", "law, a1, a2\n4 0.0 0.0"}},
          "chemical.inp:58: permeability law 4 with a1 = 0.000E+00 and a2 = 0.000E+00 has no "
          "finite value"},
+        {"a source whose heat is not finite",
+         nullptr,
+         {{"flow.inp", "COM1       0.01     1.7e5", "COM1     1.e200    1.e200"}},
+         "source 'INJ 1' in flow.inp:19 has the rate 1e+200 kg/s and the enthalpy 1e+200 J/kg, "
+         "whose product is not a finite number"},
+        {"a block whose initial water chemical.inp does not give",
+         "examples/decaying-tracer",
+         {{"solute.inp", "Zones of single blocks\n",
+           "Zones of single blocks\nA11 5    0    0    2\n"}},
+         "solute.inp:28: IZIW 2: chemical.inp gives 1 initial water"},
+        {"blocks without an initial water",
+         "examples/decaying-tracer",
+         {{"solute.inp", "    1    1    0    0    0    0    0    1",
+           "    0    1    0    0    0    0    0    1"}},
+         "solute.inp:26: IZIW 0: block 'A11 1' has no initial water; give it one in a zone record "
+         "or the default"},
     };
     for (const TracedStop& stop : stops) {
         SCOPED_TRACE(stop.what);

@@ -158,6 +158,17 @@ const Damage damages[] = {
                  "all, from step 8; to continue the earlier run, give a TIMAX beyond the saved "
                  "time\n",
      .same_printout = true},
+    {.name = "a restart record of another rock count",
+     .typed = {in_flow("30.\n\nFOFT",
+                       "30.\n+++\n    7   18    2 0.00000000E+00 0.00000000E+00\nFOFT")},
+     .meant = {in_flow("30.\n\nFOFT", "30.\n" + restart_at_start + "\nFOFT")},
+     .warnings = "flow.inp:26: the restart record counts 2 rocks, but block ROCKS has 1; the "
+                 "initial state may come from a deck with other rocks\n"},
+    {.name = "a restart record that resets the option of the fluid module",
+     .typed = {in_flow("9999000000000000000400000000", "9999000000000000000400100000"),
+               in_flow("30.\n\nFOFT", "30.\n" + restart_at_start + "\nFOFT")},
+     .meant = {in_flow("30.\n\nFOFT", "30.\n" + restart_at_start + "\nFOFT")},
+     .warnings = "flow.inp:26: the restart record sets MOP(19) = 1 of block PARAM back to 0\n"},
     {.name = "blanks inside a number",
      .typed = {in_flow("MASS       0.01", "MASS    0.0   1")},
      .warnings = "flow.inp:20: columns 41-50 (GRATE): blanks inside \"0.0   1\" are ignored; read "
@@ -177,6 +188,25 @@ const Damage damages[] = {
      .folder = "examples/decaying-tracer",
      .typed = {after("solute.inp", "Zones of single blocks", "X11 1    0    0    2")},
      .warnings = "solute.inp:28: block 'X11 1' is not in the mesh; its zone record is ignored\n",
+     .same_printout = true},
+    {.name = "default zones that match no zone",
+     .folder = "examples/decaying-tracer",
+     .typed = {{"solute.inp", "    1    1    0    0    0    0    0    1",
+                "    1    2    0    0    0    0    3    2"}},
+     .meant = {{"solute.inp", "    1    1    0    0    0    0    0    1",
+                "    1    0    0    0    0    0    0    0"}},
+     .warnings = "solute.inp:26: IZBW 2: chemical.inp gives 1 boundary water; the blocks that take "
+                 "this default get none\n"
+                 "solute.inp:26: IZPP 3: chemical.inp gives 1 permeability zone; the blocks that "
+                 "take this default get none\n"
+                 "solute.inp:26: IZKD 2: chemical.inp gives 1 Kd zone; the blocks that take this "
+                 "default get none\n",
+     .same_printout = true},
+    {.name = "a chemical input that closes with another word than end",
+     .folder = "examples/decaying-tracer",
+     .typed = {{"chemical.inp", "'end'", "'END'"}},
+     .warnings = "chemical.inp:78: 'END' stands where the file closes with 'end'; the zones before "
+                 "it may not be counted as meant\n",
      .same_printout = true},
     {.name = "records of species that the chemical system lacks",
      .folder = "examples/decaying-tracer",

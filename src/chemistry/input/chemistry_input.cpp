@@ -6,6 +6,7 @@
 #include "chemistry/input/initial_blocks.h"
 #include "chemistry/input/solute/file_clashes.h"
 #include "chemistry/input/solute/solute_input.h"
+#include "chemistry/input/zone_checks.h"
 
 namespace quarzel::chemistry {
 namespace {
@@ -75,6 +76,7 @@ ChemistryInput read_chemistry_input(RunFiles files, const FlowModel& model,
     read_waters(chemical, *system, logs,
                 [&](const WaterInput& water) { waters.add(water, solute, solver_reports); });
     const Zones zones = read_zones(chemical, *system, waters.last_gas_pressures, logs);
+    check_zone_numbers(solute, model.mesh.elements, waters, zones, folder.warnings());
     InitialChemistry initial = fill_blocks(solute, waters, zones, porosity, flow, solver_reports);
     read_closing(chemical, logs);
     folder.flush();

@@ -1,6 +1,7 @@
 #include "flow/sources/source_terms.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -24,6 +25,27 @@ bool acts(const Source& source, const FlowModel& model) {
 std::size_t layer_count(const Source& source) {
     if (source.kind != Source::Kind::deliverability) return 1;
     return static_cast<std::size_t>(std::max(std::llabs(source.row_count), 1LL));
+}
+
+/// A rate, or the heat that it carries, that is not finite ends the run: no shorter step can cure
+/// it.
+void require_finite(const Source& source, const SourceFlow& flow, bool carries_enthalpy) {
+    const std::string subject =
+        "source '" + source.name + "' in " + to_string(source.where) + " has ";
+    const std::string unit = source.kind == Source::Kind::heat ? " W" : " kg/s";
+    if (!std::isfinite(flow.rate)) {
+        throw Error(subject + "the rate " + shortest_text(flow.rate) + unit +
+                    ", which is not a finite number");
+    }
+    if (!carries_enthalpy) return;
+    if (!std::isfinite(flow.enthalpy)) {
+        throw Error(subject + "the enthalpy " + shortest_text(flow.enthalpy) +
+                    " J/kg, which is not a finite number");
+    }
+    if (!std::isfinite(flow.rate * flow.enthalpy)) {
+        throw Error(subject + "the rate " + shortest_text(flow.rate) + " kg/s and the enthalpy " +
+                    shortest_text(flow.enthalpy) + " J/kg, whose product is not a finite number");
+    }
 }
 
 void check_layers(std::span<const Source> from_well_on) {
@@ -136,6 +158,8 @@ std::optional<ElementFailure> SourceTerms::add(const Item& item) {
     }
 
     if (auto failure = look_up_rate(item)) return failure;
+    const bool produced_as_found = item.flow().rate < 0 && !item.source().enthalpy_flag;
+    require_finite(item.source(), item.flow(), kind != Source::Kind::heat && !produced_as_found);
     if (kind == Source::Kind::heat) {
         ByEquation<double> inflows{};
         inflows[equation::heat] = item.flow().rate;

@@ -81,4 +81,18 @@ void warn_of_clock_sent_back(const Location& where, Warnings& warnings, double s
                      "; to continue the earlier run, give a TIMAX beyond the saved time");
 }
 
+void warn_of_other_rock_count(Warnings& warnings, const Location& where, int in_file,
+                              int in_input) {
+    warnings.add("restart records of another rock count", where,
+                 "the restart record counts " + std::to_string(in_file) +
+                     " rocks, but block ROCKS has " + std::to_string(in_input) +
+                     "; the initial state may come from a deck with other rocks");
+}
+
+void warn_of_option_reset(Warnings& warnings, const Location& where, int digit) {
+    warnings.add(
+        "options reset by a restart record", where,
+        "the restart record sets MOP(19) = " + std::to_string(digit) + " of block PARAM back to 0");
+}
+
 }  // namespace quarzel::input

@@ -35,4 +35,10 @@ void warn_of_unwatched_name(Warnings& warnings, const Location& where, std::stri
 void warn_of_clock_sent_back(const Location& where, Warnings& warnings, double saved_time,
                              double end_time, int saved_step);
 
+/// The restart record counts `in_file` rocks where block ROCKS has `in_input`.
+void warn_of_other_rock_count(Warnings& warnings, const Location& where, int in_file, int in_input);
+
+/// A restart record sets the fluid-module option MOP(19) back to 0.
+void warn_of_option_reset(Warnings& warnings, const Location& where, int digit);
+
 }  // namespace quarzel::input

@@ -121,6 +121,7 @@ private:
         const auto rock_count = static_cast<int>(model_.rocks.size());
         if (restart.rock_count != rock_count) {
             print_other_rock_count(out_, restart.rock_count, rock_count);
+            warn_of_other_rock_count(warnings_, in_.where(), restart.rock_count, rock_count);
         }
 
         // A run that reached its end gives the initial state of a new one.
@@ -131,7 +132,10 @@ private:
         }
 
         int& fluid_option = model_.options.mop_as_written[mop_fluid_module - 1];
-        if (fluid_option != 0) print_option_reset(out_, std::exchange(fluid_option, 0));
+        if (fluid_option != 0) {
+            warn_of_option_reset(warnings_, in_.where(), fluid_option);
+            print_option_reset(out_, std::exchange(fluid_option, 0));
+        }
     }
 
     Error too_few(std::size_t found) const {

@@ -129,13 +129,12 @@ TEST(InitialBlocks, SorbentsStartInEquilibriumWithTheirOwnWater) {
     EXPECT_EQ(same.sorbed, block.sorbed);
 }
 
-TEST(InitialBlocks, ThatMatchNoZoneHoldZerosAndKeepTheirPorosity) {
+TEST(InitialBlocks, ThatMatchNoZoneHoldNoSolidsAndKeepTheirPorosity) {
     ChemistryDeck deck;
     deck.change("solute.inp", "    1    2    0    2    1", "    1    2    1    2    1");
     const ChemistryInput input = deck.read();
     const BlockState& block = input.initial.states[4];
 
-    EXPECT_EQ(block.molality, std::vector<double>(11));
     EXPECT_EQ(block.mineral, std::vector<double>(5));
     EXPECT_EQ(block.exchanged, std::vector<double>(2));
     EXPECT_EQ(input.initial.settings[4].injected_water, std::vector<double>(8));
@@ -143,12 +142,14 @@ TEST(InitialBlocks, ThatMatchNoZoneHoldZerosAndKeepTheirPorosity) {
     EXPECT_NEAR(porosity_left(*input.system, block), 0.1, 1e-15);
 }
 
-TEST(InitialBlocks, AnotherClosingRecordEndsTheInputSilently) {
+TEST(InitialBlocks, AnotherClosingRecordEndsTheInputWithAWarning) {
     ChemistryDeck deck;
     deck.change("chemical.inp", "'end'", "'stop'");
     deck.read();
     EXPECT_EQ(deck.scratch.console.text(),
               "   --> reading solute transport input data\n   --> reading chemical input data\n");
+    EXPECT_THAT(deck.scratch.warnings.text(),
+                HasSubstr("'stop' stands where the file closes with 'end'"));
 }
 
 }  // namespace

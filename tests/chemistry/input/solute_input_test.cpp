@@ -64,7 +64,7 @@ TEST(SoluteInput, EchoesItsRecordsAndTheZonesOfEveryBlock) {
              "  B   2    2    2    1    1    2    1    1    1   -1\n"
              "  B   3    3    1    1    1    1    1    1    1    1\n"
              "  B   4    4    2    1    1    2    1    1    1   -1\n"
-             "  B   5    5    9    9    9    9    9    9    9    9\n",
+             "  B   5    5    1    9    9    9    9    9    9    9\n",
              "  B   3 0.100E+02 0.500E+00 0.000E+00 0.000E+00 0.000E+00\n\n end\n",
          }) {
         EXPECT_THAT(echo, HasSubstr(lines));

@@ -39,7 +39,7 @@ default zones
 zones
 B   2    1    2    2    0    0    2    0    0    0   -1
 NOONE    0    0    9    9    9    9    9    9    9    9
-B   5    0    0    9    9    9    9    9    9    9    9
+B   5    0    0    0    9    9    9    9    9    9    9
 
 external gas
 B   3       10.       0.5

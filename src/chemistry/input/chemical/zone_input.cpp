@@ -290,9 +290,15 @@ void read_closing(Reader& in, InputLogs logs) {
     InputFile file(InputFile::Kind::chemical_input, in, logs);
     const std::string text = file.text("the closing 'end'");
     logs.echo.line(text);
-    const std::string last = file.record("the closing 'end'").text("end");
+    FreeRecord closing = file.record("the closing 'end'");
+    const std::string last = closing.text("end");
     logs.echo.print_free(text);
-    if (without_trailing_blanks(last) != "end") return;
+    if (without_trailing_blanks(last) != "end") {
+        return file.warn("chemical inputs without their closing 'end'", closing.where(),
+                         in_quotes(last) +
+                             " stands where the file closes with 'end'; the zones before it may "
+                             "not be counted as meant");
+    }
     for (Printer* out : {&logs.console, &logs.echo}) out->line("   --> read input data complete");
 }
 

@@ -37,8 +37,7 @@ void read_block_records(Reader& in, const std::string& what, ReadRecord read_rec
 
 }  // namespace
 
-std::vector<ZoneNumbers> read_block_zones(Reader& in, Printer& out,
-                                          std::span<const Element> elements) {
+BlockZones read_block_zones(Reader& in, Printer& out, std::span<const Element> elements) {
     in.next("the default zones");
     Record default_record = in.next("the default zones");
     const ZoneNumbers defaults = read_zone_numbers(default_record);
@@ -46,12 +45,20 @@ std::vector<ZoneNumbers> read_block_zones(Reader& in, Printer& out,
 
     const auto index = index_of(elements);
     std::vector<ZoneNumbers> zones(elements.size(), defaults);
+    ZonePlaces default_places;
+    default_places.fill(default_record.where());
+    std::vector<ZonePlaces> places(elements.size(), default_places);
     read_block_records(in, "the zones", [&](Record& record, const std::string& name) {
         const int further = std::max(record.integer(5, "number of further blocks"), 0);
         const long long step = record.integer(5, "index increment");
         ZoneNumbers numbers = read_zone_numbers(record);
+        ZonePlaces given_at = default_places;
         for (std::size_t kind = 0; kind < zone::count; ++kind) {
-            if (numbers[kind] == 0) numbers[kind] = defaults[kind];
+            if (numbers[kind] == 0) {
+                numbers[kind] = defaults[kind];
+            } else {
+                given_at[kind] = record.where();
+            }
         }
         const auto found = index.find(name);
         if (found == index.end()) {
@@ -64,10 +71,13 @@ std::vector<ZoneNumbers> read_block_zones(Reader& in, Printer& out,
         if (const long long last = first + further * step; last < 0 || last >= std::ssize(zones)) {
             throw record.error("the blocks that follow '" + name + "' run out of the mesh");
         }
-        for (int i = 0; i <= further; ++i) zones[first + i * step] = numbers;
+        for (int i = 0; i <= further; ++i) {
+            zones[first + i * step] = numbers;
+            places[first + i * step] = given_at;
+        }
     });
     echo_zones(out, elements, zones);
-    return zones;
+    return {std::move(zones), std::move(places), default_record.where()};
 }
 
 std::vector<ExternalGasBlock> read_external_gas(Reader& in, Printer& out,

@@ -10,9 +10,14 @@
 
 namespace quarzel::chemistry {
 
+struct BlockZones {
+    std::vector<ZoneNumbers> numbers;  // by block
+    std::vector<ZonePlaces> places;    // by block
+    Location defaults;                 // the record of the default zones
+};
+
 /// The zones of every block: the defaults, and the records that depart from them.
-std::vector<ZoneNumbers> read_block_zones(Reader& in, Printer& out,
-                                          std::span<const Element> elements);
+BlockZones read_block_zones(Reader& in, Printer& out, std::span<const Element> elements);
 
 std::vector<ExternalGasBlock> read_external_gas(Reader& in, Printer& out,
                                                 std::span<const Element> elements);

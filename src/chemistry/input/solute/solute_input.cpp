@@ -249,7 +249,10 @@ SoluteInput read_solute_input(Reader& in, std::span<const Element> elements, Pri
         after_comment(in, "IWMIN");
     }
 
-    solute.zones = read_block_zones(in, out, elements);
+    BlockZones zones = read_block_zones(in, out, elements);
+    solute.zones = std::move(zones.numbers);
+    solute.zone_places = std::move(zones.places);
+    solute.zone_defaults = std::move(zones.defaults);
     solute.options.external_gas = read_external_gas(in, out, elements);
     out.line();
     out.line(" end");

@@ -27,6 +27,8 @@ struct SoluteInput {
     std::vector<OutputIndex> written_species;   // IWCMP
     std::vector<OutputIndex> written_minerals;  // IWMIN
     std::vector<ZoneNumbers> zones;             // by block
+    std::vector<ZonePlaces> zone_places;        // by block
+    Location zone_defaults;                     // the record of the default zones
 };
 
 /// Reads the whole file and echoes it (READSOLU).

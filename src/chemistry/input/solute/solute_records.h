@@ -88,6 +88,8 @@ enum : std::size_t {
 }  // namespace zone
 
 using ZoneNumbers = std::array<int, zone::count>;
+/// Where each zone number of a block was given: its zone record, or the default record.
+using ZonePlaces = std::array<Location, zone::count>;
 
 /// A blank line, the title and a row of so many asterisks.
 void echo_heading(Printer& out, std::string_view title, int stars, std::string_view after = {});

@@ -1,0 +1,17 @@
+// The zone numbers of solute.inp against the waters and zones that chemical.inp gives.
+#pragma once
+
+#include "chemistry/input/chemical/zone_input.h"
+#include "chemistry/input/solute/solute_input.h"
+#include "chemistry/input/waters.h"
+#include "records/warnings.h"
+
+namespace quarzel::chemistry {
+
+/// A block without an initial water ends the run with an Error at the record of its IZIW. Any other
+/// number that matches no zone means no zone; in the default record, where 0 would say so, it is
+/// warned of if chemical.inp has zones of its kind.
+void check_zone_numbers(const SoluteInput& solute, std::span<const Element> elements,
+                        const Waters& waters, const Zones& zones, Warnings& warnings);
+
+}  // namespace quarzel::chemistry
