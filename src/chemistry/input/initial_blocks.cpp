@@ -105,8 +105,7 @@ void BlockFiller::add(const MineralZone& minerals, int zone_number) const {
         throw Error(minerals.overfilled_at,
                     "with this record, the volume fractions of mineral zone " +
                         std::to_string(zone_number) + " add up to " + shortest_text(sum) +
-                        ", more than the solid of block " + std::to_string(block + 1) +
-                        " (porosity " + shortest_text(porosity) + ") holds");
+                        ", but they are shares of the solid and leave it no room above 1");
     }
     for (std::size_t m = 0; m < fractions.size(); ++m) {
         state.mineral[m] = solid * fractions[m] / system.minerals[m].molar_volume;

@@ -136,7 +136,7 @@ TEST(InputErrors, InTheWatersAndZones) {
              "chemical.inp:100: 'Quartz' has a volume fraction of -0.4, which cannot be negative"},
             {"'Quartz' 0.4", "'Quartz' 0.9",
              "chemical.inp:102: with this record, the volume fractions of mineral zone 1 add up to "
-             "1.1, more than the solid of block 1 (porosity 0.1) holds"},
+             "1.1, but they are shares of the solid and leave it no room above 1"},
             {"'Rb+' 0.0 1.0", "'Cl-' 0.0 0.5", "at least 1", "Retardation factor mest be >=1"},
             {"SORPTION ZONES\n1", "SORPTION ZONES\n31", "at most 30", "Kd zone dimension (30)"},
             {"SORPTION ZONES\n1\n1", "SORPTION ZONES\n1\n0", "chemical.inp:130: Kd zone 0"},
