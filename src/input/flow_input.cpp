@@ -1,5 +1,7 @@
 #include "input/flow_input.h"
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <optional>
 
@@ -76,9 +78,13 @@ private:
         const Record record = in_.next("the keyword ENDCY or ENDFI");
         const auto block = blocks_.find(record.head(name_width));
         if (block == blocks_.end()) {
-            record.warn("records without a keyword, read as comments",
-                        "columns 1-5 (\"" + record.head(name_width) +
-                            "\") hold no keyword; the record is read as a comment");
+            // A keyword has letters: blank lines and rulers are comments that nobody mistyped.
+            const std::string head = record.head(name_width);
+            if (std::ranges::any_of(head, [](unsigned char c) { return std::isalpha(c) != 0; })) {
+                record.warn("records without a keyword, read as comments",
+                            "columns 1-5 (\"" + head +
+                                "\") hold no keyword; the record is read as a comment");
+            }
             return comments_.add(record.line());
         }
         block->second();

@@ -150,6 +150,9 @@ const Damage damages[] = {
      .typed = {in_flow("START\n", "START\nRESTR\n")},
      .warnings = "flow.inp:6: columns 1-5 (\"RESTR\") hold no keyword; the record is read as a "
                  "comment\n"},
+    {.name = "a blank line and a ruler between blocks, which no keyword was meant for",
+     .typed = {in_flow("START\n", "START\n\n----1----*----2----*\n")},
+     .warnings = ""},
     {.name = "a restart record at the end time",
      .typed = {in_flow("30.\n\nFOFT", "30.\n" + restart_at_end + "\nFOFT")},
      .meant = {in_flow("30.\n\nFOFT", "30.\n" + restart_at_start + "\nFOFT")},
