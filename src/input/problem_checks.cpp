@@ -1,6 +1,7 @@
 #include "input/problem_checks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -56,11 +57,17 @@ Error curve_flaw(const RockCurve& curve, std::size_t number, std::string_view wh
 
 constexpr std::string_view no_value = " gives the curve no value at some saturations";
 constexpr std::string_view above_one = ", above 1, gives the curve no value at some saturations";
+constexpr std::string_view above_zero = " gives the curve pressures above 0";
 
 // A curve without a finite value at some saturations would stall the first step that reaches
-// them. Below its saturated value, the law of type 7 raises the normalised saturation to
-// (1 - gamma) / lambda and takes the power lambda of one less that: a negative exponent leaves no
-// value.
+// them. Below its saturated value, the law of type 7 raises a power of the normalised saturation
+// that exceeds 1 (or one less that) to the power lambda (or 1 - lambda). A negative number has
+// such a power only where lambda is whole; for the capillary pressure, whose sign follows the
+// power's, only where 1 - lambda is also even.
+
+bool is_whole(double value) {
+    return std::isfinite(value) && value == std::round(value);
+}
 
 std::optional<Error> flaw_in_relative_permeability(const RockCurve& relative,
                                                    const RockCurve& capillary) {
@@ -69,7 +76,7 @@ std::optional<Error> flaw_in_relative_permeability(const RockCurve& relative,
         // With a negative lambda, the liquid's curve fails whatever gamma is.
         const double lambda = relative.parameter(1);
         if (lambda < 0) return curve_flaw(relative, 1, "with IRP 7, a lambda", no_value);
-        if (lambda > 0 && gamma > 1) {
+        if (lambda > 0 && gamma > 1 && !is_whole(lambda)) {
             return curve_flaw(capillary, 6, "with IRP 7, a gamma", above_one);
         }
     }
@@ -86,11 +93,16 @@ std::optional<Error> flaw_in_capillary_pressure(const RockCurve& capillary) {
     if (capillary.type == saturation_power_law && capillary.parameter(5) > capillary.parameter(2)) {
         const double lambda = capillary.parameter(1);
         const double gamma = capillary.parameter(6);
-        if (lambda < 0 && gamma < 1) {
-            return curve_flaw(capillary, 1, "with IPCAP 7, a lambda", no_value);
+        // Here the power of the normalised saturation less 1 is negative.
+        const bool below_zero = (lambda < 0 && gamma < 1) || (lambda > 0 && gamma > 1);
+        if (below_zero && !is_whole(lambda)) {
+            return lambda < 0 ? curve_flaw(capillary, 1, "with IPCAP 7, a lambda", no_value)
+                              : curve_flaw(capillary, 6, "with IPCAP 7, a gamma", above_one);
         }
-        if (lambda > 0 && gamma > 1) {
-            return curve_flaw(capillary, 6, "with IPCAP 7, a gamma", above_one);
+        if (below_zero && !is_whole((1 - lambda) / 2)) {
+            return curve_flaw(capillary, 1,
+                              "with IPCAP 7 and a gamma of " + shortest_text(gamma) + ", a lambda",
+                              above_zero);
         }
         if (!limited && lambda == 0) {
             return curve_flaw(capillary, 1, "with IPCAP 7 and no limit PCPAR(4), a lambda",

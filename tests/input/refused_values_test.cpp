@@ -122,6 +122,10 @@ TEST_F(RefusedValues, OfCurvesWithoutAValueAtSomeSaturations) {
          "flow.inp:6: columns 11-20 (PCPAR(1)): with IPCAP 7, a lambda of -0.457"},
         {ipcap, ipcap + "        2.",
          "flow.inp:6: columns 61-70 (PCPAR(6)): with IRP 7, a gamma of 2, above 1, gives"},
+        // 1 - lambda = 3: (S*^3 - 1)^3 is negative, and the pressure above 0.
+        {ipcap, "    7            -2.        0.    1.6e-5      5.e7        1.",
+         "flow.inp:6: columns 11-20 (PCPAR(1)): with IPCAP 7 and a gamma of 0, a lambda of -2 "
+         "gives the curve pressures above 0"},
         {ipcap, "    7          0.457        0.        0.        0.        1.",
          "flow.inp:6: columns 31-40 (PCPAR(3)): with IPCAP 7 and no limit PCPAR(4), a 1/P0 of 0 "
          "makes the curve infinite"},
@@ -136,6 +140,25 @@ TEST_F(RefusedValues, OfCurvesWithoutAValueAtSomeSaturations) {
          "flow.inp:3: columns 11-20 (RPD(1)): with IRP 7, a lambda of -0.457"},
     };
     expect_refused_when_stepping(sound, table);
+}
+
+TEST_F(RefusedValues, NoCurveWithAValueAtEverySaturation) {
+    const std::string sound = replaced(usual_blocks, two_rocks, curved_rocks);
+    const std::string irp = "    7          0.457       0.3        1.      0.05";
+    const std::string ipcap = "    7          0.457        0.    1.6e-5      5.e7        1.";
+    // Whole powers of negative numbers: krl = S*^0.7 (lambda 1, gamma 1.2), Pc = -1 / P0 (lambda
+    // 1, any gamma) and Pc = -(1 - S*^2)^2 / P0 (lambda -1, gamma -1).
+    const std::vector<std::pair<std::string, std::string>> curves{
+        {irp.substr(0, 10) + "        1." + irp.substr(20),
+         "    7             1.        0.    1.6e-5      5.e7        1.       1.2"},
+        {irp, "    7            -1.        0.    1.6e-5      5.e7        1.       -1."},
+        {"    1", "    7             1.        0.    1.6e-5      5.e7        1.        3."},
+    };
+    for (const auto& [relative, capillary] : curves) {
+        SCOPED_TRACE(relative + "\n" + capillary);
+        EXPECT_EQ(refusal_of(replaced(replaced(sound, irp, relative), ipcap, capillary)),
+                  "no refusal");
+    }
 }
 
 }  // namespace
