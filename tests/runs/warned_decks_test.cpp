@@ -150,6 +150,14 @@ const Damage damages[] = {
      .typed = {in_flow("START\n", "START\nRESTR\n")},
      .warnings = "flow.inp:6: columns 1-5 (\"RESTR\") hold no keyword; the record is read as a "
                  "comment\n"},
+    {.name = "an element with a volume after one without",
+     .typed = {in_flow("B   1          SAND         0.\n",
+                       "B   1          SAND         0.\nC   1          SAND        10.\n")},
+     .meant = {in_flow("B   1          SAND         0.\n",
+                       "B   1          SAND         0.\nC   1          SAND         0.\n")},
+     .warnings = "flow.inp:14: element 'C   1' has a volume of 10 m3, but stands after 'B   1', "
+                 "which has none; every element after the first without volume is inactive, a "
+                 "boundary whose state does not change\n"},
     {.name = "a blank line and a ruler between blocks, which no keyword was meant for",
      .typed = {in_flow("START\n", "START\n\n----1----*----2----*\n")},
      .warnings = ""},

@@ -19,6 +19,15 @@ void warn_of_unknown_rock(const Record& record, std::string_view elements, std::
                     "connections that name them");
 }
 
+void warn_of_element_made_inactive(const Record& record, std::string_view element, double volume,
+                                   std::string_view first_without_volume) {
+    record.warn("elements with a volume made inactive by one without",
+                "element " + in_quotes(element) + " has a volume of " + shortest_text(volume) +
+                    " m3, but stands after " + in_quotes(first_without_volume) +
+                    ", which has none; every element after the first without volume is inactive, "
+                    "a boundary whose state does not change");
+}
+
 void warn_of_unknown_end(Warnings& warnings, const Location& where, std::string_view first,
                          std::string_view second, std::string_view unknown) {
     const std::string connection = "connection " + in_quotes(first) + "-" + in_quotes(second);

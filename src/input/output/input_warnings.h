@@ -13,6 +13,10 @@ namespace quarzel::input {
 /// `elements` is the subject: "element 'A1  1' is", or "the 3 elements from 'A1  1' are".
 void warn_of_unknown_rock(const Record& record, std::string_view elements, std::string_view rock);
 
+/// An element with volume that stands after one without, and so is inactive too.
+void warn_of_element_made_inactive(const Record& record, std::string_view element, double volume,
+                                   std::string_view first_without_volume);
+
 /// `unknown` is the name that matches no element, or empty when an index block gives none.
 void warn_of_unknown_end(Warnings& warnings, const Location& where, std::string_view first,
                          std::string_view second, std::string_view unknown);

@@ -60,7 +60,12 @@ private:
         const std::optional<std::size_t> rock = rock_of(element, record);
         if (!rock) return;
         Mesh& mesh = model_.mesh;
-        if (mesh.active_count == mesh.elements.size() && element.volume > 0) ++mesh.active_count;
+        if (mesh.active_count == mesh.elements.size() && element.volume > 0) {
+            ++mesh.active_count;
+        } else if (element.volume > 0) {
+            warn_of_element_made_inactive(record, element.name, element.volume,
+                                          mesh.elements[mesh.active_count].name);
+        }
         const double scale = input_.length_scale;
         mesh.elements.push_back({.name = element.name,
                                  .rock = *rock,
