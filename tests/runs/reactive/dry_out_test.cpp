@@ -142,8 +142,10 @@ TEST(DryOut, ADryExchangerIsFullWhenWaterArrives) {
                             2 * exchanger.column("Ca+2")[n]);
     };
 
-    // The rock is the same throughout, and so is the capacity of its exchanger.
-    const double capacity = on_exchanger(0);
+    // The rock is the same throughout, and so is the capacity of its exchanger: its CEC of
+    // 2.418987e-2 meq per 100 g of grains of 2.65 kg/L, at a porosity of 0.2, in eq per litre of
+    // liquid times the liquid. The liquid is CO2-rich, denser than 1 kg/L by more than 1 %.
+    constexpr double capacity = 2.418987e-2 * 1e-2 * 2.65 * 0.8 / 0.2 * pores;
     double cations = 0, chloride = 0;  // eq in the column
     for (std::size_t n = 0; n < 4; ++n) {
         SCOPED_TRACE(n);
