@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "input/side_files/incon_records.h"
 #include "model/options.h"
 #include "model/rock.h"
 #include "records/reader.h"
@@ -15,10 +16,10 @@ namespace quarzel::input {
 
 /// How the initial state is put together from flow.inp and INCON.
 struct InitialOptions {
-    bool by_name = false;         // ISTART; otherwise INCON lists every element, in mesh order
-    double start_time = 0;        // TSTART, s
-    PrimaryVariables defaults{};  // DEP
-    std::map<std::size_t, PrimaryVariables> by_rock;  // INDOMX, of the rocks that have them
+    bool by_name = false;   // ISTART; otherwise INCON lists every element, in mesh order
+    double start_time = 0;  // TSTART, s
+    GivenState defaults;    // DEP
+    std::map<std::size_t, GivenState> by_rock;  // INDOMX, of the rocks that have them
 };
 
 /// A name of a list, and the record that gives it.

@@ -10,6 +10,14 @@
 
 namespace quarzel {
 
+/// The record that gave an element its initial primary variables.
+struct StateOrigin {
+    /// The element's own record of INCON, the defaults of PARAM (DEP), or its rock's in INDOM.
+    enum class Record { own, defaults, rock };
+    Record record = Record::own;
+    Location where;  // of its first line; no file when none is known
+};
+
 /// A grid block.
 struct Element {
     std::string name;                  // ELEM, five characters
@@ -19,6 +27,7 @@ struct Element {
     double permeability_modifier = 0;  // PERMOD
     std::array<double, 3> position{};  // XCOORD, YCOORD, ZCOORD, m
     Location where;
+    StateOrigin initial_state_from;
 };
 
 /// The interface between two elements. Its flows count as positive from the second into the first.

@@ -179,10 +179,19 @@ void EquationOfState::end_call(std::span<const ElementFluid> evaluated) {
     }
 }
 
+/// Points at the record that gave the element its initial state, and names its kind unless it is
+/// the element's own.
 void EquationOfState::stop_initialisation(std::size_t n, const std::string& reason) {
     print_initialisation_stop(files_.flow_out);
-    throw Error(model_.mesh.elements[n].where,
-                "initial conditions of element '" + name_of(n) + "': " + reason);
+    const Element& element = model_.mesh.elements[n];
+    const StateOrigin& origin = element.initial_state_from;
+    std::string given_by;
+    if (origin.record == StateOrigin::Record::defaults) given_by = " (the defaults of PARAM)";
+    if (origin.record == StateOrigin::Record::rock) {
+        given_by = " (the INDOM record of rock '" + model_.rock_of(n).name + "')";
+    }
+    throw Error(origin.where.file.empty() ? element.where : origin.where,
+                "initial conditions of element '" + element.name + "'" + given_by + ": " + reason);
 }
 
 }  // namespace quarzel::properties

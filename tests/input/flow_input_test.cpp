@@ -53,7 +53,7 @@ A   3
     EXPECT_EQ(input.options.time.prescribed_steps[8], 90);
     EXPECT_EQ(input.options.time.first_step, 10);
     EXPECT_EQ(input.options.newton.relative_tolerance, 1e-7);
-    EXPECT_EQ(input.initial.defaults[variable::pressure], 1e7);
+    EXPECT_EQ(input.initial.defaults.variables[variable::pressure], 1e7);
     EXPECT_TRUE(scratch.folder.exists("GASOBS.DAT"));
 }
 

@@ -285,6 +285,36 @@ TEST(FrameOfOtherDecks, AStopOnAValueOfTheInputNamesItsRecord) {
            "    0    1    0    0    0    0    0    1"}},
          "solute.inp:26: IZIW 0: block 'A11 1' has no initial water; give it one in a zone record "
          "or the default"},
+        {"a default temperature too hot for water",
+         nullptr,
+         {{"flow.inp", "0.                 40.\nELEME", "0.                200.\nELEME"}},
+         "flow.inp:10: initial conditions of element 'A   1' (the defaults of PARAM): the "
+         "temperature 200 is outside"},
+        {"a pressure of a rock in INDOM above the range",
+         nullptr,
+         {{"flow.inp", "\nELEME",
+           "\nINDOM\nSAND\n"
+           "                2.e8                0.01                  0.                 40.\n"
+           "\nELEME"}},
+         "flow.inp:12: initial conditions of element 'A   1' (the INDOM record of rock 'SAND '): "
+         "the pressure 2e+08 is not above 0"},
+        {"a temperature below freezing in the block INCON of flow.inp",
+         nullptr,
+         {{"flow.inp", "\nENDCY",
+           "\nINCON\nA   2\n"
+           "                1.e7                0.01                  0.               -10.\n"
+           "\nENDCY"}},
+         "flow.inp:22: initial conditions of element 'A   2': the temperature -10 is outside"},
+        {"a pressure of 0 in the file INCON, read in mesh order",
+         nullptr,
+         {{"flow.inp", "START\n", ""},
+          {"INCON", "",
+           "INCON\nA   1\n"
+           "                1.e7                0.01                  0.                 40.\n"
+           "A   2\n"
+           "                  0.                0.01                  0.                 40.\n"
+           "\n"}},
+         "INCON:4: initial conditions of element 'A   2': the pressure 0 is not above 0"},
     };
     for (const TracedStop& stop : stops) {
         SCOPED_TRACE(stop.what);

@@ -116,8 +116,7 @@ void read_param(Reader& in, FlowInput& input) {
     read_gas_observations(in, input.watched);
     read_prescribed_steps(in, input.options.time, input.times_record);
     read_convergence(in.next("record 3 of PARAM"), input);
-    input.initial.defaults =
-        read_primary_variables(in, input.options.dimensions.initial_values, "DEP");
+    input.initial.defaults = read_given_state(in, input.options.dimensions.initial_values, "DEP");
 }
 
 Dimensions read_multi(Reader& in) {

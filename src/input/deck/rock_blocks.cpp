@@ -100,15 +100,15 @@ void give_default_curves(std::vector<Rock>& rocks, const DefaultCurves& defaults
     }
 }
 
-std::map<std::size_t, PrimaryVariables> states_by_rock(const StatesByRockName& states,
-                                                       const std::vector<Rock>& rocks,
-                                                       Warnings& warnings) {
+std::map<std::size_t, GivenState> states_by_rock(const StatesByRockName& states,
+                                                 const std::vector<Rock>& rocks,
+                                                 Warnings& warnings) {
     const NameIndex rock_index(rocks);
-    std::map<std::size_t, PrimaryVariables> by_rock;
+    std::map<std::size_t, GivenState> by_rock;
     for (const auto& [name, state] : states) {
         const auto rock = rock_index.find(name);
         if (!rock) warn_of_unknown_rock_state(warnings, state.where, name);
-        if (rock && state.variables[variable::pressure] != 0) by_rock[*rock] = state.variables;
+        if (rock && state.variables[variable::pressure] != 0) by_rock[*rock] = state;
     }
     return by_rock;
 }

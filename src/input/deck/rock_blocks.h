@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "input/side_files/incon_records.h"
 #include "model/fluid.h"
 #include "model/rock.h"
 #include "records/printer.h"
@@ -19,12 +20,8 @@ struct DefaultCurves {
     RockCurve capillary_pressure{.type = 1, .parameters = {0, 0, 1}};  // IPCAPD, PCPARD
 };
 
-/// The initial state that block INDOM gives a rock, and the record of its name.
-struct RockState {
-    PrimaryVariables variables;
-    Location where;
-};
-using StatesByRockName = std::map<std::string, RockState>;
+/// The initial states that block INDOM gives rocks, each at the record of the rock's name.
+using StatesByRockName = std::map<std::string, GivenState>;
 
 std::vector<Rock> read_rocks(Reader& in, Printer& flow_out);
 DefaultCurves read_rpcap(Reader& in);
@@ -35,8 +32,8 @@ void give_default_curves(std::vector<Rock>& rocks, const DefaultCurves& defaults
 
 /// The states by rock row. A state without a rock, which is warned of, or without a pressure, is
 /// left out.
-std::map<std::size_t, PrimaryVariables> states_by_rock(const StatesByRockName& states,
-                                                       const std::vector<Rock>& rocks,
-                                                       Warnings& warnings);
+std::map<std::size_t, GivenState> states_by_rock(const StatesByRockName& states,
+                                                 const std::vector<Rock>& rocks,
+                                                 Warnings& warnings);
 
 }  // namespace quarzel::input

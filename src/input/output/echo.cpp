@@ -130,7 +130,7 @@ void print_echo(const FlowInput& input, const Problem& problem, RunFiles files) 
     print_specifications(out, input, model.options);
     print_time_control(out, input, problem.progress.start_time);
     print_convergence(out, input, model.options);
-    print_default_state(out, input.initial.defaults);
+    print_default_state(out, input.initial.defaults.variables);
     out.print(stars);
     print_rocks(out, model.rocks);
     out.print(stars);

@@ -16,7 +16,7 @@ namespace {
 
 struct ElementState {
     PoreSpace pores;
-    PrimaryVariables variables;
+    GivenState state;
 };
 
 void overwrite_unless_zero(double& value, double given) {
@@ -49,7 +49,8 @@ public:
             if (!given) return too_few(n);
             state_.medium.porosity[n] = given->pores.porosity;
             state_.medium.permeability[n] = given->pores.permeability;
-            state_.primary[n] = given->variables;
+            state_.primary[n] = given->state.variables;
+            model_.mesh.elements[n].initial_state_from = {.where = given->state.where};
         }
         if (!in_.at_end() && !has_blank_name(in_.next("the end"))) continue_earlier_run();
         return std::nullopt;
@@ -82,20 +83,25 @@ private:
         if (in_.at_end()) return std::nullopt;
         // SAVE has four variables whatever NINCOMP is. Lines of further values are passed over.
         const std::size_t count = model_.options.dimensions.initial_values;
-        const PrimaryVariables variables =
-            read_primary_variables(in_, variable::count, "primary variables");
+        const GivenState state{read_primary_variables(in_, variable::count, "primary variables"),
+                               record.where()};
         for (std::size_t read = variable::count; read < count; read += four_e20_13.per_line) {
             if (in_.at_end()) return std::nullopt;
             in_.next("further values");
         }
-        return ElementState{pores, variables};
+        return ElementState{pores, state};
     }
 
     void give_defaults(const InitialOptions& options) {
         for (std::size_t n = 0; n < state_.primary.size(); ++n) {
-            const auto of_rock = options.by_rock.find(model_.mesh.elements[n].rock);
-            state_.primary[n] =
-                of_rock != options.by_rock.end() ? of_rock->second : options.defaults;
+            Element& element = model_.mesh.elements[n];
+            const auto of_rock = options.by_rock.find(element.rock);
+            const bool by_rock = of_rock != options.by_rock.end();
+            const GivenState& given = by_rock ? of_rock->second : options.defaults;
+            state_.primary[n] = given.variables;
+            element.initial_state_from = {
+                .record = by_rock ? StateOrigin::Record::rock : StateOrigin::Record::defaults,
+                .where = given.where};
             state_.medium.porosity[n] = model_.rock_of(n).porosity;
             state_.medium.permeability[n] = model_.rock_of(n).permeability;
         }
@@ -112,7 +118,8 @@ private:
         for (std::size_t d = 0; d < permeability.size(); ++d) {
             overwrite_unless_zero(permeability[d], given.pores.permeability[d]);
         }
-        state_.primary[*element] = given.variables;
+        state_.primary[*element] = given.state.variables;
+        model_.mesh.elements[*element].initial_state_from = {.where = given.state.where};
     }
 
     void continue_earlier_run() {

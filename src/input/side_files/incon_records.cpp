@@ -39,6 +39,15 @@ PrimaryVariables read_primary_variables(Reader& in, std::size_t count, std::stri
     return variables;
 }
 
+GivenState read_given_state(Reader& in, std::size_t count, std::string_view name) {
+    static_assert(four_e20_13.per_line == variable::count);
+    GivenState given{
+        read_primary_variables(in, std::min<std::size_t>(count, variable::count), name),
+        in.where()};
+    if (count > variable::count) in.reals(count - variable::count, four_e20_13, name);
+    return given;
+}
+
 RestartRecord read_restart_record(Reader& in) {
     Record record = in.next("the restart record");
     const RestartRecord restart{record.integer(5, "KCYC"), record.integer(5, "ITERC"),

@@ -27,6 +27,15 @@ void write_element_state(Printer& out, std::string_view name, const PoreSpace& p
 /// Reads `count` values. Missing variables are zero, and further values are dropped.
 PrimaryVariables read_primary_variables(Reader& in, std::size_t count, std::string_view name);
 
+/// Initial primary variables, and the record that gives them.
+struct GivenState {
+    PrimaryVariables variables{};
+    Location where;
+};
+
+/// As read_primary_variables, at the first line of the values.
+GivenState read_given_state(Reader& in, std::size_t count, std::string_view name);
+
 /// The last record of SAVE.
 struct RestartRecord {
     int step = 0;           // KCYC
