@@ -44,7 +44,7 @@ private:
         return {
             {"PARAM", [&] { read_param(in_, input_); }},
             {"MULTI", [&] { options.dimensions = read_multi(in_); }},
-            {"TIMES", [&] { read_times(in_, options.time); }},
+            {"TIMES", [&] { input_.print_times_record = read_times(in_, options.time); }},
             {"SELEC", [&] { read_selec(in_, options.fluid, out); }},
             {"DIFFU", [&] { read_diffu(in_, options.flux); }},
             {"SOLVR", [&] { read_solvr(in_, options.solver); }},

@@ -57,6 +57,7 @@ struct FlowInput {
     Location counters_record;                    // the first record of PARAM
     Location times_record;                       // its second
     Location convergence_record;                 // its third
+    Location print_times_record;                 // the first of TIMES
     FieldPlace reduction_factor_field;           // REDLT
     std::map<std::string, LineOrigins> origins;  // of the side files written from this input
 };

@@ -258,4 +258,27 @@ std::optional<Error> find_flaw(const FlowInput& input, const Problem& problem) {
     return flaw_in_time_tables(input, model);
 }
 
+void warn_of_unreached_print_times(const FlowInput& input, const Problem& problem,
+                                   Warnings& warnings) {
+    const TimeOptions& time = input.options.time;
+    if (time.max_steps <= 0) return;
+    const double start = problem.progress.time;
+    // A restart has passed the earlier print times already.
+    const bool is_fresh = problem.progress.step == 0;
+    for (std::size_t k = 0; k < time.print_times.size(); ++k) {
+        const double print_time = time.print_times[k];
+        const std::string print = "TIMES: print time " + std::to_string(k + 1) + " is " +
+                                  shortest_text(print_time) + " s, ";
+        if (print_time <= start && is_fresh) {
+            warnings.add("print times that the run never reaches", input.print_times_record,
+                         print + "not after the start of the run at " + shortest_text(start) +
+                             " s; nothing is printed for it");
+        } else if (time.end && print_time > *time.end) {
+            warnings.add("print times that the run never reaches", input.print_times_record,
+                         print + "beyond " + quoted_value("TIMAX", *time.end) +
+                             " s; the run ends before it");
+        }
+    }
+}
+
 }  // namespace quarzel::input

@@ -10,4 +10,9 @@ namespace quarzel::input {
 /// only shows its input, and has none.
 std::optional<Error> find_flaw(const FlowInput& input, const Problem& problem);
 
+/// Warns of print times that the run never reaches: not after the start of a fresh run, or beyond
+/// TIMAX.
+void warn_of_unreached_print_times(const FlowInput& input, const Problem& problem,
+                                   Warnings& warnings);
+
 }  // namespace quarzel::input

@@ -158,6 +158,15 @@ const Damage damages[] = {
      .warnings = "flow.inp:14: element 'C   1' has a volume of 10 m3, but stands after 'B   1', "
                  "which has none; every element after the first without volume is inactive, a "
                  "boundary whose state does not change\n"},
+    {.name = "print times that the run never reaches",
+     .typed = {in_flow("ELEME----", "TIMES\n    3\n        0.      5.e4      2.e5\nELEME----")},
+     .meant = {in_flow("ELEME----", "TIMES\n    1\n      5.e4\nELEME----")},
+     .warnings =
+         "flow.inp:12: TIMES: print time 1 is 0 s, not after the start of the run at 0 s; "
+         "nothing is printed for it\n"
+         "flow.inp:12: TIMES: print time 3 is 2e+05 s, beyond TIMAX = 1e+05 s; the run ends "
+         "before it\n",
+     .same_printout = true},
     {.name = "a blank line and a ruler between blocks, which no keyword was meant for",
      .typed = {in_flow("START\n", "START\n\n----1----*----2----*\n")},
      .warnings = ""},

@@ -140,7 +140,7 @@ Dimensions read_multi(Reader& in) {
             .initial_values = static_cast<std::size_t>(initial_components) + 1};
 }
 
-void read_times(Reader& in, TimeOptions& time) {
+Location read_times(Reader& in, TimeOptions& time) {
     Record record = in.next("record 1 of TIMES");
     const std::size_t given = checked_count(record.integer(5, "NPRTIM"), "NPRTIM", record.where());
     const int wanted = record.integer(5, "total number of times");
@@ -156,6 +156,7 @@ void read_times(Reader& in, TimeOptions& time) {
             times.push_back((times.empty() ? 0 : times.back()) + increment);
         }
     }
+    return record.where();
 }
 
 void read_selec(Reader& in, FluidOptions& fluid, Printer& flow_out) {

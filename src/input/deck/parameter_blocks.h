@@ -12,7 +12,8 @@ inline constexpr std::size_t list_capacity = 100;
 
 void read_param(Reader& in, FlowInput& input);
 Dimensions read_multi(Reader& in);
-void read_times(Reader& in, TimeOptions& time);
+/// Returns the place of its first record.
+Location read_times(Reader& in, TimeOptions& time);
 void read_selec(Reader& in, FluidOptions& fluid, Printer& flow_out);
 void read_diffu(Reader& in, FluxOptions& flux);
 void read_solvr(Reader& in, SolverRequest& solver);
