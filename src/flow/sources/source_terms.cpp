@@ -28,24 +28,26 @@ std::size_t layer_count(const Source& source) {
 }
 
 /// A rate, or the heat that it carries, that is not finite ends the run: no shorter step can cure
-/// it.
+/// it. The message is put together only then, for this runs in every assembly.
 void require_finite(const Source& source, const SourceFlow& flow, bool carries_enthalpy) {
+    const bool finite_rate = std::isfinite(flow.rate);
+    const bool finite_enthalpy = !carries_enthalpy || std::isfinite(flow.enthalpy);
+    const bool finite_heat = !carries_enthalpy || std::isfinite(flow.rate * flow.enthalpy);
+    if (finite_rate && finite_enthalpy && finite_heat) return;
+
     const std::string subject =
         "source '" + source.name + "' in " + to_string(source.where) + " has ";
     const std::string unit = source.kind == Source::Kind::heat ? " W" : " kg/s";
-    if (!std::isfinite(flow.rate)) {
+    if (!finite_rate) {
         throw Error(subject + "the rate " + shortest_text(flow.rate) + unit +
                     ", which is not a finite number");
     }
-    if (!carries_enthalpy) return;
-    if (!std::isfinite(flow.enthalpy)) {
+    if (!finite_enthalpy) {
         throw Error(subject + "the enthalpy " + shortest_text(flow.enthalpy) +
                     " J/kg, which is not a finite number");
     }
-    if (!std::isfinite(flow.rate * flow.enthalpy)) {
-        throw Error(subject + "the rate " + shortest_text(flow.rate) + " kg/s and the enthalpy " +
-                    shortest_text(flow.enthalpy) + " J/kg, whose product is not a finite number");
-    }
+    throw Error(subject + "the rate " + shortest_text(flow.rate) + " kg/s and the enthalpy " +
+                shortest_text(flow.enthalpy) + " J/kg, whose product is not a finite number");
 }
 
 void check_layers(std::span<const Source> from_well_on) {
