@@ -61,7 +61,6 @@ BlockSetting setting_of(const ZoneNumbers& numbers, const ChemicalSystem& system
 struct BlockFiller {
     SolverReports reports;
     const SolverLimits& limits;
-    std::size_t block;  // from 0
     double porosity;
     const ElementFlow& flow;
     const Speciation* water;  // null in a block whose IZIW matches no water
@@ -178,7 +177,6 @@ InitialChemistry fill_blocks(const SoluteInput& solute, const Waters& waters, co
         const BlockFiller block{
             .reports = reports,
             .limits = solute.options.limits,
-            .block = n,
             .porosity = porosity[n],
             .flow = flow[n],
             .water = find_zone(waters.initial, numbers[zone::initial_water]),
