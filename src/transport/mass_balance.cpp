@@ -38,7 +38,7 @@ std::vector<Stock> take_stock(ReactiveModel model, const GridState& state) {
         const double litres = litres_per_cubic_metre * volume;
         for (std::size_t j = 0; j < stocks.size(); ++j) {
             const double content =
-                model.is_surface_site(j) ? state.surface_basis[n] : state.solute_basis[n];
+                model.system.is_surface_site(j) ? state.surface_basis[n] : state.solute_basis[n];
             Stock& stock = stocks[j];
             stock.aqueous += litres * content * block.total[j];
             stock.solid_and_gas += litres * held[j];

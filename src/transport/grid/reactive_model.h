@@ -34,10 +34,9 @@ struct ReactiveModel {
     bool is_dry(const ElementFlow& fluid) const {
         return fluid.liquid_saturation <= options.limits.min_saturation;
     }
-    bool is_surface_site(std::size_t primary) const { return system.is_surface_site(primary); }
     /// The flow equations move the water itself, and surface sites do not move at all.
     bool is_solute(std::size_t primary) const {
-        return primary != system.special.water && !is_surface_site(primary);
+        return primary != system.special.water && !system.is_surface_site(primary);
     }
 };
 

@@ -161,7 +161,7 @@ void BlockReactor::store(const CoupledStep& step, std::size_t block) {
     state.molality = solved.molality;
     for (std::size_t j = 0; j < totals_.size(); ++j) {
         state.total[j] = solved.total[j];
-        const bool surface_site = model_.is_surface_site(j);
+        const bool surface_site = model_.system.is_surface_site(j);
         state.molal_total[j] = solved.total[j] / (surface_site ? 1 : solved.water_mass);
     }
     state.ph = solved.ph;

@@ -55,7 +55,8 @@ void DryOut::collect_lost_water(const CoupledStep& step) {
         basis = std::min(basis, step.old.solute_basis[n]);
         const double lost = step.old.solute_basis[n] - basis;
         for (std::size_t j = 0; j < model_.system.primary_count; ++j) {
-            deposit_[n][j] = model_.is_surface_site(j) ? 0 : lost * step.old.blocks[n].total[j];
+            deposit_[n][j] =
+                model_.system.is_surface_site(j) ? 0 : lost * step.old.blocks[n].total[j];
         }
     }
 }
@@ -78,7 +79,7 @@ void DryOut::collect_inflow(const CoupledStep& step, const SoluteTransport& tran
         const double share =
             step.length() * source.injected / (litres_per_cubic_metre * model_.volume(n));
         for (std::size_t j = 0; j < model_.system.primary_count; ++j) {
-            if (model_.is_surface_site(j)) continue;
+            if (model_.system.is_surface_site(j)) continue;
             deposit_[n][j] += share * model_.settings[n].injected_water[j];
         }
     });
