@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "input/deck/option_digits.h"
+#include "input/output/input_warnings.h"
 #include "records/printer.h"
 
 namespace quarzel::input {
@@ -267,16 +268,12 @@ void warn_of_unreached_print_times(const FlowInput& input, const Problem& proble
     const bool is_fresh = problem.progress.step == 0;
     for (std::size_t k = 0; k < time.print_times.size(); ++k) {
         const double print_time = time.print_times[k];
-        const std::string print = "TIMES: print time " + std::to_string(k + 1) + " is " +
-                                  shortest_text(print_time) + " s, ";
         if (print_time <= start && is_fresh) {
-            warnings.add("print times that the run never reaches", input.print_times_record,
-                         print + "not after the start of the run at " + shortest_text(start) +
-                             " s; nothing is printed for it");
+            warn_of_print_time_before_start(warnings, input.print_times_record, k + 1, print_time,
+                                            start);
         } else if (time.end && print_time > *time.end) {
-            warnings.add("print times that the run never reaches", input.print_times_record,
-                         print + "beyond " + quoted_value("TIMAX", *time.end) +
-                             " s; the run ends before it");
+            warn_of_print_time_after_end(warnings, input.print_times_record, k + 1, print_time,
+                                         *time.end);
         }
     }
 }

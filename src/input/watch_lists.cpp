@@ -27,10 +27,7 @@ void watch_elements(const FlowInput& input, const NameIndex& element_index, Flow
     const std::vector<Element>& elements = model.mesh.elements;
     model.watched.step_line_element = element_index.find(names.step_line_element);
     if (!model.watched.step_line_element && !is_blank(names.step_line_element)) {
-        warnings.add("names in an output list that match nothing", input.times_record,
-                     "ELST: '" + names.step_line_element +
-                         "' is no element of the mesh; the step lines show the element of the "
-                         "largest residual");
+        warn_of_unknown_step_line_element(warnings, input.times_record, names.step_line_element);
     }
     model.watched.gas_observations_wanted = !names.gas_observations.empty();
     for (const auto& [listed_name, where] : names.gas_observations) {

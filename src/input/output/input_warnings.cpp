@@ -10,6 +10,10 @@ std::string seconds(double time) {
     return shortest_text(time) + " s";
 }
 
+std::string print_time(std::size_t number, double time) {
+    return "TIMES: print time " + std::to_string(number) + " is " + shortest_text(time) + " s, ";
+}
+
 }  // namespace
 
 void warn_of_unknown_rock(const Record& record, std::string_view elements, std::string_view rock) {
@@ -77,6 +81,28 @@ void warn_of_unwatched_name(Warnings& warnings, const Location& where, std::stri
     warnings.add("names in an output list that match nothing", where,
                  std::string(list) + ": " + in_quotes(name) + " is " + std::string(found_as) +
                      "; left out of the list");
+}
+
+void warn_of_unknown_step_line_element(Warnings& warnings, const Location& where,
+                                       const std::string& name) {
+    warnings.add("names in an output list that match nothing", where,
+                 "ELST: '" + name +
+                     "' is no element of the mesh; the step lines show the element of the "
+                     "largest residual");
+}
+
+void warn_of_print_time_before_start(Warnings& warnings, const Location& where, std::size_t number,
+                                     double time, double start) {
+    warnings.add("print times that the run never reaches", where,
+                 print_time(number, time) + "not after the start of the run at " +
+                     shortest_text(start) + " s; nothing is printed for it");
+}
+
+void warn_of_print_time_after_end(Warnings& warnings, const Location& where, std::size_t number,
+                                  double time, double end_time) {
+    warnings.add("print times that the run never reaches", where,
+                 print_time(number, time) + "beyond " + quoted_value("TIMAX", end_time) +
+                     " s; the run ends before it");
 }
 
 void warn_of_clock_sent_back(const Location& where, Warnings& warnings, double saved_time,

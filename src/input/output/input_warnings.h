@@ -2,6 +2,7 @@
 // says some of it in its own words.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,17 @@ void warn_of_unknown_rock_state(Warnings& warnings, const Location& where, std::
 /// `list` is FOFT, COFT, GOFT or the wdata list; `found_as` says what the name was looked for as.
 void warn_of_unwatched_name(Warnings& warnings, const Location& where, std::string_view list,
                             const std::string& name, std::string_view found_as);
+
+/// ELST names no element, so the step lines show that of the largest residual.
+void warn_of_unknown_step_line_element(Warnings& warnings, const Location& where,
+                                       const std::string& name);
+
+/// Print time `number`, from 1, is not after the start of a fresh run.
+void warn_of_print_time_before_start(Warnings& warnings, const Location& where, std::size_t number,
+                                     double time, double start);
+/// Print time `number`, from 1, lies beyond TIMAX.
+void warn_of_print_time_after_end(Warnings& warnings, const Location& where, std::size_t number,
+                                  double time, double end_time);
 
 /// The restart record ends at or after TIMAX, so the run begins again at time 0.
 void warn_of_clock_sent_back(const Location& where, Warnings& warnings, double saved_time,
