@@ -76,14 +76,13 @@ TEST(MineralTrapping, GasWaterAndMineralsHoldWhatWasInjected) {
 /// With a tenth of the CO2 and more time, the minerals use up first the gas and then all that the
 /// flow has dissolved, while the chemistry still has carbon to give them.
 TEST(MineralTrapping, GoesOnWhenTheFlowRunsOutOfCo2) {
-    ReactiveDeck deck("examples/co2-mineral-trapping");
-    deck.edit("flow.inp", "            3.", "           0.3");
-    deck.edit("flow.inp", " 8 19999", " 8 1 400");
-    deck.edit("flow.inp", " 6.31152e7A1", "     1.e9 A1");
-    deck.set_end_time(1.5e11);
+    // Calcite precipitates from the carbon of waters whose CO2 the flow does not hold (X3 is 0).
+    ReactiveDeck deck("tests/runs/reactive/closed-calcite");
+    deck.edit("flow.inp", "10000091", "00000091");
+    deck.set(SoluteOption::feedback, 1);
     deck.run_cleanly();
 
-    EXPECT_EQ(deck.saved_time(), 1.5e11);
+    EXPECT_EQ(deck.saved_time(), 1e6);
     EXPECT_THAT(deck.console(), HasSubstr("minerals take up more CO2 than the flow holds"));
 }
 
