@@ -158,5 +158,34 @@ TEST(CalciteBatch, TrapsTheCo2ThatTheCalciteHolds) {
     }
 }
 
+/// The flow starts each step from the pores that it converged in, and the minerals change them in
+/// between. Warm water comes into one batch, whose pores widen with the pressure.
+TEST(CalciteBatch, HoldsTheWaterAndHeatThatCameInWhileMineralsAndPressureMoveThePores) {
+    constexpr double rate = 1e-5, enthalpy = 4.2e5;  // kg/s, J/kg
+    ReactiveDeck deck("tests/runs/reactive/closed-calcite");
+    // Compressible pores, heat, a chemistry that feeds the flow (KREACT(1) 0), and a tight RE1.
+    deck.edit("flow.inp", "        0.        0.        2.", "     1.e-8        0.        2.");
+    deck.edit("flow.inp", "    3    3    3    6", "    3    4    3    6");
+    deck.edit("flow.inp", "10000091", "00000091");
+    deck.edit("flow.inp", "     1.e4     1.e4\n\n", "     1.e4     1.e4\n    1.e-10\n");
+    deck.edit("flow.inp", "CONNE\n\n",
+              "CONNE\n\nGENER\nCOL 1INJ 1                         COM1      1.e-5     4.2e5\n\n");
+    deck.set(SoluteOption::medium_change, 1);
+    deck.run_cleanly();
+
+    const SavedElement batch = deck.saved().front();
+    EXPECT_GT(batch.primary[variable::pressure], 1e7);
+    EXPECT_LT(batch.porosity, 0.25);
+    const std::vector<Balance> balances = deck.balances();
+    ASSERT_EQ(balances.size(), 2);
+    const ByEquation<double>& before = balances.front().total;
+    const ByEquation<double>& after = balances.back().total;
+    const double time = balances.back().time;
+    EXPECT_THAT(after[component::water] - before[component::water],
+                relatively_near(rate * time, 1e-4));
+    EXPECT_THAT(after[equation::heat] - before[equation::heat],
+                relatively_near(rate * enthalpy * time, 1e-4));
+}
+
 }  // namespace
 }  // namespace quarzel::test
