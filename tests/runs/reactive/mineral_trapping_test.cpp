@@ -60,10 +60,9 @@ TEST(MineralTrapping, GasWaterAndMineralsHoldWhatWasInjected) {
 
     EXPECT_THAT(deck.console(), Not(HasSubstr("more CO2 than the flow holds")));
     EXPECT_GT(minerals.computed.back(), 50);
-    // SMco2 takes a litre's water from the brine's density, which in CO2-rich brine is 2 % less
-    // than the water that the chemistry finds, and it weighs CO2 1 % too heavy.
+    // SMco2 weighs a mole of CO2 at 44.4 g. The plot gives the minerals to six digits.
     EXPECT_THAT(in_aquifer(mesh, solids.back().column("SMco2")),
-                relatively_near(co2_in_carbonates(mesh, solids.back()), 0.03));
+                relatively_near(44.4 / 44.01 * co2_in_carbonates(mesh, solids.back()), 1e-4));
 
     // The flow has lost the pores that the minerals have gained.
     constexpr std::size_t first_mineral = 7;
