@@ -60,9 +60,9 @@ TEST(MineralTrapping, GasWaterAndMineralsHoldWhatWasInjected) {
 
     EXPECT_THAT(deck.console(), Not(HasSubstr("more CO2 than the flow holds")));
     EXPECT_GT(minerals.computed.back(), 50);
-    // SMco2 weighs a mole of CO2 as 44.4 g.
+    // SMco2 weighs a mole of CO2 at 44.4 g. The plot gives the minerals to six digits.
     EXPECT_THAT(in_aquifer(mesh, solids.back().column("SMco2")),
-                relatively_near(co2_in_carbonates(mesh, solids.back()) * 44.4 / 44.01, 1e-4));
+                relatively_near(44.4 / 44.01 * co2_in_carbonates(mesh, solids.back()), 1e-4));
 
     // The flow has lost the pores that the minerals have gained.
     constexpr std::size_t first_mineral = 7;
