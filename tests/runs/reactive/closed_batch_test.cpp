@@ -231,6 +231,8 @@ struct ClosedBlock {
     bool at_equilibrium;  // rather than kinetic
     int medium_change;    // IPORPERM
     int carbon;           // atoms in the mineral's formula
+    int water;            // molecules in the mineral's formula
+    int scheme = 2;       // ISEQIT, with as many passes as it takes
 };
 
 class ClosedBlockRun : public ::testing::TestWithParam<ClosedBlock> {};
@@ -251,6 +253,14 @@ TEST_P(ClosedBlockRun, ReachesItsEndWithTheBooksOfItsMinerals) {
                   "'Calcite'   0.05  0\n");
     }
     deck.set(SoluteOption::medium_change, block.medium_change);
+    const bool iterates = block.scheme != 2;
+    if (iterates) {
+        deck.set(SoluteOption::scheme, block.scheme);
+        deck.edit("solute.inp", "    1     1.e-4  400", "    5     1.e-8  400");
+        // A repeated flow may converge without an update, which leaves what the chemistry added
+        // below RE1 of the stock; the books are to close whatever that tolerance.
+        deck.edit("flow.inp", "      1.e8\n\n", "      1.e8\n     1.e-9\n");  // RE1
+    }
     deck.run_cleanly();
     EXPECT_EQ(deck.saved_time(), end_time);
 
@@ -267,10 +277,24 @@ TEST_P(ClosedBlockRun, ReachesItsEndWithTheBooksOfItsMinerals) {
     const double carbon_given = 1000 * block.carbon * dissolved;  // mol per m3 of medium
     EXPECT_THAT(trapped, relatively_near(-co2_weight * carbon_given, 2e-3));
 
+    // The flow gains what the minerals gave it (IRXSRC 1 for calcite, 2 for gypsum), at 44.4 and
+    // 18 g a mole, but for the last step's, which is taken up by a step that never comes.
+    const std::vector<Balance> balances = deck.balances();
+    const auto gained = [&](std::size_t k) {
+        return balances.back().total[k] - balances.front().total[k];  // kg in the 1 m3 block
+    };
+    EXPECT_THAT(gained(component::co2), relatively_near(co2_weight * carbon_given, 2e-3));
+    if (block.water > 0) {
+        EXPECT_THAT(gained(component::water),
+                    relatively_near(0.018 * block.water * 1000 * dissolved, 2e-3));
+    }
+
     // Every component that the minerals give stays in the liquid, however the pores change.
     const std::map<std::string, double> errors = last_balance_errors(deck.text_of("mbalance.out"));
     EXPECT_THAT(errors, SizeIs(block.carbon > 0 ? 4 : 5));
     for (const auto& [component, percent] : errors) {
+        // After a transport pass CO2(g) is a reservoir at the flow's pressure, outside the books.
+        if (iterates && component == "HCO3-") continue;
         EXPECT_NEAR(percent, 0, 1e-6) << component;  // a share of 1e-8
     }
 }
@@ -279,13 +303,21 @@ std::vector<ClosedBlock> closed_blocks() {
     std::vector<ClosedBlock> blocks;
     for (const int medium_change : {0, 1, 3}) {
         const std::string pores = "Pores" + std::to_string(medium_change);
-        blocks.push_back(
-            {"KineticCalcite" + pores, "closed-co2-calcite", "Calcite", false, medium_change, 1});
+        blocks.push_back({"KineticCalcite" + pores, "closed-co2-calcite", "Calcite", false,
+                          medium_change, 1, 0});
         blocks.push_back({"CalciteAtEquilibrium" + pores, "closed-co2-calcite", "Calcite", true,
-                          medium_change, 1});
+                          medium_change, 1, 0});
         // CO2(g) is listed, though the brine holds only a trace of carbon.
         blocks.push_back(
-            {"KineticGypsum" + pores, "closed-gypsum", "Gypsum", false, medium_change, 0});
+            {"KineticGypsum" + pores, "closed-gypsum", "Gypsum", false, medium_change, 0, 2});
+    }
+    // The schemes that iterate, that with a repeated flow among them.
+    for (const int scheme : {0, 1, 3}) {
+        const std::string name = "Scheme" + std::to_string(scheme);
+        blocks.push_back(
+            {"KineticCalcite" + name, "closed-co2-calcite", "Calcite", false, 1, 1, 0, scheme});
+        blocks.push_back(
+            {"KineticGypsum" + name, "closed-gypsum", "Gypsum", false, 1, 0, 2, scheme});
     }
     return blocks;
 }
