@@ -257,9 +257,6 @@ TEST_P(ClosedBlockRun, ReachesItsEndWithTheBooksOfItsMinerals) {
     if (iterates) {
         deck.set(SoluteOption::scheme, block.scheme);
         deck.edit("solute.inp", "    1     1.e-4  400", "    5     1.e-8  400");
-        // A repeated flow may converge without an update, which leaves what the chemistry added
-        // below RE1 of the stock; the books are to close whatever that tolerance.
-        deck.edit("flow.inp", "      1.e8\n\n", "      1.e8\n     1.e-9\n");  // RE1
     }
     deck.run_cleanly();
     EXPECT_EQ(deck.saved_time(), end_time);
