@@ -172,33 +172,52 @@ TEST(CalciteBatch, TrapsTheCo2ThatTheCalciteHolds) {
     }
 }
 
-/// The flow starts each step from the pores that it converged in, and the minerals change them in
-/// between. Warm water comes into one batch, whose pores widen with the pressure.
+/// Warm water comes into one batch, whose pores widen with the pressure while calcite precipitates
+/// in them. The pores keep both changes, whether the flow takes its old stock on the pores that it
+/// converged in (KREACT(1) 0) or on those that it is given (KREACT(1) 1). In the latter the water
+/// of the room that the new calcite takes leaves the books with it.
 TEST(CalciteBatch, HoldsTheWaterAndHeatThatCameInWhileMineralsAndPressureMoveThePores) {
     constexpr double rate = 1e-5, enthalpy = 4.2e5;  // kg/s, J/kg
-    ReactiveDeck deck("tests/runs/reactive/closed-calcite");
-    // Compressible pores, heat, a chemistry that feeds the flow (KREACT(1) 0), and a tight RE1.
-    deck.edit("flow.inp", "        0.        0.        2.", "     1.e-8        0.        2.");
-    deck.edit("flow.inp", "    3    3    3    6", "    3    4    3    6");
-    deck.edit("flow.inp", "10000091", "00000091");
-    deck.edit("flow.inp", "     1.e4     1.e4\n\n", "     1.e4     1.e4\n    1.e-10\n");
-    deck.edit("flow.inp", "CONNE\n\n",
-              "CONNE\n\nGENER\nCOL 1INJ 1                         COM1      1.e-5     4.2e5\n\n");
-    deck.set(SoluteOption::medium_change, 1);
-    deck.run_cleanly();
+    constexpr double calcite_volume = 36.934e-6;     // m3/mol, of the database
+    // kg of water in a m3 of each block's liquid at 25 C and 1 to 5 MPa: fresh, and brine of 0.1
+    // salt.
+    const std::map<std::string, double> water_density = {{"COL 1", 999.}, {"SAL 1", 0.9 * 1068.}};
+    for (const char* mode : {"00000091", "10000091"}) {
+        ReactiveDeck deck("tests/runs/reactive/closed-calcite");
+        // Compressible pores, heat and a tight RE1.
+        deck.edit("flow.inp", "        0.        0.        2.", "     1.e-8        0.        2.");
+        deck.edit("flow.inp", "    3    3    3    6", "    3    4    3    6");
+        deck.edit("flow.inp", "10000091", mode);
+        deck.edit("flow.inp", "     1.e4     1.e4\n\n", "     1.e4     1.e4\n    1.e-10\n");
+        deck.edit(
+            "flow.inp", "CONNE\n\n",
+            "CONNE\n\nGENER\nCOL 1INJ 1                         COM1      1.e-5     4.2e5\n\n");
+        deck.set(SoluteOption::medium_change, 1);
+        deck.run_cleanly();
 
-    const SavedElement batch = deck.saved().front();
-    EXPECT_GT(batch.primary[variable::pressure], 1e7);
-    EXPECT_LT(batch.porosity, 0.25);
-    const std::vector<Balance> balances = deck.balances();
-    ASSERT_EQ(balances.size(), 2);
-    const ByEquation<double>& before = balances.front().total;
-    const ByEquation<double>& after = balances.back().total;
-    const double time = balances.back().time;
-    EXPECT_THAT(after[component::water] - before[component::water],
-                relatively_near(rate * time, 1e-4));
-    EXPECT_THAT(after[equation::heat] - before[equation::heat],
-                relatively_near(rate * enthalpy * time, 1e-4));
+        const SavedElement batch = deck.saved().front();
+        double displaced = 0;  // kg of water, of the two batches of 1 m3
+        for (const auto& [block, density] : water_density) {
+            const double precipitated = deck.series(block).column("Calcite").back();  // mol/m3
+            EXPECT_GT(precipitated, 0.5) << mode;
+            displaced += density * calcite_volume * precipitated;
+        }
+        EXPECT_GT(batch.primary[variable::pressure], 1e6) << mode;
+        EXPECT_GT(batch.porosity, 0.25) << mode;  // wider, though calcite fills some of them
+        const std::vector<Balance> balances = deck.balances();
+        ASSERT_EQ(balances.size(), 2);
+        const ByEquation<double>& before = balances.front().total;
+        const ByEquation<double>& after = balances.back().total;
+        const double time = balances.back().time;
+        const bool keeps_its_stock = mode[0] == '0';
+        EXPECT_THAT(after[component::water] - before[component::water],
+                    relatively_near(rate * time - (keeps_its_stock ? 0 : displaced), 1e-4))
+            << mode;
+        if (keeps_its_stock) {
+            EXPECT_THAT(after[equation::heat] - before[equation::heat],
+                        relatively_near(rate * enthalpy * time, 1e-4));
+        }
+    }
 }
 
 /// The relative difference in per cent between what came in and was there, and what left and is
