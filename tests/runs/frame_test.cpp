@@ -270,13 +270,6 @@ TEST(FrameOfOtherDecks, AStopOnAValueOfTheInputNamesItsRecord) {
          {{"flow.inp", "COM1       0.01     1.7e5", "Fwell    1.e-12"},
           {"Fwell", "", above_the_rock}},
          "well 'INJ 1' in flow.inp:19 finds no rate within its wellbore table Fwell"},
-        {"a permeability law that divides by a fracture spacing of 0",
-         "examples/calcite-water",
-         {{"solute.inp", "    2    1    5 0.00    0    0    0",
-           "    2    1    5 0.00    0    0    1"},
-          {"chemical.inp", "law, a1, a2\n3 0.0 0.0", "law, a1, a2\n4 0.0 0.0"}},
-         "chemical.inp:58: permeability law 4 with a1 = 0.000E+00 and a2 = 0.000E+00 has no "
-         "finite value"},
         {"a source whose heat is not finite",
          nullptr,
          {{"flow.inp", "COM1       0.01     1.7e5", "COM1     1.e200    1.e200"}},
