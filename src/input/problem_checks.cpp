@@ -171,8 +171,9 @@ std::optional<Error> flaw_in_rock(const Rock& rock, bool with_heat, bool of_acti
             return negative(fields.permeability[d], "permeability", rock.permeability[d]);
         }
     }
-    // Pores that widened as the pressure fell would lower it further.
-    if (rock.compressibility < 0) {
+    // Pores that widened as the pressure fell would lower it further. Those of a fixed boundary
+    // keep their size.
+    if (of_active_element && rock.compressibility < 0) {
         return negative(fields.compressibility, "pore compressibility", rock.compressibility);
     }
     if (with_heat) {

@@ -22,9 +22,6 @@ struct Point {
     double saturation;
     double named;       // the value that the message gives
     const char* place;  // beside it
-
-    auto operator<=>(const Point& other) const { return saturation <=> other.saturation; }
-    bool operator==(const Point& other) const { return saturation == other.saturation; }
 };
 
 /// A fine grid from 0 to 1, the saturations at which a gas element and the ramps of the laws
@@ -54,9 +51,10 @@ std::vector<Point> points_to_check(const Rock& rock) {
             }
         }
     }
-    std::ranges::sort(points);
-    const auto repeated = std::ranges::unique(points);
-    points.erase(repeated.begin(), repeated.end());
+    const auto lower = [](const Point& a, const Point& b) { return a.saturation < b.saturation; };
+    const auto same = [](const Point& a, const Point& b) { return a.saturation == b.saturation; };
+    std::sort(points.begin(), points.end(), lower);
+    points.erase(std::unique(points.begin(), points.end(), same), points.end());
     return points;
 }
 
