@@ -27,7 +27,7 @@ ReactiveTransport::ReactiveTransport(RunFiles files, const FlowModel& flow_model
                                      const FlowField& flow, const Medium& medium,
                                      const Progress& progress, solvers::SolverContext& solvers)
     : files_(files),
-      input_(chemistry::read_chemistry_input(files, flow_model, medium.porosity, flow.elements)),
+      input_(chemistry::read_chemistry_input(files, flow_model, medium, flow.elements)),
       model_(reactive_model_of(flow_model, input_)),
       continued_(progress.step > 0),
       old_(initial_state(model_, files, progress, std::move(input_.initial.states), flow, medium)),
