@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "chemistry/medium/porosity.h"
 #include "transport/reactions/gas_supply.h"
 #include "transport/restart/block_rebuilder.h"
 #include "transport/restart/restart_file.h"
@@ -43,6 +44,17 @@ void restore(ReactiveModel model, RunFiles files, double start_time, GridState& 
     }
 }
 
+/// The saved pores are those of the flow, which its pressure and temperature have moved since the
+/// minerals last changed them. Those that the minerals leave are the basis of that change.
+void find_pores_of_restored_minerals(ReactiveModel model, GridState& state) {
+    if (model.options.coupling.medium_change == chemistry::CouplingOptions::MediumChange::none) {
+        return;
+    }
+    for (std::size_t n = 0; n < model.block_count(); ++n) {
+        state.reacted_medium.porosity[n] = chemistry::porosity_left(model.system, state.blocks[n]);
+    }
+}
+
 void equilibrate_gases_and_linear_sorption(ReactiveModel model, GridState& state) {
     const auto& sorbing = model.system.sorbing_components;
     for (std::size_t n = 0; n < model.block_count(); ++n) {
@@ -75,6 +87,7 @@ GridState initial_state(ReactiveModel model, RunFiles files, const Progress& pro
 
     if (progress.step > 0) {
         restore(model, files, progress.time, state);
+        find_pores_of_restored_minerals(model, state);
     } else {
         count_free_sites(model, state);
     }
