@@ -256,27 +256,31 @@ struct ClosedBlock {
 
 class ClosedBlockRun : public ::testing::TestWithParam<ClosedBlock> {};
 
+void put_calcite_at_equilibrium(ReactiveDeck& deck) {
+    deck.edit("chemical.inp",
+              "'Calcite'   1 3 0 0\n"
+              "    1.e-8    0  1. 1.  0.  0. 0. 0.\n"
+              "    1.e-8    0  1. 1.  0.  0. 0. 0.  1.e-5 0\n",
+              "'Calcite'   0 0 0 0\n");
+    deck.edit("chemical.inp", "'Calcite'   0.05  0\n    0.  100.  0\n", "'Calcite'   0.05  0\n");
+}
+
+/// ISEQIT, with as many passes as it takes.
+void iterate_to_convergence(ReactiveDeck& deck, int scheme) {
+    deck.set(SoluteOption::scheme, scheme);
+    deck.edit("solute.inp", "    1     1.e-4  400", "    5     1.e-8  400");
+}
+
 TEST_P(ClosedBlockRun, ReachesItsEndWithTheBooksOfItsMinerals) {
     constexpr double initial_porosity = 0.3;
     constexpr double end_time = 3.15576e7;  // s
     constexpr double co2_weight = 0.0444;   // kg/mol, as the program weighs it
     const ClosedBlock& block = GetParam();
     ReactiveDeck deck(std::string("tests/runs/reactive/") + block.fixture);
-    if (block.at_equilibrium) {
-        deck.edit("chemical.inp",
-                  "'Calcite'   1 3 0 0\n"
-                  "    1.e-8    0  1. 1.  0.  0. 0. 0.\n"
-                  "    1.e-8    0  1. 1.  0.  0. 0. 0.  1.e-5 0\n",
-                  "'Calcite'   0 0 0 0\n");
-        deck.edit("chemical.inp", "'Calcite'   0.05  0\n    0.  100.  0\n",
-                  "'Calcite'   0.05  0\n");
-    }
+    if (block.at_equilibrium) put_calcite_at_equilibrium(deck);
     deck.set(SoluteOption::medium_change, block.medium_change);
     const bool iterates = block.scheme != 2;
-    if (iterates) {
-        deck.set(SoluteOption::scheme, block.scheme);
-        deck.edit("solute.inp", "    1     1.e-4  400", "    5     1.e-8  400");
-    }
+    if (iterates) iterate_to_convergence(deck, block.scheme);
     deck.run_cleanly();
     EXPECT_EQ(deck.saved_time(), end_time);
 
@@ -339,6 +343,57 @@ std::vector<ClosedBlock> closed_blocks() {
 }
 
 INSTANTIATE_TEST_SUITE_P(ClosedBlocks, ClosedBlockRun, ::testing::ValuesIn(closed_blocks()),
+                         [](const auto& test) { return test.param.name; });
+
+struct CutBlock {
+    std::string name;
+    bool at_equilibrium;
+    int scheme;
+};
+
+class CutBlockRun : public ::testing::TestWithParam<CutBlock> {};
+
+/// Water is pumped into the closed block of calcite, whose pores give way, and two Newton
+/// iterations are too few for many of the steps that the pressure's rise asks for. A step that is
+/// cut and tried again takes up what the minerals gave as the first try would have.
+TEST_P(CutBlockRun, TakesUpWhatTheMineralsGaveThoughItsStepsAreCut) {
+    constexpr double co2_weight = 0.0444;  // kg/mol, as the program weighs it
+    constexpr double rate = 1e-5;          // kg/s of water
+    const CutBlock& block = GetParam();
+    ReactiveDeck deck("tests/runs/reactive/closed-co2-calcite");
+    if (block.at_equilibrium) put_calcite_at_equilibrium(deck);
+    if (block.scheme != 2) iterate_to_convergence(deck, block.scheme);
+    deck.edit("flow.inp", " 8 19999", " 2 19999");                       // NOITE
+    deck.edit("flow.inp", "      1.e8\n\n", "      1.e8\n    1.e-9\n");  // RE1
+    deck.edit("flow.inp", "        0.        0.        2.", "     1.e-8        0.        2.");
+    deck.edit("flow.inp", "CONNE\n\n",
+              "CONNE\n\nGENER\nBLK 1INJ 1                         COM1      1.e-5\n\n");
+    deck.run_cleanly();
+    EXPECT_EQ(deck.saved_time(), 3.15576e7);
+    EXPECT_THAT(deck.text_of("flow.out"), HasSubstr("REDUCE TIME STEP"));
+
+    // mol per m3 of medium, after each step
+    const std::vector<double> calcite = deck.series("BLK 1").column("Calcite");
+    ASSERT_GE(calcite.size(), 2);
+    const double dissolved = -calcite.back();
+    EXPECT_GT(dissolved, 10);
+    // The release of the last step is owed to a step that never comes; a repeated flow takes up
+    // that of its own step.
+    const double owed = block.scheme == 3 ? 0 : calcite.end()[-2] - calcite.back();
+
+    const std::vector<Balance> balances = deck.balances();
+    const auto gained = [&](std::size_t k) {
+        return balances.back().total[k] - balances.front().total[k];  // kg in the 1 m3 block
+    };
+    EXPECT_THAT(gained(component::co2), relatively_near(co2_weight * (dissolved - owed), 1e-5));
+    EXPECT_THAT(gained(component::water), relatively_near(rate * deck.saved_time(), 1e-6));
+}
+
+INSTANTIATE_TEST_SUITE_P(CutBlocks, CutBlockRun,
+                         ::testing::Values(CutBlock{"KineticCalcite", false, 2},
+                                           CutBlock{"CalciteAtEquilibrium", true, 2},
+                                           CutBlock{"KineticCalciteScheme0", false, 0},
+                                           CutBlock{"KineticCalciteScheme3", false, 3}),
                          [](const auto& test) { return test.param.name; });
 
 }  // namespace
