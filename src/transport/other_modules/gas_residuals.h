@@ -8,8 +8,10 @@ namespace quarzel::transport {
 
 /// Takes the reaction sources of one element's gases from its flow residuals (QLOSS_RGASES). The
 /// first equation is that of water, and those of the gases follow in their order. `water_source` is
-/// 0 unless IRXSRC is 2. The sources are what the minerals released, in kg per m3 of medium, and
-/// are taken whole, whatever the length of the step that takes them up.
+/// 0 unless IRXSRC is 2. The sources are what the minerals released over the last chemistry pass,
+/// in kg per m3 of medium, taken whole whatever the length of the step. Unlike the CO2 and water of
+/// the main road, they are not carried to the next step: a caller that solves the flow after the
+/// chemistry would have to keep that account itself.
 inline void subtract_gas_sources(std::span<double> residuals, std::span<const double> gas_sources,
                                  double water_source) {
     for (std::size_t g = 0; g < gas_sources.size(); ++g) residuals[1 + g] -= gas_sources[g];
