@@ -63,7 +63,8 @@ TEST_F(Modifiers, AnUnusableSeedOrScaleIsReported) {
     EXPECT_THAT(loading_error(with_rock("SEED                      -0.5")),
                 HasSubstr("POR = -0.5"));
     EXPECT_THAT(refusal_of(with_rock("SEED             0.5                 -1.")),
-                HasSubstr("element 'A   1' has a negative permeability modifier"));
+                HasSubstr("flow.inp:5: columns 31-40 (PER): element 'A   1' has a negative "
+                          "permeability modifier, from the scale PER(1) of rock SEED"));
 }
 
 TEST(StartFactors, ChangeTheMediumOnceAndForAll) {

@@ -143,6 +143,10 @@ TEST_F(RefusedValues, OfPorositiesThatTheStartFactorsWouldRaiseToOne) {
         EXPECT_EQ(refusal_of(replaced(damaged, "200000000000002", "200000000000001")),
                   "no refusal");
     }
+    // A negative factor is refused at its own field, whatever KREACT(15) does with it.
+    EXPECT_THAT(refusal_of(replaced(sound, "10.        0.        2.", "10.        0.       -2.")),
+                StartsWith("flow.inp:12: columns 41-50 (PMX): element 'A   1' has a negative "
+                           "permeability modifier"));
 }
 
 /// SAND with curves of its own, from line 5; CLAY takes those of RPCAP.

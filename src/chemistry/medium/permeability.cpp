@@ -150,6 +150,11 @@ std::optional<std::string> flaw_in_parameters(const PermeabilityLaw& law) {
                           " is not below 0.5, the porosity of the reference state; the law "
                           "divides by the difference");
             }
+            // A power below 0 would make the medium more permeable as it closes.
+            if (law.a2 < 0) {
+                return a2("an exponent of " + shortest_text(law.a2) +
+                          " below 0 makes the permeability infinite as the porosity falls to a1");
+            }
             return std::nullopt;
         case pore_throats:
             if (law.a1 <= 0 || law.a2 <= 0) {

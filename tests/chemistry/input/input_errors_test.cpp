@@ -86,6 +86,22 @@ TEST(InputErrors, InTheChemicalSystem) {
              "-0.100E-13    2     1.500"},
             {"3.e-11 65.0", "-3.e-11 65.0", "chemical.inp:30: mineral 'Quartz': a rate constant"},
             {"2.e-14 1 3.5", "-2.e-14 1 3.5", "chemical.inp:31: mineral 'Quartz': a rate constant"},
+            // Affinity terms that vanish, turn negative or have no value where the mineral should
+            // react, or that are infinite at saturation: of the power form (Quartz, with a
+            // precipitation of the form Omega^theta - Omega^(-2 theta)) and the logarithmic one.
+            {"1.e-14 2 1.5 2.5", "1.e-14 2 1.5 -2.5",
+             "chemical.inp:28: mineral 'Quartz': a theta of -2.5 in the rate law of dissolution "
+             "leaves the affinity term 0, negative or without a value where the mineral should "
+             "react"},
+            {"1.e-14 2 1.5 2.5", "1.e-14 2 -1.5 2.5",
+             "chemical.inp:28: mineral 'Quartz': an eta of -1.5 in the rate law of dissolution "
+             "makes the affinity term infinite at saturation"},
+            {"2.e-14 1 3.5 4.5", "2.e-14 1 3.5 0.0",
+             "chemical.inp:31: mineral 'Quartz': a theta of 0 in the rate law of precipitation"},
+            {"1.e-6 0 /", "1.e-6 0 0.0 /",
+             "chemical.inp:35: mineral 'Calcite': an eta of 0 in the rate law of dissolution "
+             "leaves "
+             "the logarithmic affinity term 0 or negative"},
             {"'Cl-' 1.e-9", "'Cl-' -1.e-9",
              "chemical.inp:49: 'Cl-': a decay constant of -1e-09 selects the law exp(a - b/T) per "
              "day, whose coefficients a and b chemical.inp cannot give"},
@@ -143,6 +159,8 @@ TEST(InputErrors, InTheWatersAndZones) {
              "\n     Mineral Albite       is not included in the list of minerals for the "
              "system\n"},
             {"100.0 1\n", "100.0 3\n", "chemical.inp:103: the unit flag"},
+            {"0.001 10.0 0", "0.001 -10.0 0",
+             "chemical.inp:101: the surface area of 'Quartz' is -10, and cannot be negative"},
             {"'CO2(g)' 2.0", "'O2(g)' 2.0", "'O2(g)' is not among", "Gas O2(g)        is not"},
             {"2 60.0", "2 333.15",
              "chemical.inp:73: initial water 2: a temperature of 333.15 C lies outside the "
@@ -157,6 +175,10 @@ TEST(InputErrors, InTheWatersAndZones) {
             {"5 0.05 2.0", "2 0.0 1.e6", "chemical.inp:121: a1 and a2 of law 2: 0 and 1e+06"},
             {"5 0.05 2.0", "4 1.e-4 0.0", "chemical.inp:121: a2 of law 4: a fracture spacing of 0"},
             {"5 0.05 2.0", "6 -2.0 3.0", "chemical.inp:121: a1 of law 6: an exponent of -2"},
+            {"5 0.05 2.0", "15 0.05 -2.0",
+             "chemical.inp:121: a2 of law 15: an exponent of -2 below 0 makes the permeability "
+             "infinite as the porosity falls to a1"},
+            {"5 0.05 2.0", "5 0.05 -2.0", "chemical.inp:121: a2 of law 5: an exponent of -2"},
             // ... or for the pores of a block at the start, here a porosity of 0.1 and 1e-13 m2.
             {"5 0.05", "5 0.1",
              "chemical.inp:121: block 'B   1' (IZPP 1) has a porosity of 0.1 at the start, not "

@@ -73,6 +73,38 @@ void check_rate_constant(const Location& where, const Name& mineral, double k25)
                            shortest_text(k25) + " cannot be negative");
 }
 
+/// The affinity term F vanishes at saturation and grows away from it. In the power form,
+/// (1 - Omega^theta)^eta of dissolution and (Omega^theta - its threshold)^eta of precipitation, a
+/// theta of 0 or below turns F to 0 or below, or leaves it without a value, on the side where the
+/// mineral should react; an eta below 0 makes it infinite at saturation. In the logarithmic form,
+/// 1 - exp(-eta |ln Omega|^theta), an eta of 0 or below gives F = 0 or below.
+void check_affinity(const Location& where, const MineralRecords& mineral, const RateRecords& rate,
+                    std::string_view sense) {
+    const RateLaw& law = rate.law;
+    const bool own_form = rate.precipitation && rate.precipitation->affinity_form == 1;
+    const bool power_form = own_form || mineral.kinetic_flag == 1;
+    const auto refuse = [&](std::string_view parameter, double value, std::string_view effect) {
+        return Error(where, "mineral " + in_quotes(mineral.name.text) + ": " +
+                                std::string(parameter) + " of " + shortest_text(value) +
+                                " in the rate law of " + std::string(sense) + " " +
+                                std::string(effect));
+    };
+    if (power_form && law.theta <= 0) {
+        throw refuse("a theta", law.theta,
+                     "leaves the affinity term 0, negative or without a value where the mineral "
+                     "should react; it must lie above 0");
+    }
+    if (own_form) return;  // Omega^theta - Omega^(-2 theta) has no eta
+    if (power_form && law.eta < 0) {
+        throw refuse("an eta", law.eta,
+                     "makes the affinity term infinite at saturation; it cannot be negative");
+    }
+    if (!power_form && law.eta <= 0) {
+        throw refuse("an eta", law.eta,
+                     "leaves the logarithmic affinity term 0 or negative; it must lie above 0");
+    }
+}
+
 std::vector<MechanismRecord> read_mechanisms(InputFile& file, const Name& mineral) {
     const std::string of_mineral = " of " + in_quotes(mineral.text);
     file.on_read_error({});
@@ -95,7 +127,8 @@ std::vector<MechanismRecord> read_mechanisms(InputFile& file, const Name& minera
 
 enum class Sense { dissolution, precipitation };
 
-RateRecords read_rate(InputFile& file, const Name& mineral, Sense sense) {
+RateRecords read_rate(InputFile& file, const MineralRecords& of_mineral, Sense sense) {
+    const Name& mineral = of_mineral.name;
     RateRecords rate;
     FreeRecord record = file.record("the rate law");
     const Location where = record.where();
@@ -119,6 +152,8 @@ RateRecords read_rate(InputFile& file, const Name& mineral, Sense sense) {
     }
     echo(file.echo(), rate);
     check_rate_constant(where, mineral, rate.law.k25);
+    check_affinity(where, of_mineral, rate,
+                   sense == Sense::dissolution ? "dissolution" : "precipitation");
     return rate;
 }
 
@@ -126,10 +161,10 @@ void read_further_records(InputFile& file, MineralRecords& mineral) {
     if (mineral.kinetic_flag != 0) {
         const Kinetics::Direction direction = direction_of(mineral);
         if (direction != Kinetics::Direction::precipitation_only) {
-            mineral.dissolution = read_rate(file, mineral.name, Sense::dissolution);
+            mineral.dissolution = read_rate(file, mineral, Sense::dissolution);
         }
         if (direction == Kinetics::Direction::dissolution_only) return;
-        mineral.precipitation = read_rate(file, mineral.name, Sense::precipitation);
+        mineral.precipitation = read_rate(file, mineral, Sense::precipitation);
     }
     mineral.threshold = read_threshold(file, mineral);
 }

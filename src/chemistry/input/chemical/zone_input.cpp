@@ -112,6 +112,11 @@ SurfaceAreaRecord read_surface_area(InputFile& file, const Name& mineral) {
         throw record.error("the unit flag of the surface of " + in_quotes(mineral.text) +
                            " must be 0, 1 or 2");
     }
+    // The rate is proportional to the area: a negative one would turn it around.
+    if (area.area < 0) {
+        throw record.error("the surface area of " + in_quotes(mineral.text) + " is " +
+                           shortest_text(area.area) + ", and cannot be negative");
+    }
     return area;
 }
 
