@@ -190,15 +190,18 @@ double KineticMinerals::activity_of(std::size_t species, const Solution& solutio
 
 void KineticMinerals::add_analytic_derivatives(double exposure, DenseSystem& equations) const {
     const auto hydrogen_ion = system_.as_primary(system_.special.hydrogen_ion);
+    const std::size_t water = system_.special.water;
     for (const Entry& entry : entries_) {
         const Rate& rate = entry.rate;
         const std::vector<Term>& terms = system_.minerals[entry.mineral].reaction.terms;
         for (const Term& released : terms) {
             const double moles = released.coefficient * exposure;
+            // What a mineral gives grows with the mass of water, whether water takes part or not.
+            equations(released.primary, water) -= moles * rate.value;
             for (const Term& varied : terms) {
-                const bool is_water = varied.primary == system_.special.water;
+                if (varied.primary == water) continue;
                 equations(released.primary, varied.primary) -=
-                    moles * (is_water ? rate.value : varied.coefficient * rate.omega_slope);
+                    moles * varied.coefficient * rate.omega_slope;
             }
             if (hydrogen_ion) {
                 equations(released.primary, *hydrogen_ion) -= moles * rate.value * rate.ph_slope;
@@ -212,13 +215,24 @@ void KineticMinerals::add_differences(const BlockProblem& block, int iteration, 
     constexpr double relative_step = 1e-7;
     const double exposure = block.time_step * solution.water_mass;
     for (std::size_t varied = 0; varied < system_.primary_count; ++varied) {
-        const double activity = solution.activities[varied];
-        solution.activities.set(varied, activity + relative_step * activity);
-        evaluate(block, iteration, solution);
-        solution.activities.set(varied, activity);
+        // The unknown of water is its mass, which the sources grow with, not its activity.
+        double growth = 1;
+        if (varied == system_.special.water) {
+            const double mass = solution.water_mass;
+            growth += relative_step;
+            solution.water_mass = growth * mass;
+            evaluate(block, iteration, solution);
+            solution.water_mass = mass;
+        } else {
+            const double activity = solution.activities[varied];
+            solution.activities.set(varied, activity + relative_step * activity);
+            evaluate(block, iteration, solution);
+            solution.activities.set(varied, activity);
+        }
 
         for (std::size_t k = 0; k < entries_.size(); ++k) {
-            const double slope = (entries_[k].rate.value - solution.rate[k]) / relative_step;
+            const double slope =
+                (growth * entries_[k].rate.value - solution.rate[k]) / relative_step;
             for (const Term& released : system_.minerals[entries_[k].mineral].reaction.terms) {
                 equations(released.primary, varied) -= released.coefficient * exposure * slope;
             }
