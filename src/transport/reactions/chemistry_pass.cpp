@@ -115,8 +115,8 @@ void ChemistryPass::accept(const CoupledStep& step, std::size_t block) {
     store_reaction_sources(model_, step, block, released_, details_.gas_sources[block]);
     if (!iterates_) return;
 
-    // The transport's sources take a rate as if a litre of liquid held a kilogram of water.
-    find_mineral_release(model_.system, reactor_.speciation(), step.length(), released_);
+    // The transport's sources start from the same release, so that an iteration settles where the
+    // transport carries what the minerals give.
     reactor_.add_gas_and_surface_release(step, block, released_);
     const double content = step.now.liquid_content(block);
     for (std::size_t j = 0; j < released_.size(); ++j) {
