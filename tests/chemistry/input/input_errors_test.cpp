@@ -154,7 +154,12 @@ TEST(InputErrors, InTheWatersAndZones) {
             {"'Calcite' -0.5", "'Gypsum' -0.5", "chemical.inp:77: 'Ca+2' is fixed by 'Gypsum'",
              "icon=2 cannot find mineral or gas"},
             {"'Calcite' -0.5", "'Halite' -0.5", "does not contain it", "does not contain Ca+2"},
-            {"'Cl-' 4", "'Cl-' 5", "chemical.inp:73: the speciation of initial water 2"},
+            {"'Cl-' 4", "'Cl-' 5", "chemical.inp:80: water 2: 'Cl-' has the type (icon) 5"},
+            {"'Cl-' 4 0.1", "'Cl-' 4 0.0",
+             "chemical.inp:80: water 2: 'Cl-' has a guess of 0; the first estimate"},
+            {"'H+' 3 1.e-6 1.e-6", "'H+' 3 1.e-6 0.",
+             "chemical.inp:76: water 2: 'H+' is fixed by its activity (type 3), which must be "
+             "positive"},
             {"'Quartz' 0.4", "'Albite' 0.4", "chemical.inp:100: 'Albite' is not among",
              "\n     Mineral Albite       is not included in the list of minerals for the "
              "system\n"},

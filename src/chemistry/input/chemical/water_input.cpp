@@ -62,6 +62,33 @@ void fix_by_phase(const ConstraintRecord& record, std::size_t primary, const Che
     }
 }
 
+/// The speciation works in the logarithms of the free molalities and of fixed activities, so
+/// neither can start at or below 0. The water starts at its own molality, and a surface site that
+/// is given none at 1e-10.
+void check_constraint(const ConstraintRecord& record, std::size_t primary,
+                      const ChemicalSystem& system, int type) {
+    const std::string water = "water " + std::to_string(type) + ": " + in_quotes(record.name.text);
+    if (kind_of(record.type) == Constraint::Kind::none && record.type != fixed_by_phase) {
+        throw Error(record.name.where, water + " has the type (icon) " +
+                                           std::to_string(record.type) +
+                                           "; a type is 1 (total), 2 (mineral or gas), 3 "
+                                           "(activity) or 4 (charge balance)");
+    }
+    const bool starts_itself =
+        primary == system.special.water || primary == system.special.surface_site;
+    if (!starts_itself && !(record.guess > 0)) {
+        throw Error(record.name.where, water + " has a guess of " + shortest_text(record.guess) +
+                                           "; the first estimate of its free molality must be "
+                                           "positive");
+    }
+    if (kind_of(record.type) == Constraint::Kind::activity && !(record.value > 0)) {
+        throw Error(record.name.where, water +
+                                           " is fixed by its activity (type 3), which must be "
+                                           "positive, and is " +
+                                           shortest_text(record.value));
+    }
+}
+
 std::vector<Constraint> read_constraints(InputFile& file, const ChemicalSystem& system, int type) {
     std::vector<Constraint> constraints(system.primary_count);
     std::vector<int> times_given(system.primary_count);
@@ -82,6 +109,7 @@ std::vector<Constraint> read_constraints(InputFile& file, const ChemicalSystem& 
         if (record->type == fixed_by_phase) {
             fix_by_phase(*record, *primary, system, file.logs(), constraint);
         }
+        check_constraint(*record, *primary, system, type);
     }
     for (std::size_t i = 0; i < system.primary_count; ++i) {
         if (times_given[i] == 1) continue;
