@@ -31,7 +31,7 @@ void GasPhase::start(const BlockProblem& block, Solution& solution) {
         solution.gas_amount[g] = block.gas_amount[g];
         solution.gas_pressure[g] = block.gas_pressure[g];
         solution.gas_saturation_index[g] = 0;
-        if (has_room && supplied(block, g) && block.gas_pressure[g] > least_pressure) {
+        if (has_room && supplied(solution, g) && block.gas_pressure[g] > least_pressure) {
             active_.push_back(g);
         }
     }
@@ -50,7 +50,7 @@ std::size_t GasPhase::select(const BlockProblem& block, Solution& solution) {
         } else if (transported_) {
             pressure = law.ratio(solution.activities);
         }
-        if (may_react_ && supplied(block, g) && (index > 0 || pressure > least_pressure)) {
+        if (may_react_ && supplied(solution, g) && (index > 0 || pressure > least_pressure)) {
             active_.push_back(g);
         }
     }
@@ -89,8 +89,13 @@ void GasPhase::apply(std::span<const double> changes, double share, const BlockP
         const std::size_t g = active_[i];
         double& amount = solution.gas_amount[g];
         amount *= 1 + share * changes[i];
+        // A gas at a fixed pressure that would give more than it holds has given all of it, and
+        // leaves the equilibria of the block until its next solve.
+        if (!transported_) {
+            amount = std::max(amount, 0.0);
+            continue;
+        }
         if (amount <= 0) amount = least_amount;
-        if (!transported_) continue;
         const double litres_of_gas = (1 - block.liquid_saturation) / block.liquid_saturation;
         solution.gas_pressure[g] =
             amount * gas_constant * kelvin(block.temperature) / litres_of_gas;

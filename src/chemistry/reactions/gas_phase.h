@@ -31,9 +31,10 @@ public:
 
 private:
     /// A gas that is not transported keeps its pressure by giving or taking from its amount:
-    /// without any, as in a block that holds no gas, its changes have nothing to act on.
-    bool supplied(const BlockProblem& block, std::size_t gas) const {
-        return transported_ || block.gas_amount[gas] > 0;
+    /// without any, as in a block that holds no gas or one whose gas the reactions have used up,
+    /// its changes have nothing to act on.
+    bool supplied(const Solution& solution, std::size_t gas) const {
+        return transported_ || solution.gas_amount[gas] > 0;
     }
 
     const ChemicalSystem& system_;

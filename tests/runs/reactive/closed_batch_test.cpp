@@ -247,11 +247,12 @@ struct ClosedBlock {
     std::string name;
     const char* fixture;
     const char* mineral;
-    bool at_equilibrium;  // rather than kinetic
-    int medium_change;    // IPORPERM
-    int carbon;           // atoms in the mineral's formula
-    int water;            // molecules in the mineral's formula
-    int scheme = 2;       // ISEQIT, with as many passes as it takes
+    bool at_equilibrium;        // rather than kinetic
+    int medium_change;          // IPORPERM
+    int carbon;                 // atoms in the mineral's formula
+    int water;                  // molecules in the mineral's formula
+    int scheme = 2;             // ISEQIT, with as many passes as it takes
+    const char* gas = nullptr;  // the CO2 record of INCON, X3, for a block with gas: 10 + SG
 };
 
 class ClosedBlockRun : public ::testing::TestWithParam<ClosedBlock> {};
@@ -281,6 +282,7 @@ TEST_P(ClosedBlockRun, ReachesItsEndWithTheBooksOfItsMinerals) {
     deck.set(SoluteOption::medium_change, block.medium_change);
     const bool iterates = block.scheme != 2;
     if (iterates) iterate_to_convergence(deck, block.scheme);
+    if (block.gas) deck.edit("flow.inp", "                0.03", block.gas);
     deck.run_cleanly();
     EXPECT_EQ(deck.saved_time(), end_time);
 
@@ -313,8 +315,9 @@ TEST_P(ClosedBlockRun, ReachesItsEndWithTheBooksOfItsMinerals) {
     const std::map<std::string, double> errors = last_balance_errors(deck.text_of("mbalance.out"));
     EXPECT_THAT(errors, SizeIs(block.carbon > 0 ? 4 : 5));
     for (const auto& [component, percent] : errors) {
-        // After a transport pass CO2(g) is a reservoir at the flow's pressure, outside the books.
-        if (iterates && component == "HCO3-") continue;
+        // After a transport pass, or where the flow has gas, CO2(g) is a reservoir at the flow's
+        // pressure, outside the books.
+        if ((iterates || block.gas) && component == "HCO3-") continue;
         EXPECT_NEAR(percent, 0, 1e-6) << component;  // a share of 1e-8
     }
 }
@@ -330,6 +333,13 @@ std::vector<ClosedBlock> closed_blocks() {
         // CO2(g) is listed, though the brine holds only a trace of carbon.
         blocks.push_back(
             {"KineticGypsum" + pores, "closed-gypsum", "Gypsum", false, medium_change, 0, 2});
+    }
+    // A little gas, which the calcite uses up within a step.
+    for (const bool at_equilibrium : {false, true}) {
+        blocks.push_back({std::string(at_equilibrium ? "CalciteAtEquilibrium" : "KineticCalcite") +
+                              "WithLittleGas",
+                          "closed-co2-calcite", "Calcite", at_equilibrium, 0, 1, 0, 2,
+                          "             10.0005"});
     }
     // The schemes that iterate, that with a repeated flow among them.
     for (const int scheme : {0, 1, 3}) {
