@@ -69,7 +69,7 @@ TimeLoop::TimeLoop(const FlowModel& model, FlowState initial, const Clock& clock
     : model_(model),
       files_(files),
       clock_(clock),
-      flow_(model, std::move(initial), files, clock.progress().step),
+      flow_(model, std::move(initial), files, clock.progress()),
       report_(model, flow_, files),
       newton_(model, flow_, solvers, report_),
       next_{model.options.time.first_step} {
