@@ -251,7 +251,9 @@ std::optional<Error> march_in_time(const FlowModel& model, FlowState initial, co
     if (model.options.reactive.scale_capillary_pressure) {
         files.versions.note("LEVSCALE", "scale the capillary pressure to the pore space");
     }
-    return TimeLoop(model, std::move(initial), clock, solvers, files).run();
+    TimeLoop loop(model, std::move(initial), clock, solvers, files);
+    files.folder.accept_input();  // the chemistry and the restart files too
+    return loop.run();
 }
 
 }  // namespace quarzel::control
