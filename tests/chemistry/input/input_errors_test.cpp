@@ -137,6 +137,11 @@ TEST(InputErrors, InTheWatersAndZones) {
             {"'Quartz' 0.4", "'Quartz' 0.9",
              "chemical.inp:102: with this record, the volume fractions of mineral zone 1 add up to "
              "1.1, but they are shares of the solid and leave it no room above 1"},
+            // Calcite is kinetic and at equilibrium, and the blocks hold its share once.
+            {"'Quartz' 0.4 1\n0.001 10.0 0\n'Calcite' 0.2 1\n0.0 100.0 1\n",
+             "'Calcite' 0.7 1\n0.0 100.0 1\n'Quartz' 0.4 1\n0.001 10.0 0\n",
+             "chemical.inp:102: with this record, the volume fractions of mineral zone 1 add up to "
+             "1.1,"},
             {"'Rb+' 0.0 1.0", "'Cl-' 0.0 0.5", "at least 1", "Retardation factor mest be >=1"},
             {"SORPTION ZONES\n1", "SORPTION ZONES\n31", "at most 30", "Kd zone dimension (30)"},
             {"SORPTION ZONES\n1\n1", "SORPTION ZONES\n1\n0", "chemical.inp:130: Kd zone 0"},
