@@ -55,8 +55,9 @@ Setback NewtonIteration::converge(Attempt& attempt, Clock& clock,
 
 bool NewtonIteration::has_converged(const flow::LargestResidual& residual,
                                     const Attempt& attempt) const {
-    const bool must_go_on =
-        options_.force_second_iteration && attempt.iterations == 1 && !attempt.is_repeat;
+    // A repeat too, for the chemistry has given it sources and pores of its own: at its first
+    // iteration they may lie within the tolerance, and it would take up none of them.
+    const bool must_go_on = options_.force_second_iteration && attempt.iterations == 1;
     return residual.value <= options_.relative_tolerance && !must_go_on;
 }
 

@@ -9,6 +9,7 @@
 #include "input/modifiers.h"
 #include "input/output/echo.h"
 #include "input/problem.h"
+#include "properties/rock/curve_checks.h"
 #include "records/stopwatch.h"
 #include "solvers/context.h"
 
@@ -42,6 +43,10 @@ Ending load_and_simulate(const input::FlowInput& deck, FluidModule module, RunFi
     print_input_time(files.flow_out, input_seconds);
     print_option_table(files.flow_out, model.options.mop_as_written);
 
+    // Like the checks of the loading, those of the curves refuse only a run that is to take steps.
+    if (!problem.refusal && model.options.time.max_steps > 0) {
+        problem.refusal = properties::flaw_in_curves(model);
+    }
     if (problem.refusal) return {input_seconds, problem.refusal};
 
     input::apply_start_factors(model.options.reactive.start_factors, model.mesh,

@@ -7,23 +7,14 @@ std::span<double> masses(ByEquation<double>& terms) {
     return {terms.data(), component::count};
 }
 
-/// The masses and the internal energy of all phases.
-inline ByEquation<double> fluid_stock(const FluidProperties& fluid, double porosity) {
+/// The masses of the components in a phase, and its internal energy.
+ByEquation<double> phase_stock(const PhaseProperties& phase, double porosity, double pressure) {
     ByEquation<double> stock{};
-    for (const PhaseProperties& phase : fluid.phases) {
-        if (phase.saturation == 0) continue;
-        const double volume = porosity * phase.saturation;
-        const double mass = volume * phase.density;
-        for (std::size_t k = 0; k < component::count; ++k) {
-            stock[k] += mass * phase.mass_fraction[k];
-        }
-        stock[equation::heat] += mass * phase.enthalpy - fluid.pressure * volume;
-    }
+    const double volume = porosity * phase.saturation;
+    const double mass = volume * phase.density;
+    for (std::size_t k = 0; k < component::count; ++k) stock[k] = mass * phase.mass_fraction[k];
+    stock[equation::heat] = mass * phase.enthalpy - pressure * volume;
     return stock;
-}
-
-double rock_heat(const Rock& rock, double porosity, double temperature) {
-    return (1 - porosity) * rock.grain_density * rock.specific_heat * temperature;
 }
 
 }  // namespace
@@ -37,6 +28,45 @@ double deformed_porosity(const FlowModel& model, const FlowState& state, std::si
             rock.expansivity * (fluid.temperature - converged[variable::temperature]));
 }
 
+Stock& Stock::operator+=(const Stock& other) {
+    for (std::size_t p = 0; p < phase::count; ++p) {
+        for (std::size_t l = 0; l < equation::count; ++l) phases[p][l] += other.phases[p][l];
+    }
+    rock_heat += other.rock_heat;
+    return *this;
+}
+
+ByEquation<double> Stock::total() const {
+    ByEquation<double> sum{};
+    for (const ByEquation<double>& of_phase : phases) {
+        for (std::size_t l = 0; l < equation::count; ++l) sum[l] += of_phase[l];
+    }
+    sum[equation::heat] += rock_heat;
+    return sum;
+}
+
+double holding_porosity(const Variant& variant, const Conditions& now, std::size_t element,
+                        const FluidProperties& fluid) {
+    return variant.deformable_pores ? deformed_porosity(now.model, now.state, element, fluid)
+                                    : now.state.medium.porosity[element];
+}
+
+Stock element_stock(const Variant& variant, const Rock& rock, double porosity,
+                    const FluidProperties& fluid) {
+    Stock stock;
+    for (std::size_t p = 0; p < phase::count; ++p) {
+        const PhaseProperties& phase = fluid.phases[p];
+        if (phase.saturation != 0) stock.phases[p] = phase_stock(phase, porosity, fluid.pressure);
+    }
+    // On the pores that hold the fluids, so that the rock heat of one step's end is that of the
+    // next step's start, when the pores have followed the pressure.
+    const double rock_porosity =
+        variant.rock_heat_porosity == Variant::Porosity::of_rock ? rock.porosity : porosity;
+    stock.rock_heat =
+        (1 - rock_porosity) * rock.grain_density * rock.specific_heat * fluid.temperature;
+    return stock;
+}
+
 Accumulation::Accumulation(std::size_t active_count, const Variant& variant,
                            std::optional<DecayChain> chain)
     : variant_(variant),
@@ -44,25 +74,12 @@ Accumulation::Accumulation(std::size_t active_count, const Variant& variant,
       old_terms_(active_count),
       old_decay_(chain ? active_count : 0) {}
 
-inline double Accumulation::porosity(const Conditions& now, std::size_t element,
-                                     const FluidProperties& fluid) const {
-    return variant_.deformable_pores ? deformed_porosity(now.model, now.state, element, fluid)
-                                     : now.state.medium.porosity[element];
-}
-
 inline ByEquation<double> Accumulation::stock(const Conditions& now, std::size_t element,
                                               const FluidProperties& fluid) const {
     const Rock& rock = now.model.rock_of(element);
-    const double pores = porosity(now, element, fluid);
-    ByEquation<double> held = fluid_stock(fluid, pores);
-
-    // The grains keep their mass when the pores deform.
-    const double pores_at_rest = variant_.rock_heat_porosity == Variant::Porosity::of_rock
-                                     ? rock.porosity
-                                     : now.state.medium.porosity[element];
-    held[equation::heat] =
-        variant_.heat ? held[equation::heat] + rock_heat(rock, pores_at_rest, fluid.temperature)
-                      : 0;
+    const double pores = holding_porosity(variant_, now, element, fluid);
+    ByEquation<double> held = element_stock(variant_, rock, pores, fluid).total();
+    if (!variant_.heat) held[equation::heat] = 0;
 
     const PhaseProperties& liquid = fluid.phases[phase::aqueous];
     if (chain_ && liquid.saturation != 0) {
@@ -97,10 +114,10 @@ void Accumulation::take_old_level(const Conditions& now) {
 
 void Accumulation::take_old_level(const Conditions& now, std::span<const double> old_porosity) {
     for (std::size_t n = 0; n < old_terms_.size(); ++n) {
-        const FluidProperties& fluid = now.fluids[n].base;
-        old_terms_[n] = fluid_stock(fluid, old_porosity[n]);
-        old_terms_[n][equation::heat] +=
-            rock_heat(now.model.rock_of(n), old_porosity[n], fluid.temperature);
+        old_terms_[n] =
+            element_stock(variant_, now.model.rock_of(n), old_porosity[n], now.fluids[n].base)
+                .total();
+        if (!variant_.heat) old_terms_[n][equation::heat] = 0;
     }
 }
 
@@ -126,7 +143,7 @@ void Accumulation::add_to(LinearSystem& system, const Conditions& now) const {
         for (std::size_t l = 0; l < equations; ++l) residual[l] -= reference[l];
 
         // Without pores the mass balances are empty, and would make the matrix singular.
-        if (porosity(now, n, parameter_set(fluid, equations)) == 0) {
+        if (holding_porosity(variant_, now, n, parameter_set(fluid, equations)) == 0) {
             for (std::size_t k = 0; k < component::count; ++k) {
                 system.jacobian.diagonal(n)(k, k) = 1;
             }

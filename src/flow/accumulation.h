@@ -18,6 +18,25 @@ namespace quarzel::flow {
 double deformed_porosity(const FlowModel& model, const FlowState& state, std::size_t element,
                          const FluidProperties& fluid);
 
+/// What is held, phase by phase. An element's accumulation terms and the printed balances both
+/// count it, so that a balance shows what the equations conserve.
+struct Stock {
+    ByPhase<ByEquation<double>> phases{};  // kg of each component, and J of internal energy
+    double rock_heat = 0;                  // J, counted from 0 degrees C
+
+    Stock& operator+=(const Stock& other);
+    /// Of all phases and the rock.
+    ByEquation<double> total() const;
+};
+
+/// The porosity that holds the fluids of an element in the state of `fluid`.
+double holding_porosity(const Variant& variant, const Conditions& now, std::size_t element,
+                        const FluidProperties& fluid);
+/// Per m3 of an element, with its fluids in `porosity`. The rock fills the rest of the element, or
+/// what the porosity of the rock type leaves, as the variant says.
+Stock element_stock(const Variant& variant, const Rock& rock, double porosity,
+                    const FluidProperties& fluid);
+
 /// The mass (kg/m3) and heat (J/m3) that the active elements hold, now and at the old time level.
 class Accumulation {
 public:
@@ -42,7 +61,6 @@ public:
     std::span<const ByEquation<double>> old_terms() const { return old_terms_; }
 
 private:
-    double porosity(const Conditions& now, std::size_t element, const FluidProperties& fluid) const;
     ByEquation<double> stock(const Conditions& now, std::size_t element,
                              const FluidProperties& fluid) const;
 

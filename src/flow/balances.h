@@ -3,19 +3,18 @@
 
 #include <vector>
 
+#include "flow/accumulation.h"
 #include "flow/conditions.h"
 
 namespace quarzel::flow {
 
+/// The sums over elements of what their accumulation terms hold, times their volumes.
 struct Balance {
-    ByPhase<double> volume{};             // m3
-    ByPhase<double> mass{};               // kg
-    ByPhase<ByEquation<double>> stock{};  // kg of each component, and J of internal energy
-    double rock_heat = 0;                 // J
+    ByPhase<double> volume{};  // m3
+    ByPhase<double> mass{};    // kg
+    Stock held;                // kg, and J
 
     Balance& operator+=(const Balance& other);
-    /// Of all phases and the rock.
-    ByEquation<double> total() const;
 };
 
 /// One balance for each rock. That of a rock with a specific heat of 10000 or more stays empty:

@@ -18,7 +18,7 @@ struct Variant {
 
     // Terms of one element.
     bool deformable_pores = true;
-    Porosity rock_heat_porosity = Porosity::of_element;
+    Porosity rock_heat_porosity = Porosity::of_element;  // the rock fills what the fluids leave
     bool accumulation_in_first_residual = true;
     bool radionuclides = false;
     bool reaction_sources = true;

@@ -67,6 +67,20 @@ std::size_t shift_modifiers(double shift, std::vector<Element>& elements) {
     return impermeable;
 }
 
+/// The field that gave an element the factor that takes its porosity to 1 or above: the element's
+/// PMX, or the scale or the shift of rock SEED.
+FieldPlace field_of_factor(const Rock* seed_rock, const Element& element, double porosity) {
+    FieldPlace given{element.where, "columns 41-50 (PMX)"};
+    if (seed_rock == nullptr) return given;
+    const ModifierRule rule = rule_of(*seed_rock);
+    const RockFields& fields = seed_rock->fields;
+    // A factor above 1 was not cut at 0, so the shift can be undone.
+    const double unshifted = element.permeability_modifier + rule.shift;
+    const bool raised_by_shift = porosity * unshifted < 1;
+    if (raised_by_shift) return fields.permeability[1];
+    return rule.kind == ModifierRule::Kind::as_given ? given : fields.permeability[0];
+}
+
 /// One darcy at a porosity of 0.3125, and a hundredth of that in the third direction.
 Permeability permeability_from(double porosity) {
     const double horizontal = 1e-12 * std::pow(10.0, 8 * porosity - 2.5);
@@ -92,6 +106,26 @@ void set_permeability_modifiers(const std::vector<Rock>& rocks, Mesh& mesh, RunF
         const std::size_t impermeable = shift_modifiers(rule.shift, mesh.elements);
         print_impermeable_count(files.flow_out, impermeable, mesh.elements.size());
     }
+}
+
+std::optional<Error> flaw_in_porosity_factors(ReactiveOptions::StartFactors factors,
+                                              const std::vector<Rock>& rocks, const Mesh& mesh,
+                                              const Medium& medium) {
+    if (factors != ReactiveOptions::StartFactors::on_porosity) return std::nullopt;
+    const auto seed_rock = std::ranges::find(rocks, "SEED ", &Rock::name);
+    for (std::size_t n = 0; n < mesh.elements.size(); ++n) {
+        const Element& element = mesh.elements[n];
+        const double factor = element.permeability_modifier;
+        const double porosity = medium.porosity[n];
+        if (factor <= 1 || porosity * factor < 1) continue;
+        const Rock* seed = mesh.modifiers_in_effect ? &*seed_rock : nullptr;
+        return field_of_factor(seed, element, porosity)
+            .error("KREACT(15) 2 would multiply the porosity " + shortest_text(porosity) +
+                   " of element '" + element.name + "' by its factor " + rounded_text(factor) +
+                   ", to " + rounded_text(porosity * factor) +
+                   ", and leave it no rock: a factor may raise a porosity only to below 1");
+    }
+    return std::nullopt;
 }
 
 void apply_start_factors(ReactiveOptions::StartFactors factors, Mesh& mesh, Medium& medium) {

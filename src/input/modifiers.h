@@ -1,6 +1,7 @@
 // Permeability and porosity that vary from element to element within a rock.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "model/flow_state.h"
@@ -14,6 +15,12 @@ namespace quarzel::input {
 /// Settles the elements' permeability modifiers by the rock named SEED, if there is one, and
 /// explains them in flow.out (PMIN).
 void set_permeability_modifiers(const std::vector<Rock>& rocks, Mesh& mesh, RunFiles files);
+
+/// The first element whose porosity the factors of KREACT(15) 2 would take to 1 or above, pointing
+/// at the field that gave its factor. A factor that leaves a porosity of 1 as it is does not count.
+std::optional<Error> flaw_in_porosity_factors(ReactiveOptions::StartFactors factors,
+                                              const std::vector<Rock>& rocks, const Mesh& mesh,
+                                              const Medium& medium);
 
 /// Turns the modifiers into lasting changes of the medium and sets them to 1, before the first step
 /// (MODIFY_POROPERM_KESTREL). StartFactors::none changes nothing.

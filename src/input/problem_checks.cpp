@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "input/deck/option_digits.h"
+#include "input/modifiers.h"
 #include "input/output/input_warnings.h"
 #include "records/printer.h"
 
@@ -48,6 +49,12 @@ constexpr int saturation_power_law = 7;  // IRP and IPCAP
 constexpr int power_law = 2;             // IRP
 constexpr int inverse_cosh_law = 2;      // IPCAP
 constexpr int saturation_ratio_law = 3;  // IPCAP
+constexpr int first_leverett_law = 5;    // IPCAP, as is the next
+
+/// IPCAP 1 and every type without a law of its own, which count as 1.
+bool is_linear_capillary_law(int type) {
+    return type < inverse_cosh_law || type > 8;
+}
 
 /// "with IRP 7, a lambda of -0.5 gives the curve ...", pointing at the parameter's field.
 Error curve_flaw(const RockCurve& curve, std::size_t number, std::string_view what,
@@ -59,6 +66,8 @@ Error curve_flaw(const RockCurve& curve, std::size_t number, std::string_view wh
 constexpr std::string_view no_value = " gives the curve no value at some saturations";
 constexpr std::string_view above_one = ", above 1, gives the curve no value at some saturations";
 constexpr std::string_view above_zero = " gives the curve pressures above 0";
+// Where the formula divides by the parameter, a limit on the curve cannot give it a value.
+constexpr std::string_view divides = " gives the curve no value: its formula divides by it";
 
 // A curve without a finite value at some saturations would stall the first step that reaches
 // them. Below its saturated value, the law of type 7 raises a power of the normalised saturation
@@ -77,6 +86,7 @@ std::optional<Error> flaw_in_relative_permeability(const RockCurve& relative,
         // With a negative lambda, the liquid's curve fails whatever gamma is.
         const double lambda = relative.parameter(1);
         if (lambda < 0) return curve_flaw(relative, 1, "with IRP 7, a lambda", no_value);
+        if (lambda == 0) return curve_flaw(relative, 1, "with IRP 7, a lambda", divides);
         if (lambda > 0 && gamma > 1 && !is_whole(lambda)) {
             return curve_flaw(capillary, 6, "with IRP 7, a gamma", above_one);
         }
@@ -89,8 +99,6 @@ std::optional<Error> flaw_in_relative_permeability(const RockCurve& relative,
 }
 
 std::optional<Error> flaw_in_capillary_pressure(const RockCurve& capillary) {
-    const bool limited = capillary.type == saturation_power_law ? capillary.parameter(4) != 0
-                                                                : capillary.parameter(5) != 0;
     if (capillary.type == saturation_power_law && capillary.parameter(5) > capillary.parameter(2)) {
         const double lambda = capillary.parameter(1);
         const double gamma = capillary.parameter(6);
@@ -105,24 +113,39 @@ std::optional<Error> flaw_in_capillary_pressure(const RockCurve& capillary) {
                               "with IPCAP 7 and a gamma of " + shortest_text(gamma) + ", a lambda",
                               above_zero);
         }
-        if (!limited && lambda == 0) {
-            return curve_flaw(capillary, 1, "with IPCAP 7 and no limit PCPAR(4), a lambda",
-                              " makes the curve infinite");
-        }
-        if (!limited && capillary.parameter(3) == 0) {
-            return curve_flaw(capillary, 3, "with IPCAP 7 and no limit PCPAR(4), a 1/P0",
-                              " makes the curve infinite");
+        if (lambda == 0) return curve_flaw(capillary, 1, "with IPCAP 7, a lambda", divides);
+        if (capillary.parameter(3) == 0) {
+            return curve_flaw(capillary, 3, "with IPCAP 7, a 1/P0", divides);
         }
     }
-    if (capillary.type == saturation_ratio_law && !limited && capillary.parameter(3) == 0) {
-        return curve_flaw(capillary, 3, "with IPCAP 3 and no limit PCPAR(5), an exponent",
-                          " makes the curve infinite when dry");
+    // A suction below 0 turns the curve above 0 wherever it is not 0. The linear law is 0 at every
+    // saturation only when its residual lies below 0, and its saturated value at or below 0.
+    const bool is_leverett =
+        capillary.type == first_leverett_law || capillary.type == first_leverett_law + 1;
+    const bool has_suction =
+        is_leverett || (is_linear_capillary_law(capillary.type) &&
+                        (capillary.parameter(2) >= 0 || capillary.parameter(3) > 0));
+    if (has_suction && capillary.parameter(1) < 0) {
+        return curve_flaw(capillary, 1,
+                          "with IPCAP " + std::to_string(capillary.type) + ", a suction",
+                          above_zero);
+    }
+    if (capillary.type == saturation_ratio_law && capillary.parameter(3) == 0) {
+        return curve_flaw(capillary, 3, "with IPCAP 3, an exponent", divides);
     }
     if (capillary.type == inverse_cosh_law) {
-        if (capillary.parameter(3) <= capillary.parameter(2) || capillary.parameter(3) <= 0) {
+        const double residual = capillary.parameter(2);
+        const double saturated = capillary.parameter(3);
+        if (saturated <= residual || saturated <= 0) {
             return curve_flaw(
                 capillary, 3, "with IPCAP 2, a saturated value",
                 " must exceed 0 and the residual PCPAR(2), or the curve has no value");
+        }
+        // The law divides by their sum.
+        if (residual + saturated <= 0) {
+            return curve_flaw(capillary, 2, "with IPCAP 2, a residual",
+                              ", at or below minus the saturated value PCPAR(3), gives the curve "
+                              "no value");
         }
         if (capillary.parameter(4) == 0) {
             return curve_flaw(capillary, 4, "with IPCAP 2, an exponent",
@@ -132,13 +155,27 @@ std::optional<Error> flaw_in_capillary_pressure(const RockCurve& capillary) {
     return std::nullopt;
 }
 
-/// Values of a rock that no run can use, where an element has that rock. Its porosity and
-/// permeabilities are checked where they reach an element: those of rock SEED are its seeds.
+/// Values of a rock that no run can use, where an element has that rock: also where INCON gives
+/// the elements porosities and permeabilities of their own, for the heat balance of the grains and
+/// the scaling of the capillary pressure still take the rock's.
 std::optional<Error> flaw_in_rock(const Rock& rock, bool with_heat, bool of_active_element) {
     const RockFields& fields = rock.fields;
     const auto negative = [&](const FieldPlace& field, std::string_view what, double value) {
         return negative_in(rock, field, what, value);
     };
+    if (!is_porosity(rock.porosity)) {
+        return fields.porosity.error("rock '" + rock.name + "': " + not_a_porosity(rock.porosity));
+    }
+    for (std::size_t d = 0; d < rock.permeability.size(); ++d) {
+        if (rock.permeability[d] < 0) {
+            return negative(fields.permeability[d], "permeability", rock.permeability[d]);
+        }
+    }
+    // Pores that widened as the pressure fell would lower it further. Those of a fixed boundary
+    // keep their size.
+    if (of_active_element && rock.compressibility < 0) {
+        return negative(fields.compressibility, "pore compressibility", rock.compressibility);
+    }
     if (with_heat) {
         // Rock that would give off heat as it warms: only its product enters the balance.
         const double heat_capacity = rock.grain_density * rock.specific_heat;
@@ -177,31 +214,16 @@ std::optional<Error> flaw_in_rocks(const FlowModel& model) {
     return std::nullopt;
 }
 
-std::optional<Error> flaw_in_elements(const Problem& problem) {
-    const Mesh& mesh = problem.model.mesh;
-    const Medium& medium = problem.state.medium;
+std::optional<Error> flaw_in_elements(const FlowModel& model) {
+    const Mesh& mesh = model.mesh;
     if (mesh.active_count == 0) {
         return Error(mesh.elements.front().where,
                      "no element is active: the first one has no volume, which makes it and all "
                      "later ones fixed boundaries");
     }
-    const bool modifiers_act =
-        mesh.modifiers_in_effect ||
-        problem.model.options.reactive.start_factors != ReactiveOptions::StartFactors::none;
-    for (std::size_t n = 0; n < mesh.elements.size(); ++n) {
-        const Element& element = mesh.elements[n];
-        // INCON has been checked, so a porosity out of range is the rock's.
-        if (!is_porosity(medium.porosity[n])) {
-            const Rock& rock = problem.model.rock_of(n);
-            return rock.fields.porosity.error("rock '" + rock.name +
-                                              "': " + not_a_porosity(medium.porosity[n]));
-        }
-        for (std::size_t d = 0; d < medium.permeability[n].size(); ++d) {
-            if (medium.permeability[n][d] >= 0) continue;
-            const Rock& rock = problem.model.rock_of(n);
-            return negative_in(rock, rock.fields.permeability[d], "permeability",
-                               medium.permeability[n][d]);
-        }
+    const bool modifiers_act = mesh.modifiers_in_effect || model.options.reactive.start_factors !=
+                                                               ReactiveOptions::StartFactors::none;
+    for (const Element& element : mesh.elements) {
         if (modifiers_act && element.permeability_modifier < 0) {
             return Error(element.where,
                          "element '" + element.name + "' has a negative permeability modifier");
@@ -248,12 +270,17 @@ std::optional<Error> flaw_in_time_tables(const FlowInput& input, const FlowModel
 
 std::optional<Error> find_flaw(const FlowInput& input, const Problem& problem) {
     const FlowModel& model = problem.model;
+    // Even a run of no steps leaves the factors in SAVE.
+    if (auto flaw = flaw_in_porosity_factors(model.options.reactive.start_factors, model.rocks,
+                                             model.mesh, problem.state.medium)) {
+        return flaw;
+    }
     if (input.options.time.max_steps <= 0) return std::nullopt;
     if (auto flaw = flaw_in_times(input, problem.progress.time)) return flaw;
     if (input.options.newton.relative_tolerance < 0) {
         return Error(input.convergence_record, "RE1 cannot be negative");
     }
-    if (auto flaw = flaw_in_elements(problem)) return flaw;
+    if (auto flaw = flaw_in_elements(model)) return flaw;
     if (auto flaw = flaw_in_rocks(model)) return flaw;
     if (auto flaw = flaw_in_connections(model.mesh)) return flaw;
     return flaw_in_time_tables(input, model);

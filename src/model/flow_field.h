@@ -45,10 +45,11 @@ struct FlowField {
     std::vector<SourceFlow> sources;
 };
 
-/// What the minerals of an element release to the fluid, in kg per m3 of medium and second.
+/// What the minerals of an element release to the fluid over a step, in kg per m3 of medium. It is
+/// an amount, not a rate, so that the flow takes it up whole over a step of any length.
 struct ReactionSource {
-    double co2 = 0;    // qco2r
-    double water = 0;  // qh2or
+    double co2 = 0;    // qco2r times the step's length
+    double water = 0;  // qh2or times the step's length
 };
 
 /// Which reaction sources enter the flow equations (IRXSRC).

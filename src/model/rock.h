@@ -28,6 +28,7 @@ struct RockCurve {
     int type = 0;                        // IRP or IPCAP
     std::array<double, 7> parameters{};  // RP or PCPAR
     std::array<FieldPlace, 7> fields;    // where the parameters were given
+    FieldPlace type_field;
 
     /// The parameter by its number in the manual, 1 to 7.
     double parameter(std::size_t number) const { return parameters[number - 1]; }
@@ -36,7 +37,8 @@ struct RockCurve {
 
 /// The fields that gave the values of a rock that a check of the whole problem may refuse.
 struct RockFields {
-    FieldPlace grain_density, porosity, wet_conductivity, specific_heat, dry_conductivity;
+    FieldPlace grain_density, porosity, wet_conductivity, specific_heat, dry_conductivity,
+        compressibility;
     std::array<FieldPlace, 3> permeability;
 };
 

@@ -42,6 +42,13 @@ std::string shortest_text(double value) {
     return {text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr};
 }
 
+std::string rounded_text(double value, int digits) {
+    std::array<char, 32> text;
+    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), value,
+                                       std::chars_format::general, digits)
+                             .ptr};
+}
+
 std::string quoted_value(std::string_view name, double value) {
     return std::string(name) + " = " + shortest_text(value);
 }

@@ -99,6 +99,8 @@ std::string formatted(const Layout& layout, const Values&... values) {
 
 /// The shortest text that reads back as the number, for messages: "0.25", "1e-05".
 std::string shortest_text(double value);
+/// A computed number for a message, to `digits` significant digits: "1.2" for 0.3 times 4.
+std::string rounded_text(double value, int digits = 6);
 /// A number from the input, for a message: "IE(11) = 4".
 std::string quoted_value(std::string_view name, double value);
 

@@ -27,7 +27,7 @@ ReactiveTransport::ReactiveTransport(RunFiles files, const FlowModel& flow_model
                                      const FlowField& flow, const Medium& medium,
                                      const Progress& progress, solvers::SolverContext& solvers)
     : files_(files),
-      input_(chemistry::read_chemistry_input(files, flow_model, medium.porosity, flow.elements)),
+      input_(chemistry::read_chemistry_input(files, flow_model, medium, flow.elements)),
       model_(reactive_model_of(flow_model, input_)),
       continued_(progress.step > 0),
       old_(initial_state(model_, files, progress, std::move(input_.initial.states), flow, medium)),
@@ -37,7 +37,9 @@ ReactiveTransport::ReactiveTransport(RunFiles files, const FlowModel& flow_model
                  {model_.system, files, input_.reports.run_log, input_.dump}, details_),
       feedback_(model_, medium),
       balance_(model_),
-      output_(model_, files, input_.reports, details_) {
+      output_(model_, files, input_.reports, details_),
+      owed_(old_.reaction_sources.size()),
+      for_flow_(owed_) {
     if (!continued_) write_iteration_line({});
 }
 
@@ -55,7 +57,27 @@ StepResult ReactiveTransport::couple(const FlowStep& flow_step, const FlowField&
     feedback_.note_units(files_.versions);
     if (converged) iteration_.finish(step, balance_);
     feedback_.update(now_, medium);
-    return converged ? finish(flow_step, step, medium) : StepResult{.repeat_flow = true};
+    if (!converged) {
+        // The repeated flow takes up what this pass released, besides what it owed already.
+        for (std::size_t n = 0; n < owed_.size(); ++n) {
+            for_flow_[n] = {.co2 = owed_[n].co2 + now_.reaction_sources[n].co2,
+                            .water = owed_[n].water + now_.reaction_sources[n].water};
+        }
+        return StepResult{.repeat_flow = true};
+    }
+    settle_reaction_sources();
+    return finish(flow_step, step, medium);
+}
+
+/// The flow of the step has taken up `for_flow_`; what the step's chemistry released beyond that is
+/// owed to the next.
+void ReactiveTransport::settle_reaction_sources() {
+    for (std::size_t n = 0; n < owed_.size(); ++n) {
+        const ReactionSource released = now_.reaction_sources[n];
+        owed_[n] = {.co2 = owed_[n].co2 + released.co2 - for_flow_[n].co2,
+                    .water = owed_[n].water + released.water - for_flow_[n].water};
+    }
+    for_flow_ = owed_;
 }
 
 StepResult ReactiveTransport::finish(const FlowStep& flow_step, const CoupledStep& step,
@@ -77,6 +99,7 @@ StepResult ReactiveTransport::finish(const FlowStep& flow_step, const CoupledSte
 void ReactiveTransport::abandon_step() {
     iteration_.abandon();
     now_ = old_;
+    for_flow_ = owed_;
 }
 
 void ReactiveTransport::write_iteration_line(const FlowStep& step) {

@@ -35,6 +35,8 @@ bool SequentialIteration::iterate(const CoupledStep& step) {
             ++statistics_.transport_passes;
             transport_.run(step, chemistry_.sources());
             gases_.fill_reservoirs(step);
+        } else {
+            keep_solutes_in_place(step);
         }
         dry_out_.collect_lost_water(step);
         if (with_transport) dry_out_.collect_inflow(step, transport_);
@@ -45,6 +47,21 @@ bool SequentialIteration::iterate(const CoupledStep& step) {
             return false;
         }
         with_transport = true;
+    }
+}
+
+/// Without transport each block keeps the moles of its solutes, in whatever liquid the flow has
+/// left it. Growing pores dilute them. A dry block keeps its totals, as the dry-out finds them.
+void SequentialIteration::keep_solutes_in_place(const CoupledStep& step) const {
+    for (std::size_t n = 0; n < model_.block_count(); ++n) {
+        const double content = step.now.liquid_content(n);
+        if (model_.is_dry(step.now.fluid[n]) || content <= 0) continue;
+        const double share = step.old.solute_basis[n] / content;
+        const std::vector<double>& earlier = step.old.blocks[n].total;
+        std::vector<double>& totals = step.now.blocks[n].total;
+        for (std::size_t j = 0; j < totals.size(); ++j) {
+            if (model_.is_solute(j)) totals[j] = share * earlier[j];
+        }
     }
 }
 

@@ -34,6 +34,7 @@ public:
     const StepStatistics& statistics() const { return statistics_; }
 
 private:
+    void keep_solutes_in_place(const CoupledStep& step) const;
     bool has_converged(double change) const;
 
     ReactiveModel model_;

@@ -215,6 +215,19 @@ TEST(BlockSolver, WithoutAGasPhaseThePressureFollowsTheWater) {
     }
 }
 
+TEST(BlockSolver, AGasAtFixedPressureTakesNoPartWhereThereIsNoneOfIt) {
+    // The water would take up gas at the higher pressure, and give it off at the lower.
+    for (const double pressure : {10.0, 1e-3}) {
+        Case c = carbonate_case({"Calcite", "CO2(g)"});
+        c.block.mineral = {1};
+        c.block.gas_pressure = {pressure};
+        solve_and_check(c);
+        EXPECT_EQ(c.state.gas_amount[0], 0);
+        EXPECT_EQ(c.state.gas_pressure[0], pressure);
+        EXPECT_LT(c.state.precipitated[0], -1e-4) << "calcite dissolves";
+    }
+}
+
 TEST(BlockSolver, AGasWithoutPressureStaysOutBesideAFixedOne) {
     Case c(system_of({"H+", "HCO3-", "O2(aq)"}, {"CO2(g)", "O2(g)"}),
            {{"H+", 1e-6}, {"HCO3-", 1e-3}, {"O2(aq)", 1e-5}});

@@ -30,9 +30,9 @@ TEST(Accumulation, SumsThePhasesInTheDeformedPores) {
 
     const double pores = 0.2 * 1.03;
     const double fluid_heat = pores * (100 * 6e5 + 750 * 2e5 - 1.1e7);
-    EXPECT_THAT(terms_of(rig),
-                ElementsAre(close_to(pores * (1 + 660)), close_to(pores * 75),
-                            close_to(pores * (99 + 15)), close_to(fluid_heat + 0.8 * 2.5e6 * 70)));
+    EXPECT_THAT(terms_of(rig), ElementsAre(close_to(pores * (1 + 660)), close_to(pores * 75),
+                                           close_to(pores * (99 + 15)),
+                                           close_to(fluid_heat + (1 - pores) * 2.5e6 * 70)));
     rig.model.module.number = module_number::halvap;
     EXPECT_THAT(terms_of(rig)[equation::heat], close_to(fluid_heat + 0.75 * 2.5e6 * 70));
     rig.model.module.number = module_number::unsatq;

@@ -137,6 +137,7 @@ TEST(Balances, LeaveOutBoundaryRocksAndInactiveElements) {
     EXPECT_THAT(out.text(), HasSubstr("\n\n Balances for domain #  2, *ROCK2*\n\n"));
     EXPECT_THAT(out.text(), Not(HasSubstr("ROCK3")));
     EXPECT_THAT(out.text(), Not(HasSubstr("ROCK4")));
+    // The rock fills what the pores of each element leave, not what its rock type's porosity does.
     EXPECT_THAT(
         out.text(),
         EndsWith(" VOL. (m^3) * 0.50000000E+00 0.35000000E+01 0.00000000E+00 GAS PHASE  *"
@@ -146,9 +147,9 @@ TEST(Balances, LeaveOutBoundaryRocksAndInactiveElements) {
                  std::string(57, '*') +
                  " SOLID SALT * 0.00000000E+00 0.00000000E+00 0.00000000E+00 0.00000000E+00\n" +
                  blanks(59) +
-                 "ROCK       * 0.00000000E+00 0.00000000E+00 0.00000000E+00 0.18750000E+10\n" +
+                 "ROCK       * 0.00000000E+00 0.00000000E+00 0.00000000E+00 0.20000000E+10\n" +
                  blanks(59) +
-                 "TOTAL      * 0.30820000E+04 0.35000000E+03 0.26800000E+03 0.26550000E+10\n" +
+                 "TOTAL      * 0.30820000E+04 0.35000000E+03 0.26800000E+03 0.27800000E+10\n" +
                  blanks(59) + std::string(72, '*') + "\n\n " + std::string(130, '*') + "\n\n"));
 
     TextBuffer single;

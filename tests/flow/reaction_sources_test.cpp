@@ -17,7 +17,8 @@ TEST(ReactionSources, GoToTheEquationsOfTheFluidModule) {
         {module_number::water_co2, ReactionFeedback::co2_and_water, {-300, -200, 0, 0}},
         {module_number::hydrogen, ReactionFeedback::co2, {1800, -200, 0, 0}},
         {module_number::gas_mixture, ReactionFeedback::co2_and_water, {0, 0, 0, 0}}};
-    const std::array<ReactionSource, 1> sources{{{2, 3}}};
+    // Amounts over the step, taken whole whatever its length.
+    const std::array<ReactionSource, 1> sources{{{200, 300}}};
     for (const Case& c : cases) {
         Rig rig(1);
         rig.model.module.number = c.module;

@@ -33,9 +33,13 @@ std::string with_initial_conditions(const std::string& pore_space) {
 }
 
 TEST_F(RefusedValues, OfRocksAndStepReductions) {
+    const std::string sand = two_rocks.substr(6, two_rocks.find('\n', 6) - 5);
     const std::vector<Damage> table{
         {"       0.3", "       1.2",
          "flow.inp:3: columns 21-30 (POR): rock 'SAND ': a porosity of 1.2 is not between 0 and 1"},
+        {sand, replaced(sand, "SAND     0", "SAND     1") + "    -1.e-8\n",
+         "flow.inp:4: columns 1-10 (COMPR): rock 'SAND ' has a pore compressibility of -1e-08, "
+         "which cannot be negative"},
         {"    1.e-13", "   -1.e-13",
          "flow.inp:3: columns 31-40 (PER): rock 'SAND ' has a permeability of -1e-13, which"},
         {"      800.", "     -800.",
@@ -88,11 +92,57 @@ TEST_F(RefusedValues, OfInitialConditions) {
             loading_error(with_initial_conditions(replaced(pore_space, damage.good, damage.bad))),
             StartsWith(damage.refusal));
     }
+    // The rock's values stay the reference of its elements, which INCON gives their own here.
+    expect_refused_when_stepping(
+        with_initial_conditions(pore_space),
+        {{"       0.3", "       1.2",
+          "flow.inp:3: columns 21-30 (POR): rock 'SAND ': a porosity of 1.2 is not between 0 and "
+          "1"},
+         {"    1.e-13", "   -1.e-13",
+          "flow.inp:3: columns 31-40 (PER): rock 'SAND ' has a permeability of -1e-13, which"}});
     // As a side file, INCON is refused at its own lines.
     scratch.write("INCON", "INCON\nA   1" + std::string(10, ' ') + pore_space +
                                "\n\nA   2                      1.5\n\nA   3\n\n\n");
     EXPECT_THAT(loading_error(replaced(usual_blocks, "START\n", "")),
                 StartsWith("INCON:4: columns 16-30 (PHI): a porosity of 1.5 is not between"));
+}
+
+TEST_F(RefusedValues, OfPorositiesThatTheStartFactorsWouldRaiseToOne) {
+    // KREACT(15) 2 multiplies the porosities of the elements by their factors, here PMX.
+    const std::string sound =
+        replaced(replaced(usual_blocks, "START\n", "START\nREACT\n200000000000002\n"),
+                 "SAND        10.", "SAND        10.        0.        2.");
+    ASSERT_EQ(refusal_of(sound), "no refusal");
+    // From line 5, with the seed of the "linear" factors and their scale, or a shift alone.
+    const auto seed_rock = [](const std::string& fields) {
+        return "\nSEED     0" + fields + "\n\nPARAM";
+    };
+    const std::vector<Damage> table{
+        {"10.        0.        2.", "10.        0.        4.",
+         "flow.inp:12: columns 41-50 (PMX): KREACT(15) 2 would multiply the porosity 0.3 of "
+         "element 'A   1' by its factor 4, to 1.2, and leave it no rock"},
+        {"CLAY        20.", "CLAY        20.        0.       10.",
+         "flow.inp:13: columns 41-50 (PMX): KREACT(15) 2 would multiply the porosity 0.1 of "
+         "element 'A   3' by its factor 10, to 1,"},
+        // The second number of the generator is 0.8258444.
+        {"\n\nPARAM", seed_rock("       0.5        0.       10."),
+         "flow.inp:5: columns 31-40 (PER): KREACT(15) 2 would multiply the porosity 0.3 of "
+         "element 'A   2' by its factor 8.25844, to 2.47753,"},
+        {"\n\nPARAM", seed_rock("        0.        0.        0.       -3."),
+         "flow.inp:5: columns 41-50 (PER): KREACT(15) 2 would multiply the porosity 0.3 of "
+         "element 'A   1' by its factor 5, to 1.5,"},
+    };
+    for (const Damage& damage : table) {
+        SCOPED_TRACE(damage.bad);
+        const std::string damaged = replaced(sound, damage.good, damage.bad);
+        EXPECT_THAT(refusal_of(damaged), StartsWith(damage.refusal));
+        // A run of no steps would leave them in SAVE all the same.
+        EXPECT_THAT(refusal_of(replaced(damaged, "      10 ", "       0 ")),
+                    StartsWith(damage.refusal));
+        // The factors of KREACT(15) 1 leave the porosities alone.
+        EXPECT_EQ(refusal_of(replaced(damaged, "200000000000002", "200000000000001")),
+                  "no refusal");
+    }
 }
 
 /// SAND with curves of its own, from line 5; CLAY takes those of RPCAP.
@@ -126,11 +176,28 @@ TEST_F(RefusedValues, OfCurvesWithoutAValueAtSomeSaturations) {
         {ipcap, "    7            -2.        0.    1.6e-5      5.e7        1.",
          "flow.inp:6: columns 11-20 (PCPAR(1)): with IPCAP 7 and a gamma of 0, a lambda of -2 "
          "gives the curve pressures above 0"},
-        {ipcap, "    7          0.457        0.        0.        0.        1.",
-         "flow.inp:6: columns 31-40 (PCPAR(3)): with IPCAP 7 and no limit PCPAR(4), a 1/P0 of 0 "
-         "makes the curve infinite"},
-        {ipcap, "    3           1.e4        0.        0.",
-         "flow.inp:6: columns 31-40 (PCPAR(3)): with IPCAP 3 and no limit PCPAR(5), an exponent"},
+        // Where the formula divides by a parameter of 0, a limit on the curve cannot mend it.
+        {irp, "    7             0.       0.3",
+         "flow.inp:5: columns 11-20 (RP(1)): with IRP 7, a lambda of 0 gives the curve no value: "
+         "its formula divides by it"},
+        {ipcap, "    7             0.        0.    1.6e-5      5.e7        1.",
+         "flow.inp:6: columns 11-20 (PCPAR(1)): with IPCAP 7, a lambda of 0 gives the curve no "
+         "value"},
+        {ipcap, "    7          0.457        0.        0.      5.e7        1.",
+         "flow.inp:6: columns 31-40 (PCPAR(3)): with IPCAP 7, a 1/P0 of 0 gives the curve no "
+         "value"},
+        {ipcap, "    3           1.e4        0.        0.        0.      1.e7",
+         "flow.inp:6: columns 31-40 (PCPAR(3)): with IPCAP 3, an exponent of 0 gives the curve no "
+         "value"},
+        {ipcap, "    2           1.e4      -0.5       0.4        2.",
+         "flow.inp:6: columns 21-30 (PCPAR(2)): with IPCAP 2, a residual of -0.5, at or below "
+         "minus the saturated value PCPAR(3), gives the curve no value"},
+        {ipcap, "    1          -1.e4       0.1        1.",
+         "flow.inp:6: columns 11-20 (PCPAR(1)): with IPCAP 1, a suction of -10000 gives the curve "
+         "pressures above 0"},
+        {ipcap, "    6            -1.       0.1",
+         "flow.inp:6: columns 11-20 (PCPAR(1)): with IPCAP 6, a suction of -1 gives the curve "
+         "pressures above 0"},
         {ipcap, "    2           1.e4       0.1        0.        2.",
          "flow.inp:6: columns 31-40 (PCPAR(3)): with IPCAP 2, a saturated value of 0 must"},
         {ipcap, "    2           1.e4       0.1        1.",

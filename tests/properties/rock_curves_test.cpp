@@ -4,6 +4,7 @@
 #include "properties/other_modules/extended_capillarity.h"
 #include "properties/other_modules/extended_permeability.h"
 #include "properties/rock/capillary_pressure.h"
+#include "properties/rock/curve_checks.h"
 #include "properties/rock/relative_permeability.h"
 #include "properties/water/water.h"
 #include "support/scratch.h"
@@ -130,6 +131,58 @@ TEST(CapillaryPressure, FollowsEachLaw) {
                     relatively_near(c.expected, 1e-9))
             << "type " << c.curve.type << " at " << c.liquid_saturation;
     }
+}
+
+/// One element of a rock with these curves, whose types stand in lines 5 and 6 of flow.inp.
+std::string flaw_in(RockCurve relative, RockCurve capillary) {
+    relative.type_field = {{"flow.inp", 5}, "columns 1-5 (IRP)"};
+    capillary.type_field = {{"flow.inp", 6}, "columns 1-5 (IPCAP)"};
+    const FlowModel model{.rocks = {{.name = "SAND ",
+                                     .relative_permeability = relative,
+                                     .capillary_pressure = capillary}},
+                          .mesh = {.elements = {{.name = "A   1"}}}};
+    const auto flaw = flaw_in_curves(model);
+    return flaw ? flaw->what() : "none";
+}
+
+TEST(CurveChecks, NameTheFirstSaturationAtWhichACurveFails) {
+    const RockCurve power{7, {0.457, 0.3, 1, 0.05}};
+    const RockCurve limited_power{7, {0.457, 0, 1.6e-5, 5e7, 1}};
+    struct Case {
+        RockCurve relative, capillary;
+        std::string flaw;
+    };
+    const Case cases[] = {
+        // At the margin above the residual, 100 times the root of 0.8999/0.0001, with a wrong sign.
+        {power,
+         {3, {-100, 0.1, 2}},
+         "flow.inp:6: columns 1-5 (IPCAP): rock 'SAND ': with IPCAP 3 and these parameters, the "
+         "capillary pressure is 9486.31 Pa, above 0, at the liquid saturation 0"},
+        {power, {4, {0}}, "the capillary pressure is infinite at the liquid saturation 0"},
+        // A residual of 1e4, a pressure in place of a saturation, gives a root of a negative
+        // number.
+        {power, {4, {1e4}}, "the capillary pressure has no value at the liquid saturation 0"},
+        // Without a limit, nothing keeps the curve off the pole at a residual of 0.
+        {power,
+         {7, {0.457, 0, 1.6e-5, 0, 1}},
+         "the capillary pressure is infinite at the liquid saturation 0, just above it"},
+        // Below a saturated value under the residual, S* exceeds 1, and 1 - S*^(1/lambda) is
+        // negative.
+        {{7, {0.457, 0.5, 0.3}},
+         limited_power,
+         "flow.inp:5: columns 1-5 (IRP): rock 'SAND ': with IRP 7 and these parameters, the "
+         "relative permeability of the liquid has no value at the liquid saturation 0"},
+    };
+    for (const Case& c : cases) EXPECT_THAT(flaw_in(c.relative, c.capillary), HasSubstr(c.flaw));
+
+    // The curves of the examples, the default of no RPCAP, and a Leverett law.
+    const Case sound[] = {
+        {power, limited_power, ""},
+        {{3, {0.3, 0.05}}, {1, {2e4, 0.2, 1}}, ""},
+        {{}, {}, ""},
+        {{5}, {6, {1e6, 0.2}}, ""},
+    };
+    for (const Case& c : sound) EXPECT_EQ(flaw_in(c.relative, c.capillary), "none");
 }
 
 ExtendedCapillarity extended(const RockCurve& curve, PiecewiseLine table = {}) {

@@ -231,11 +231,19 @@ TEST_F(Frame, AResidualThatIsNotFiniteNeverConverges) {
     EXPECT_THAT(failure(), HasSubstr("heat balance not finite"));
 }
 
-TEST_F(Frame, ACurveThatGivesNoNumberIsTracedToItsRock) {
+TEST_F(Frame, ACurveThatGivesNoNumberAtSomeSaturationIsRefusedBeforeTheFirstStep) {
     edit("SAND     0", "SAND     2");
     edit("900.\n", "900.\n\n    5\n    4           1.e4\n");  // a pressure in place of a saturation
     edit("                  0.                 40.", "                10.5                 40.");
-    EXPECT_THAT(failure(), HasSubstr("the curves of rock 'SAND ' in flow.inp:3 give no number"));
+    EXPECT_EQ(
+        failure(),
+        "flow.inp:6: columns 1-5 (IPCAP): rock 'SAND ': with IPCAP 4 and these parameters, the "
+        "capillary pressure has no value at the liquid saturation 0");
+    EXPECT_THAT(report(), Not(HasSubstr("REDUCE TIME STEP")));
+    EXPECT_THAT(report(), HasSubstr(" END OF MORVEN2 SIMULATION RUN"));
+
+    edit("   5   0   2", "   0   0   2");
+    EXPECT_EQ(failure(), "no error");
 }
 
 struct Edit {
@@ -264,13 +272,6 @@ TEST(FrameOfOtherDecks, AStopOnAValueOfTheInputNamesItsRecord) {
          {{"flow.inp", "COM1       0.01     1.7e5", "Fwell    1.e-12"},
           {"Fwell", "", above_the_rock}},
          "well 'INJ 1' in flow.inp:19 finds no rate within its wellbore table Fwell"},
-        {"a permeability law that divides by a fracture spacing of 0",
-         "examples/calcite-water",
-         {{"solute.inp", "    2    1    5 0.00    0    0    0",
-           "    2    1    5 0.00    0    0    1"},
-          {"chemical.inp", "law, a1, a2\n3 0.0 0.0", "law, a1, a2\n4 0.0 0.0"}},
-         "chemical.inp:58: permeability law 4 with a1 = 0.000E+00 and a2 = 0.000E+00 has no "
-         "finite value"},
         {"a source whose heat is not finite",
          nullptr,
          {{"flow.inp", "COM1       0.01     1.7e5", "COM1     1.e200    1.e200"}},

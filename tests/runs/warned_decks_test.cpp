@@ -109,6 +109,26 @@ const Damage damages[] = {
                      "A1  2WEL 1                         FTAB     1.e-12     1.e5")},
      .warnings = "flow.inp:21: source 'WEL 1' reads its wellbore pressures from the file 'FTAB', "
                  "which is not in the folder; ignored\n"},
+    {.name = "sources with an enthalpy and no rate",
+     .typed = {after("flow.inp", source_line,
+                     "A1  2INJ 2                         MASS                1.e5\n"
+                     "A1  3HEA 1                         HEAT                1.e5\n"
+                     "A1  3TAB 1                   2     COM1E\n"
+                     "            0.         1.e20\n"
+                     "            0.            0.\n"
+                     "          1.e5          1.e5")},
+     .meant = {after("flow.inp", source_line,
+                     "A1  2INJ 2                         MASS\n"
+                     "A1  3HEA 1                         HEAT\n"
+                     "A1  3TAB 1                   2     COM1\n"
+                     "            0.         1.e20\n"
+                     "            0.            0.")},
+     .warnings = "flow.inp:21: source 'INJ 2' in element 'A1  2' gives an enthalpy but no rate, "
+                 "and so does nothing; the rate stands in columns 41-50\n"
+                 "flow.inp:22: source 'HEA 1' in element 'A1  3' gives an enthalpy but no rate, "
+                 "and so does nothing; the rate stands in columns 41-50\n"
+                 "flow.inp:23: source 'TAB 1' in element 'A1  3' gives an enthalpy but no rate, "
+                 "and so does nothing: every rate of its table is 0\n"},
     {.name = "an initial condition for an unknown element",
      .typed = {in_flow("INCON----1----*----2----*----3----*----4----*----5----*----6----*----7----*"
                        "----8\n",

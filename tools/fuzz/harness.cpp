@@ -67,7 +67,7 @@ void load_wells_with(const std::string& name, const std::string& text, Scratch& 
 }
 
 FlowModel coupled_model() {
-    FlowModel model;
+    FlowModel model{.rocks = {{.name = "SAND ", .porosity = 0.1, .permeability = {1e-13, 1e-13}}}};
     for (const char* name : {"B   1", "B   2", "B   3", "B   4", "B   5"}) {
         model.mesh.elements.push_back({.name = name});
     }
@@ -82,7 +82,9 @@ chemistry::ChemistryInput read_coupled_chemistry(const std::string& chemical_inp
     const FlowModel model = coupled_model();
     const std::size_t count = model.mesh.elements.size();
     const ElementFlow flow{.liquid_saturation = 0.8, .liquid_density = 1100};
-    return chemistry::read_chemistry_input(scratch.files(), model, std::vector(count, 0.1),
+    const Rock& rock = model.rocks.front();
+    const Medium medium{std::vector(count, rock.porosity), std::vector(count, rock.permeability)};
+    return chemistry::read_chemistry_input(scratch.files(), model, medium,
                                            std::vector(count, flow));
 }
 

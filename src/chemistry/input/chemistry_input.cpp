@@ -51,8 +51,7 @@ ReportFiles open_reports(WorkingFolder& folder, const FileRecords& names, int ex
 
 }  // namespace
 
-ChemistryInput read_chemistry_input(RunFiles files, const FlowModel& model,
-                                    std::span<const double> porosity,
+ChemistryInput read_chemistry_input(RunFiles files, const FlowModel& model, const Medium& medium,
                                     std::span<const ElementFlow> flow) {
     WorkingFolder& folder = files.folder;
     const SoluteInput solute = read_solute_file(files, model);
@@ -77,7 +76,9 @@ ChemistryInput read_chemistry_input(RunFiles files, const FlowModel& model,
                 [&](const WaterInput& water) { waters.add(water, solute, solver_reports); });
     const Zones zones = read_zones(chemical, *system, waters.last_gas_pressures, logs);
     check_zone_numbers(solute, model.mesh.elements, waters, zones, folder.warnings());
-    InitialChemistry initial = fill_blocks(solute, waters, zones, porosity, flow, solver_reports);
+    check_permeability_laws(solute, model, zones, medium);
+    InitialChemistry initial =
+        fill_blocks(solute, waters, zones, medium.porosity, flow, solver_reports);
     read_closing(chemical, logs);
     folder.flush();
 

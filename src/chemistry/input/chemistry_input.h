@@ -14,6 +14,7 @@
 #include "chemistry/speciation.h"
 #include "model/flow_field.h"
 #include "model/flow_model.h"
+#include "model/flow_state.h"
 #include "records/run_files.h"
 
 namespace quarzel::chemistry {
@@ -38,10 +39,9 @@ struct ChemistryInput {
 };
 
 /// Reads solute.inp (READSOLU), then chemical.inp and the database (INIT), and echoes them to
-/// solute.out and chemical.out. `porosity` and `flow` give the start of the run by element. Every
+/// solute.out and chemical.out. `medium` and `flow` give the start of the run by element. Every
 /// vector of every block comes back sized for the system, whatever the block's zones.
-ChemistryInput read_chemistry_input(RunFiles files, const FlowModel& model,
-                                    std::span<const double> porosity,
+ChemistryInput read_chemistry_input(RunFiles files, const FlowModel& model, const Medium& medium,
                                     std::span<const ElementFlow> flow);
 
 }  // namespace quarzel::chemistry

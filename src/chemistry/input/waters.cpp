@@ -1,5 +1,7 @@
 #include "chemistry/input/waters.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,20 @@ std::vector<double> given_values(const WaterInput& water) {
     return values;
 }
 
+/// The log K come from fits over the temperatures of the database, and stay at those of its nearer
+/// end outside them, while the rest of the speciation takes the water's own temperature.
+void check_temperature(const WaterInput& input, const ChemicalSystem& system) {
+    const double lowest = std::min(system.lowest_temperature, system.highest_temperature);
+    const double highest = std::max(system.lowest_temperature, system.highest_temperature);
+    if (input.temperature >= lowest && input.temperature <= highest) return;
+    throw Error(input.where, std::string(input.label.boundary ? "boundary" : "initial") +
+                                 " water " + std::to_string(input.label.type) +
+                                 ": a temperature of " + shortest_text(input.temperature) +
+                                 " C lies outside the temperatures of the database, " +
+                                 shortest_text(lowest) + " to " + shortest_text(highest) +
+                                 " C; the temperature of a water is in degrees C");
+}
+
 }  // namespace
 
 void Waters::add(const WaterInput& input, const SoluteInput& solute, SolverReports reports) {
@@ -21,6 +37,7 @@ void Waters::add(const WaterInput& input, const SoluteInput& solute, SolverRepor
         boundary.push_back(given_values(input));
         return;
     }
+    check_temperature(input, reports.system);
     note_water_units(reports.files.versions, reports.system);
     SpeciatedWater water =
         speciate_water(reports.system, solute.options.limits, input.temperature, input.constraints);

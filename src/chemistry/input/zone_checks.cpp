@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "chemistry/medium/permeability.h"
 #include "records/text.h"
 
 namespace quarzel::chemistry {
@@ -94,6 +95,21 @@ void check_zone_numbers(const SoluteInput& solute, std::span<const Element> elem
                          field + " " + std::to_string(number) + ": chemical.inp gives " +
                              what_is_given(other.numbers, other.singular, other.plural) +
                              "; the blocks that take this default get none");
+        }
+    }
+}
+
+void check_permeability_laws(const SoluteInput& solute, const FlowModel& model, const Zones& zones,
+                             const Medium& medium) {
+    for (std::size_t n = 0; n < solute.zones.size(); ++n) {
+        const int number = solute.zones[n][zone::permeability];
+        const auto law = zones.permeability.find(number);
+        if (law == zones.permeability.end()) continue;
+        const PoreSpace initial{medium.porosity[n], medium.permeability[n]};
+        if (const auto flaw = flaw_at_start(law->second, initial, model.rock_of(n))) {
+            throw Error(law->second.where, "block " + in_quotes(model.mesh.elements[n].name) +
+                                               " (IZPP " + std::to_string(number) + ") has " +
+                                               *flaw);
         }
     }
 }

@@ -4,6 +4,8 @@
 #include "chemistry/input/chemical/zone_input.h"
 #include "chemistry/input/solute/solute_input.h"
 #include "chemistry/input/waters.h"
+#include "model/flow_model.h"
+#include "model/flow_state.h"
 #include "records/warnings.h"
 
 namespace quarzel::chemistry {
@@ -13,5 +15,10 @@ namespace quarzel::chemistry {
 /// warned of if chemical.inp has zones of its kind.
 void check_zone_numbers(const SoluteInput& solute, std::span<const Element> elements,
                         const Waters& waters, const Zones& zones, Warnings& warnings);
+
+/// A block whose permeability law has no value for its pores at the start, `medium`, ends the run
+/// with an Error at the record of the law.
+void check_permeability_laws(const SoluteInput& solute, const FlowModel& model, const Zones& zones,
+                             const Medium& medium);
 
 }  // namespace quarzel::chemistry

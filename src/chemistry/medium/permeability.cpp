@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "records/error.h"
 #include "records/printer.h"
@@ -130,10 +131,71 @@ Error unfit(const PermeabilityLaw& law, const PoreSpace& initial, const PoreSpac
                       std::to_string(law.number), law.a1, law.a2, initial.porosity, now.porosity)};
 }
 
+std::string of_law(std::string_view parameter, const PermeabilityLaw& law) {
+    return std::string(parameter) + " of law " + std::to_string(law.number) + ": ";
+}
+
 }  // namespace
 
-bool has_critical_porosity(const PermeabilityLaw& law) {
-    return law.number == critical_porosity || law.number == fixed_reference;
+std::optional<std::string> flaw_in_parameters(const PermeabilityLaw& law) {
+    const auto a1 = [&](const std::string& reason) { return of_law("a1", law) + reason; };
+    const auto a2 = [&](const std::string& reason) { return of_law("a2", law) + reason; };
+    switch (law.number) {
+        case critical_porosity:
+        case fixed_reference:
+            // The porosity at which the medium closes.
+            if (!is_porosity(law.a1)) return a1(not_a_porosity(law.a1, "critical porosity"));
+            if (law.number == fixed_reference && law.a1 >= fixed_porosity) {
+                return a1("a critical porosity of " + shortest_text(law.a1) +
+                          " is not below 0.5, the porosity of the reference state; the law "
+                          "divides by the difference");
+            }
+            return std::nullopt;
+        case pore_throats:
+            if (law.a1 <= 0 || law.a2 <= 0) {
+                return of_law("a1 and a2", law) + shortest_text(law.a1) + " and " +
+                       shortest_text(law.a2) +
+                       ", but the law divides by their product and takes a power of a2, so both "
+                       "must lie above 0";
+            }
+            return std::nullopt;
+        case fracture_aperture:
+            if (law.a2 <= 0) {
+                return a2("a fracture spacing of " + shortest_text(law.a2) +
+                          " gives no aperture; the law divides by it, and it must lie above 0");
+            }
+            return std::nullopt;
+        case two_exponents:
+            if (law.a1 < 0) {
+                return a1("an exponent of " + shortest_text(law.a1) +
+                          " below 0 makes the permeability infinite as the pores close");
+            }
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<std::string> flaw_at_start(const PermeabilityLaw& law, const PoreSpace& initial,
+                                         const Rock& rock) {
+    if (initial.permeability == Permeability{}) return std::nullopt;
+    if (law.number == critical_porosity && initial.porosity <= law.a1) {
+        return "a porosity of " + shortest_text(initial.porosity) +
+               " at the start, not above the critical porosity a1 = " + shortest_text(law.a1) +
+               " of law 5, which divides by the excess over it";
+    }
+    // Law 2 also needs room in the pores for the throats that the permeability asks for.
+    for (std::size_t d = 0; d < initial.permeability.size(); ++d) {
+        const Result result = apply(law, {initial.porosity, initial.porosity,
+                                          initial.permeability[d], rock.permeability[d]});
+        if (result && !std::isfinite(*result)) {
+            return "a porosity of " + shortest_text(initial.porosity) + " and a permeability of " +
+                   shortest_text(initial.permeability[d]) + " m2 at the start, for which law " +
+                   std::to_string(law.number) + " with a1 = " + shortest_text(law.a1) +
+                   " and a2 = " + shortest_text(law.a2) + " has no value";
+        }
+    }
+    return std::nullopt;
 }
 
 Permeability changed_permeability(const PermeabilityLaw& law, const PoreSpace& initial,

@@ -19,26 +19,26 @@ AqueousPhase::AqueousPhase(const ChemicalSystem& system, double max_ionic_streng
         totals_[p].add(p, 1);
         table[p * primaries + p].add(p, 1);
     }
+    const std::size_t water = system.special.water;
     for (std::size_t k = 0; k < system.complexes.size(); ++k) {
         for (const Term& held : system.complexes[k].terms) {
             totals_[held.primary].add(primaries + k, held.coefficient);
             for (const Term& varied : system.complexes[k].terms) {
-                // The unknown of water is its mass, to which the amount of a complex is
-                // proportional whatever its coefficient.
-                const double order =
-                    varied.primary == system.special.water ? 1 : varied.coefficient;
-                table[held.primary * primaries + varied.primary].add(primaries + k,
-                                                                     held.coefficient * order);
+                if (varied.primary == water) continue;
+                table[held.primary * primaries + varied.primary].add(
+                    primaries + k, held.coefficient * varied.coefficient);
             }
         }
     }
+    // The unknown of water is its mass, in proportion to which every total grows.
+    for (std::size_t p = 0; p < primaries; ++p) table[p * primaries + water] = totals_[p];
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (table[i].empty()) continue;
         const std::size_t row = i / primaries, column = i % primaries;
         // The mass of water does not change how many sites a surface has.
-        if (column == system.special.water && system.is_surface_site(row)) continue;
-        if (row == column || row == system.special.water || column == system.special.water ||
-            system.is_surface_site(row) || system.is_surface_site(column)) {
+        if (column == water && system.is_surface_site(row)) continue;
+        if (row == column || row == water || column == water || system.is_surface_site(row) ||
+            system.is_surface_site(column)) {
             single_derivatives_.push_back({row, column, table[i]});
         } else if (row < column) {
             mirrored_derivatives_.push_back({row, column, table[i]});

@@ -31,7 +31,9 @@ void GasPhase::start(const BlockProblem& block, Solution& solution) {
         solution.gas_amount[g] = block.gas_amount[g];
         solution.gas_pressure[g] = block.gas_pressure[g];
         solution.gas_saturation_index[g] = 0;
-        if (has_room && block.gas_pressure[g] > least_pressure) active_.push_back(g);
+        if (has_room && supplied(block, g) && block.gas_pressure[g] > least_pressure) {
+            active_.push_back(g);
+        }
     }
 }
 
@@ -48,7 +50,9 @@ std::size_t GasPhase::select(const BlockProblem& block, Solution& solution) {
         } else if (transported_) {
             pressure = law.ratio(solution.activities);
         }
-        if (may_react_ && (index > 0 || pressure > least_pressure)) active_.push_back(g);
+        if (may_react_ && supplied(block, g) && (index > 0 || pressure > least_pressure)) {
+            active_.push_back(g);
+        }
     }
     return active_.size();
 }

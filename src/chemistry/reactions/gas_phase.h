@@ -30,6 +30,12 @@ public:
                Solution& solution) const;
 
 private:
+    /// A gas that is not transported keeps its pressure by giving or taking from its amount:
+    /// without any, as in a block that holds no gas, its changes have nothing to act on.
+    bool supplied(const BlockProblem& block, std::size_t gas) const {
+        return transported_ || block.gas_amount[gas] > 0;
+    }
+
     const ChemicalSystem& system_;
     bool transported_;  // a pressure then follows the amount; otherwise it is fixed
     double min_saturation_;

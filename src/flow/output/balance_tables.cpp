@@ -19,12 +19,12 @@ void print_table(Printer& out, const Balance& balance) {
     out.print(stars);
     out.print("{12X}*{46X}PHASES{5X}*");
     out.print(" VOL. (m^3) *{3(1X,E14.8)} GAS PHASE  *{4(1X,E14.8)}", balance.volume,
-              balance.stock[phase::gas]);
+              balance.held.phases[phase::gas]);
     out.print(" MASS (kg)  *{3(1X,E14.8)} AQUEOUS    *{4(1X,E14.8)}", balance.mass,
-              balance.stock[phase::aqueous]);
-    out.print(" {57('*')} SOLID SALT *{4(1X,E14.8)}", balance.stock[phase::solid]);
-    out.print("{59X}ROCK       *{4(1X,E14.8)}", ByComponent<double>{}, balance.rock_heat);
-    out.print("{59X}TOTAL      *{4(1X,E14.8)}", balance.total());
+              balance.held.phases[phase::aqueous]);
+    out.print(" {57('*')} SOLID SALT *{4(1X,E14.8)}", balance.held.phases[phase::solid]);
+    out.print("{59X}ROCK       *{4(1X,E14.8)}", ByComponent<double>{}, balance.held.rock_heat);
+    out.print("{59X}TOTAL      *{4(1X,E14.8)}", balance.held.total());
     out.print("{59X,72('*')}\n\n {130('*')}\n");
 }
 

@@ -31,12 +31,11 @@ void add_reaction_sources(LinearSystem& system, const Conditions& now, const Rea
     const FluidModule& module = now.model.module;
     const std::optional<std::size_t> gas = gas_equation(module);
     if (!gas) return;
-    const double step = now.moment.step_length;
     for (std::size_t n = 0; n < now.model.mesh.active_count; ++n) {
         const ReactionSource source = reactions.sources[n];
         const std::span<double> residual = system.residual_of(n);
-        residual[*gas] -= step * source.co2;
-        residual[component::water] -= step * water_source(module, reactions.feedback, source);
+        residual[*gas] -= source.co2;
+        residual[component::water] -= water_source(module, reactions.feedback, source);
     }
 }
 
@@ -50,7 +49,7 @@ std::optional<std::size_t> limit_uptake_to_supply(LinearSystem& system, const Co
 
     std::optional<std::size_t> short_element;
     for (std::size_t n = 0; n < now.model.mesh.active_count; ++n) {
-        const double uptake = -now.moment.step_length * reactions.sources[n].co2;
+        const double uptake = -reactions.sources[n].co2;
         const double missing = system.residual_of(n)[*gas];
         if (missing <= negligible || uptake <= negligible || missing > uptake + negligible) {
             continue;

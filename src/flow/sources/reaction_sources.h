@@ -14,7 +14,8 @@ namespace quarzel::flow {
 /// Whether the run takes up the CO2 and water that the minerals release.
 bool takes_reaction_sources(const FlowModel& model, const Reactions& reactions);
 
-/// QLOSS_RCO2: adds those sources to the residuals. They do not depend on the working state.
+/// QLOSS_RCO2: adds those sources to the residuals, whole, whatever the length of the step. They do
+/// not depend on the working state.
 void add_reaction_sources(LinearSystem& system, const Conditions& now, const Reactions& reactions);
 
 /// The chemistry keeps its own account of dissolved carbon, so minerals can ask for CO2 that the

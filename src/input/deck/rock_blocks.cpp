@@ -13,6 +13,7 @@ RockCurve read_curve(Reader& in, const std::string& type_name, std::string_view 
     Record record = in.next("the record of " + type_name);
     RockCurve curve;
     curve.type = record.integer(5, type_name);
+    curve.type_field = record.last_field();
     record.skip(5);
     for (std::size_t k = 0; k < curve.parameters.size(); ++k) {
         curve.parameters[k] =
@@ -24,6 +25,7 @@ RockCurve read_curve(Reader& in, const std::string& type_name, std::string_view 
 
 void read_further_properties(Record record, Rock& rock) {
     rock.compressibility = record.real(e10_4, "COMPR");
+    rock.fields.compressibility = record.last_field();
     rock.expansivity = record.real(e10_4, "EXPAN");
     rock.dry_conductivity = record.real(e10_4, "KDRY");
     rock.fields.dry_conductivity = record.last_field();

@@ -64,6 +64,15 @@ void warn_of_missing_wellbore_file(Warnings& warnings, const Location& where,
                      in_quotes(file) + ", which is not in the folder; ignored");
 }
 
+void warn_of_enthalpy_without_rate(Warnings& warnings, const Location& where,
+                                   std::string_view source, std::string_view element, bool tabled) {
+    warnings.add(
+        "sources with an enthalpy and no rate", where,
+        "source " + in_quotes(source) + " in element " + in_quotes(element) +
+            " gives an enthalpy but no rate, and so does nothing" +
+            (tabled ? ": every rate of its table is 0" : "; the rate stands in columns 41-50"));
+}
+
 void warn_of_unknown_state(const Record& record, std::string_view element) {
     record.warn("initial conditions for an unknown element",
                 "initial condition for " + in_quotes(element) +

@@ -29,6 +29,10 @@ void warn_of_unknown_source_type(Warnings& warnings, const Location& where, std:
 void warn_of_missing_wellbore_file(Warnings& warnings, const Location& where,
                                    std::string_view source, std::string_view file);
 
+/// A source of a component or of heat whose rates are all 0, but which gives an enthalpy.
+void warn_of_enthalpy_without_rate(Warnings& warnings, const Location& where,
+                                   std::string_view source, std::string_view element, bool tabled);
+
 void warn_of_unknown_state(const Record& record, std::string_view element);
 void warn_of_unknown_rock_state(Warnings& warnings, const Location& where, std::string_view rock);
 

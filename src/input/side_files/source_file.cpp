@@ -59,6 +59,17 @@ Source source_of(const SourceRecord& record, const SourceType& type, const Locat
             .where = where};
 }
 
+/// A source of a component or of heat does nothing without a rate, whatever enthalpy it gives.
+bool has_enthalpy_and_no_rate(const Source& source) {
+    if (source.kind != Source::Kind::mass && source.kind != Source::Kind::heat) return false;
+    const RateTable& table = source.table;
+    const bool tabled = !table.times.empty();
+    const auto is_zero = [](double value) { return value == 0; };
+    if (!(tabled ? std::ranges::all_of(table.rates, is_zero) : source.rate == 0)) return false;
+    const bool tabled_enthalpy = tabled && source.enthalpy_flag;
+    return tabled_enthalpy ? !std::ranges::all_of(table.enthalpies, is_zero) : source.enthalpy != 0;
+}
+
 class SourceReader {
 public:
     SourceReader(Reader& in, FlowModel& model, RunFiles files)
@@ -98,6 +109,10 @@ private:
         if (source) {
             source->conductivity = std::move(conductivity);
             source->table = std::move(table);
+            if (has_enthalpy_and_no_rate(*source)) {
+                warn_of_enthalpy_without_rate(files_.folder.warnings(), line.where(), source->name,
+                                              source->element_name, !source->table.times.empty());
+            }
             sources_.push_back(std::move(*source));
             record_numbers_.push_back(record_count_);
         }

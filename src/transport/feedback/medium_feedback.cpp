@@ -29,13 +29,19 @@ void MediumFeedback::update(GridState& now, Medium& medium) const {
     for (std::size_t n = 0; n < model_.block_count(); ++n) {
         chemistry::BlockState& block = now.blocks[n];
         if (swelling_) chemistry::update_swelling(*swelling_, block);
+        const double before = now.reacted_medium.porosity[n];
         const double porosity = chemistry::porosity_left(model_.system, block);
         now.reacted_medium.porosity[n] = porosity;
         now.reacted_medium.permeability[n] = chemistry::changed_permeability(
             model_.settings[n].permeability_law, {initial_.porosity[n], initial_.permeability[n]},
             {porosity, medium.permeability[n]}, model_.flow.rock_of(n));
+        // The flow's pores follow its pressure and temperature too (COM, EXPAN). They keep what
+        // those have made of them since the minerals last changed them, or the fluids that they
+        // hold would lose or gain room between two steps. Monitored pores leave the flow's alone.
+        if (change == MediumChange::monitored) continue;
+        medium.porosity[n] = porosity + (medium.porosity[n] - before);
+        medium.permeability[n] = now.reacted_medium.permeability[n];
     }
-    medium = change == MediumChange::monitored ? initial_ : now.reacted_medium;
 }
 
 std::vector<CorrectedSaturation> MediumFeedback::corrected_saturations(const GridState& now,

@@ -57,29 +57,28 @@ void store_reaction_sources(ReactiveModel model, const CoupledStep& step, std::s
     chemistry::BlockState& now = step.now.blocks[block];
     ReactionSource& source = step.now.reaction_sources[block];
 
-    // GAS_REACTIONSOURCE: grams per litre are kilograms per m3.
+    // GAS_REACTIONSOURCE: grams per litre are kilograms per m3. The sources are amounts over the
+    // step; divided by its length they are the rates qco2r and qh2or.
     const double liquid = step.now.liquid_content(block);
     const auto mass = [&](chemistry::SpecialSpecies::Index component, double weight) {
         return component ? liquid * released[*component] * weight : 0;
     };
-    // The first step of a run may have no length.
-    const auto rate = [&](double amount) { return step.length() > 0 ? amount / step.length() : 0; };
     const double water = mass(system.special.water, water_weight);
 
     if (flow_carries_co2(module)) {
         const double co2 = mass(system.special.carbon, co2_weight);
-        source = {.co2 = rate(co2), .water = rate(water)};
+        source = {.co2 = co2, .water = water};
         now.trapped_co2 = old.trapped_co2 - co2;
     } else if (module.number == module_number::hydrogen) {
         const double gain = hydrogen_stock(system.special, now, step.now, block) -
                             hydrogen_stock(system.special, old, step.now, block);
-        source.co2 = rate(gain * hydrogen_weight);
+        source.co2 = gain * hydrogen_weight;
     } else if (module.number == module_number::gas_mixture && feedback != ReactionFeedback::none) {
         for (std::size_t g = 0; g < gas_sources.size(); ++g) {
             const chemistry::Gas& gas = system.gases[g];
-            gas_sources[g] = rate(mass(component_of(system, gas), gas.molecular_weight));
+            gas_sources[g] = mass(component_of(system, gas), gas.molecular_weight);
         }
-        if (feedback == ReactionFeedback::co2_and_water) source.water = rate(water);
+        if (feedback == ReactionFeedback::co2_and_water) source.water = water;
     }
 }
 

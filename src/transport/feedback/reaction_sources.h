@@ -18,7 +18,8 @@ void find_mineral_release(const chemistry::ChemicalSystem& system,
                           std::span<double> released);
 
 /// Sets the reaction sources of a block that has just been solved, and its trapped CO2, from what
-/// its minerals released to a litre of its liquid. `gas_sources` is by gas, for fluid module 16.
+/// its minerals released to a litre of its liquid over the step. `gas_sources` is by gas, for fluid
+/// module 16, in kg per m3 of medium over the step.
 void store_reaction_sources(ReactiveModel model, const CoupledStep& step, std::size_t block,
                             std::span<const double> released, std::span<double> gas_sources);
 

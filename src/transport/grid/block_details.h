@@ -18,7 +18,7 @@ struct BlockDetails {
     Array2d kinetic_rates;          // rateblk, mol/s per kg of water
     Array2d reactive_areas;         // arkinb, m2 per kg of water
     Array2d fugacity_coefficients;  // fcoeb
-    Array2d gas_sources;            // of fluid module 16, kg per m3 of medium and second
+    Array2d gas_sources;            // of fluid module 16, kg per m3 of medium over the step
 };
 
 }  // namespace quarzel::transport

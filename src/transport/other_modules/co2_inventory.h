@@ -17,9 +17,9 @@ struct PhaseContent {
 /// The CO2 of an element in kg per m3 of medium (CO2_INVENTORY).
 double co2_inventory(double porosity, std::span<const PhaseContent> phases);
 
-/// The inventory of every element but the first, with its first gas's pressure and its reaction
-/// source in the step (WRITE_CO2_INVENTORY). `steps_run` is KC.
-void print_co2_inventory(Printer& run_log, int steps_run, double step_length,
-                         std::span<const double> inventory, const GridState& state);
+/// The inventory of every element but the first, with its first gas's pressure and the CO2 that
+/// its minerals released in the step (WRITE_CO2_INVENTORY). `steps_run` is KC.
+void print_co2_inventory(Printer& run_log, int steps_run, std::span<const double> inventory,
+                         const GridState& state);
 
 }  // namespace quarzel::transport

@@ -107,8 +107,9 @@ bool ChemistryPass::solve(const CoupledStep& step, std::size_t block, StepStatis
 
 void ChemistryPass::accept(const CoupledStep& step, std::size_t block) {
     reactor_.store(step, block);
-    // The flow weighs what a litre of liquid gains, and in it a rate acts on denlq kg of water.
-    const double water_per_litre = kilograms_per_litre(step.now.fluid[block]);
+    // The flow weighs what a litre of liquid gains. A kinetic rate acts there on the water that the
+    // solver left in the litre, as it does on the minerals (wkg, not denlq).
+    const double water_per_litre = reactor_.speciation().water_mass;
     find_mineral_release(model_.system, reactor_.speciation(), step.length() * water_per_litre,
                          released_);
     store_reaction_sources(model_, step, block, released_, details_.gas_sources[block]);

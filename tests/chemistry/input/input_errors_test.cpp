@@ -43,6 +43,13 @@ TEST(InputErrors, InTheSoluteInput) {
             {"minerals\n    3", "minerals\n    0", "solute.inp:24: IWMIN is 0"},
             {"B   2    1    2", "B   2    2    2", "solute.inp:28: the blocks that follow 'B   2'"},
             {"B   3       10.", "C   3       10.", "solute.inp:33: external-gas block 'C   3'"},
+            {"     1.e-4      0.02", "        1.      0.02",
+             "solute.inp:5: columns 1-10 (SLMINCH): a minimum liquid saturation of 1 leaves no "
+             "block wet enough to react",
+             "Minimum liquid saturation = 0.1000E+01"},
+            {"0.02        6.", "0.02          ",
+             "solute.inp:5: columns 21-30 (STRMAX): a largest ionic strength of 0 leaves no water "
+             "that can be speciated"},
         });
 }
 
@@ -73,6 +80,15 @@ TEST(InputErrors, InTheChemicalSystem) {
             {"'Na+' 1 1 1.0", "'Na+' 0 1 1.0", "master flag", "error not selecting a master"},
             {"'Na+' 1 1 1.0", "'Na+' 1 4 1.0", "chemical.inp:56: the exchange convention"},
             {"'Ca+2' 0 2 0.4\n", times(5, "'Ca+2' 0 2 0.4\n"), "'Na+' is one", "Current MEXC=   5"},
+            // Negative rate constants, of dissolution, a mechanism and precipitation.
+            {"1.e-14 2 1.5", "-1.e-14 2 1.5",
+             "chemical.inp:28: mineral 'Quartz': a rate constant k25 of -1e-14 cannot be negative",
+             "-0.100E-13    2     1.500"},
+            {"3.e-11 65.0", "-3.e-11 65.0", "chemical.inp:30: mineral 'Quartz': a rate constant"},
+            {"2.e-14 1 3.5", "-2.e-14 1 3.5", "chemical.inp:31: mineral 'Quartz': a rate constant"},
+            {"'Cl-' 1.e-9", "'Cl-' -1.e-9",
+             "chemical.inp:49: 'Cl-': a decay constant of -1e-09 selects the law exp(a - b/T) per "
+             "day, whose coefficients a and b chemical.inp cannot give"},
         });
 }
 
@@ -128,10 +144,26 @@ TEST(InputErrors, InTheWatersAndZones) {
              "system\n"},
             {"100.0 1\n", "100.0 3\n", "chemical.inp:103: the unit flag"},
             {"'CO2(g)' 2.0", "'O2(g)' 2.0", "'O2(g)' is not among", "Gas O2(g)        is not"},
+            {"2 60.0", "2 333.15",
+             "chemical.inp:73: initial water 2: a temperature of 333.15 C lies outside the "
+             "temperatures of the database, 0 to 300 C"},
             {"5 0.05", "5 x", "a1", "error reading permeability-porosity zone=           1"},
             {"5 0.05", "5 1.5",
              "chemical.inp:121: a1 of law 5: a critical porosity of 1.5 is "
              "not between 0 and 1"},
+            // Laws that divide by 0, or take roots of negative numbers, for their parameters.
+            {"5 0.05", "15 0.5",
+             "chemical.inp:121: a1 of law 15: a critical porosity of 0.5 is not below 0.5"},
+            {"5 0.05 2.0", "2 0.0 1.e6", "chemical.inp:121: a1 and a2 of law 2: 0 and 1e+06"},
+            {"5 0.05 2.0", "4 1.e-4 0.0", "chemical.inp:121: a2 of law 4: a fracture spacing of 0"},
+            {"5 0.05 2.0", "6 -2.0 3.0", "chemical.inp:121: a1 of law 6: an exponent of -2"},
+            // ... or for the pores of a block at the start, here a porosity of 0.1 and 1e-13 m2.
+            {"5 0.05", "5 0.1",
+             "chemical.inp:121: block 'B   1' (IZPP 1) has a porosity of 0.1 at the start, not "
+             "above the critical porosity a1 = 0.1 of law 5, which divides by the excess over it"},
+            {"5 0.05 2.0", "2 1.0 1.e10",
+             "chemical.inp:121: block 'B   1' (IZPP 1) has a porosity of 0.1 and a permeability of "
+             "1e-13 m2 at the start, for which law 2 with a1 = 1 and a2 = 1e+10 has no value"},
             {"'Quartz' 0.4", "'Quartz' -0.4",
              "chemical.inp:100: 'Quartz' has a volume fraction of -0.4, which cannot be negative"},
             {"'Quartz' 0.4", "'Quartz' 0.9",

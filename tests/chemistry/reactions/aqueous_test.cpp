@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "chemistry/reactions/aqueous_phase.h"
 #include "chemistry/reactions/equilibrium_constants.h"
@@ -107,6 +109,37 @@ TEST(AqueousPhase, HoldsBackAComplexThatRunsAway) {
     solution.molality = {water_molality, 0.01, 0};
     aqueous.speciate(solution, 1);
     EXPECT_NEAR(solution.molality[2], 0.3, 1e-12);  // in the place of 10^3
+}
+
+TEST(AqueousPhase, EveryTotalGrowsInProportionToTheMassOfWater) {
+    // Complexes with and without water, and primaries that form none.
+    const auto system = system_of({"H+", "Ca+2", "HCO3-", "Cl-"});
+    Solution solution(system);
+    AqueousPhase aqueous(system, 6);
+    aqueous.set_temperature(solution, 25);
+    std::ranges::copy(std::vector{water_molality, 1e-5, 2e-3, 5e-3, 4e-3},
+                      solution.molality.begin());
+    solution.water_mass = 0.9;
+    aqueous.speciate(solution, 1);
+
+    const std::size_t primaries = system.primary_count, water = system.special.water;
+    DenseSystem equations(primaries);
+    equations.reset(primaries);
+    aqueous.add_derivatives(solution, equations);
+    // The complexes stay as they are, for a molality does not depend on the mass of water.
+    const auto totals_at = [&](double share) {
+        Solution changed = solution;
+        changed.water_mass *= 1 + share;
+        aqueous.sum_totals(changed);
+        return changed.total;
+    };
+    constexpr double share = 1e-6;
+    const std::vector<double> more = totals_at(share), less = totals_at(-share);
+    for (std::size_t p = 0; p < primaries; ++p) {
+        const double difference = (more[p] - less[p]) / (2 * share);
+        EXPECT_THAT(equations(p, water), relatively_near(difference, 1e-8))
+            << system.species[p].name;
+    }
 }
 
 }  // namespace

@@ -190,7 +190,8 @@ zone, capacity
 'end'
 )";
 
-/// Five blocks "B   1" to "B   5" of porosity 0.1, with a fifth of their pores filled by gas.
+/// Five blocks "B   1" to "B   5" of a rock with porosity 0.1, with a fifth of their pores filled
+/// by gas.
 struct ChemistryDeck {
     ChemistryDeck() {
         for (const char* name : {"B   1", "B   2", "B   3", "B   4", "B   5"}) {
@@ -206,7 +207,10 @@ struct ChemistryDeck {
         for (const auto& [name, text] : texts) scratch.write(name, text);
         const std::size_t count = model.mesh.elements.size();
         const ElementFlow flow{.liquid_saturation = 0.8, .liquid_density = 1100};
-        return chemistry::read_chemistry_input(scratch.files(), model, std::vector(count, 0.1),
+        const Medium medium{std::vector(count, rock.porosity),
+                            std::vector(count, rock.permeability)};
+        model.rocks = {rock};
+        return chemistry::read_chemistry_input(scratch.files(), model, medium,
                                                std::vector(count, flow));
     }
 
@@ -215,6 +219,7 @@ struct ChemistryDeck {
     }
 
     Scratch scratch;
+    Rock rock{.name = "SAND ", .porosity = 0.1, .permeability = {1e-13, 1e-13, 1e-14}};
     FlowModel model;
     std::map<std::string, std::string> texts{{"solute.inp", full_solute_input},
                                              {"chemical.inp", full_chemical_input},

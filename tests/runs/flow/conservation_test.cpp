@@ -44,5 +44,78 @@ INSTANTIATE_TEST_SUITE_P(Diffusion, Conservation,
                                            Diffusion{"by_phase", "    3    4    3    8", 1}),
                          [](const auto& test) { return test.param.name; });
 
+/// Ten blocks of 10 m3 in a closed row. Warm water comes into the first; the pores widen as the
+/// pressure rises, and with EXPAN as the rock warms.
+constexpr const char* column_deck = R"(Warm water injected into a closed column of compressible rock
+ROCKS----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+ROCK     1     2650.       0.2    1.e-13    1.e-13    1.e-13        2.      900.
+     1.e-8        0.
+
+MULTI
+    3    4    3    6
+START
+PARAM----1----*-123456789012345678901234----*----5----*----6----*----7----*----8
+   19999    9999000000000000000400000000
+        0.      1.e6      1.e3
+     1.e-8
+                1.e7                  0.                  0.                 20.
+TIMES
+    3
+      1.e5      5.e5      1.e6
+ELEME----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+A   1    9    1ROCK        10.
+
+CONNE----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+A   1A   2    8    1    1    1        5.        5.        1.
+
+GENER----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+A   1INJ 1                         COM1      0.001     4.2e5
+
+ENDCY
+)";
+
+struct Column {
+    const char* name;
+    const char* rate;         // kg/s, as the GENER record holds it
+    const char* expansivity;  // EXPAN, 1/K
+    double widening;          // that the pores of the first block reach at least
+};
+
+class CompressibleColumn : public ::testing::TestWithParam<Column> {};
+
+// The rock's heat must sit on the pores that the step ends with, for the next step starts from
+// them: heat in place then grows by what the source brings, however far the pores have widened.
+TEST_P(CompressibleColumn, HoldsTheWaterAndHeatThatCameIn) {
+    constexpr double enthalpy = 4.2e5;  // J/kg
+    Deck deck;
+    deck.write("flow.inp", column_deck);
+    deck.edit("flow.inp", "COM1      0.001", std::string("COM1      ") + GetParam().rate);
+    deck.edit("flow.inp", "     1.e-8        0.",
+              std::string("     1.e-8") + GetParam().expansivity);
+    deck.run();
+    const double rate = std::stod(GetParam().rate);
+
+    EXPECT_GE(deck.saved().front().porosity, 0.2 * (1 + GetParam().widening));
+    const std::vector<Balance> balances = deck.balances();
+    ASSERT_EQ(balances.size(), 4);
+    const ByEquation<double>& start = balances.front().total;
+    for (const Balance& balance : balances) {
+        if (balance.time == 0) continue;
+        EXPECT_THAT(balance.total[component::water] - start[component::water],
+                    relatively_near(rate * balance.time, 1e-4))
+            << balance.time << " s";
+        EXPECT_THAT(balance.total[equation::heat] - start[equation::heat],
+                    relatively_near(rate * enthalpy * balance.time, 1e-4))
+            << balance.time << " s";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pores, CompressibleColumn,
+                         ::testing::Values(Column{"compressed", "0.001", "        0.", 0.05},
+                                           Column{"widened_by_15_percent", "0.003", "        0.",
+                                                  0.15},
+                                           Column{"warmed", "0.001", "     1.e-3", 0.06}),
+                         [](const auto& test) { return test.param.name; });
+
 }  // namespace
 }  // namespace quarzel::test

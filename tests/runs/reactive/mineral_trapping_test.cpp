@@ -56,14 +56,13 @@ TEST(MineralTrapping, GasWaterAndMineralsHoldWhatWasInjected) {
                       .logarithmic_x = true,
                       .curves = {sum},
                       .bands = {gas, water, minerals}},
-                     sum.largest_difference() / 100, 0.01);
+                     sum.largest_difference() / 100, 0.002);
 
     EXPECT_THAT(deck.console(), Not(HasSubstr("more CO2 than the flow holds")));
     EXPECT_GT(minerals.computed.back(), 50);
-    // SMco2 takes a litre's water from the brine's density, which in CO2-rich brine is 2 % less
-    // than the water that the chemistry finds, and it weighs CO2 1 % too heavy.
+    // SMco2 weighs a mole of CO2 at 44.4 g. The plot gives the minerals to six digits.
     EXPECT_THAT(in_aquifer(mesh, solids.back().column("SMco2")),
-                relatively_near(co2_in_carbonates(mesh, solids.back()), 0.03));
+                relatively_near(44.4 / 44.01 * co2_in_carbonates(mesh, solids.back()), 1e-4));
 
     // The flow has lost the pores that the minerals have gained.
     constexpr std::size_t first_mineral = 7;
@@ -76,14 +75,13 @@ TEST(MineralTrapping, GasWaterAndMineralsHoldWhatWasInjected) {
 /// With a tenth of the CO2 and more time, the minerals use up first the gas and then all that the
 /// flow has dissolved, while the chemistry still has carbon to give them.
 TEST(MineralTrapping, GoesOnWhenTheFlowRunsOutOfCo2) {
-    ReactiveDeck deck("examples/co2-mineral-trapping");
-    deck.edit("flow.inp", "            3.", "           0.3");
-    deck.edit("flow.inp", " 8 19999", " 8 1 400");
-    deck.edit("flow.inp", " 6.31152e7A1", "     1.e9 A1");
-    deck.set_end_time(1.5e11);
+    // Calcite precipitates from the carbon of waters whose CO2 the flow does not hold (X3 is 0).
+    ReactiveDeck deck("tests/runs/reactive/closed-calcite");
+    deck.edit("flow.inp", "10000091", "00000091");
+    deck.set(SoluteOption::feedback, 1);
     deck.run_cleanly();
 
-    EXPECT_EQ(deck.saved_time(), 1.5e11);
+    EXPECT_EQ(deck.saved_time(), 1e6);
     EXPECT_THAT(deck.console(), HasSubstr("minerals take up more CO2 than the flow holds"));
 }
 

@@ -21,12 +21,61 @@ TEST(Feedback, TrappedCo2IsThatOfTheMineralsHoweverManyPassesAStepTakes) {
     const double carbon = block.mineral[0] - block.initial_mineral[0] +
                           2 * (block.mineral[1] - block.initial_mineral[1]);
     EXPECT_THAT(block.trapped_co2, relatively_near(44.4 * carbon, 1e-3));
+    // What the flow takes up in the next step, whatever its length.
     EXPECT_THAT(column.run->reaction_sources()[0].co2,
-                relatively_near((before - block.trapped_co2) / 1e4, 1e-9));
+                relatively_near(before - block.trapped_co2, 1e-9));
 
     column.flow.elements[0].liquid_saturation = 0;
     column.advance(1e4);
     EXPECT_EQ(column.run->reaction_sources()[0].co2, 0);
+}
+
+/// What the flow was handed for the step that each block ends in, summed; and the CO2 that the
+/// minerals of all blocks have trapped.
+struct Co2Books {
+    double taken = 0;
+    double trapped = 0;
+};
+
+TEST(Feedback, WhatTheMineralsReleaseReachesTheFlowWholeOverStepsOfAnyLength) {
+    // Steps that double, a repeated flow, and a repeat that fails and is cut.
+    for (const int scheme : {0, 2, 3}) {
+        Column column(2);
+        column.solute = {.scheme = scheme, .medium_change = 1, .feedback = 2, .max_passes = 5};
+        column.chemical = carbonate_rock();
+        column.pump_through(1e-6);
+        column.start();
+        const auto trapped = [&] {
+            return column.block(0).trapped_co2 + column.block(1).trapped_co2;
+        };
+        const auto offered = [&] {
+            return column.run->reaction_sources()[0].co2 + column.run->reaction_sources()[1].co2;
+        };
+        Co2Books books{.trapped = -trapped()};
+        int repeats = 0;
+        double length = 1e3;
+        for (int step = 0; step < 8; ++step, length *= 2) {
+            if (step == 4 && scheme == 3) {
+                const Medium before = column.medium;
+                ASSERT_TRUE(column.couple(length).repeat_flow);
+                column.run->abandon_step();
+                column.medium = before;
+                length /= 4;
+            }
+            while (true) {
+                const double handed = offered();
+                if (!column.couple(length).repeat_flow) {
+                    books.taken += handed;
+                    break;
+                }
+                ++repeats;
+            }
+        }
+        books.trapped += trapped();
+        EXPECT_THAT(books.taken + offered(), relatively_near(-books.trapped, 1e-12)) << scheme;
+        EXPECT_GT(std::abs(books.trapped), 1e-3) << scheme;
+        EXPECT_EQ(repeats > 0, scheme == 3);
+    }
 }
 
 TEST(Feedback, TheFlowGetsAsMuchOfTheNewMediumAsIsAskedFor) {

@@ -93,14 +93,14 @@ TEST(ReactionSources, OfTheGasMixtureAndHydrogenModules) {
     HandMade mixture(16);  // 0.1 L of liquid in a litre of medium, whatever its density
     mixture.system.gases = {{.molecular_weight = 34, .reaction = {.terms = {{0, -1}, {1, 1}}}}};
     mixture.options.coupling.feedback = ReactionFeedback::co2_and_water;
-    EXPECT_DOUBLE_EQ(store(mixture).water, 0.1 * 0.5 * 18 / 10);
-    EXPECT_DOUBLE_EQ(gas_sources[0], 0.1 * 0.01 * 34 / 10);
+    EXPECT_DOUBLE_EQ(store(mixture).water, 0.1 * 0.5 * 18);  // kg per m3 over the step
+    EXPECT_DOUBLE_EQ(gas_sources[0], 0.1 * 0.01 * 34);
 
     HandMade hydrogen(5);  // 0.1 L each of liquid and gas; a mole of gas fills 24.79 L
     hydrogen.system.special = {.hydrogen = 1, .h2_gas = 0};
     hydrogen.old.blocks = {{.molality = {55.5, 1e-3}, .gas_pressure = {1}}};
     hydrogen.now.blocks = {{.molality = {55.5, 3e-3}, .gas_pressure = {2}}};
-    EXPECT_THAT(store(hydrogen).co2, relatively_near(0.1 * (2e-3 + 1 / 24.79) * 2.016 / 10, 1e-4));
+    EXPECT_THAT(store(hydrogen).co2, relatively_near(0.1 * (2e-3 + 1 / 24.79) * 2.016, 1e-4));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(VolumeRatio, IsAtMostOne) {
 
 TEST(GasResiduals, LoseTheSourcesOfWaterAndOfEachGas) {
     std::vector<double> residuals = {1, 1, 1, 1};
-    transport::subtract_gas_sources(residuals, std::vector{0.25, -0.5}, 2, 4);
+    transport::subtract_gas_sources(residuals, std::vector{1.0, -2.0}, 8);
     EXPECT_THAT(residuals, ElementsAre(-7, 0, 3, 1));
 }
 
@@ -42,9 +42,9 @@ TEST(Co2Inventory, SumsThePhasesAndPrintsAllElementsButTheFirst) {
 
     const transport::GridState state{.blocks = {{}, {.gas_pressure = {80}}},
                                      .linearly_sorbed = {2, 0},
-                                     .reaction_sources = {{}, {.co2 = -1e-6}}};
+                                     .reaction_sources = {{}, {.co2 = -5e-4}}};
     TextBuffer log;
-    print_co2_inventory(log, 7, 500, std::vector{1.0, 18.0}, state);
+    print_co2_inventory(log, 7, std::vector{1.0, 18.0}, state);
     EXPECT_EQ(log.text(),
               "\n\n  KC=      7\n\n   Ele       Mco2    Pco2(0)    Pco2(F)      Rco2         R\n"
               "    2  0.180E+02  0.800E+02  0.000E+00 -0.500E-03\n");

@@ -65,6 +65,14 @@ Threshold read_threshold(InputFile& file, const MineralRecords& mineral) {
     return threshold;
 }
 
+/// A negative constant would turn the reaction around: a mineral would grow where it should
+/// dissolve.
+void check_rate_constant(const Location& where, const Name& mineral, double k25) {
+    if (k25 >= 0) return;
+    throw Error(where, "mineral " + in_quotes(mineral.text) + ": a rate constant k25 of " +
+                           shortest_text(k25) + " cannot be negative");
+}
+
 std::vector<MechanismRecord> read_mechanisms(InputFile& file, const Name& mineral) {
     const std::string of_mineral = " of " + in_quotes(mineral.text);
     file.on_read_error({});
@@ -75,7 +83,9 @@ std::vector<MechanismRecord> read_mechanisms(InputFile& file, const Name& minera
     file.on_read_error({std::string(read_error)});
     for (MechanismRecord& mechanism : mechanisms) {
         FreeRecord record = file.record("a mechanism");
+        const Location where = record.where();
         mechanism = {record.real("k25"), record.real("Ea")};
+        check_rate_constant(where, mineral, mechanism.k25);
         mechanism.powers.resize(read_count(
             record, "the number of species in a mechanism" + of_mineral, max_mechanism_species));
         for (auto& power : mechanism.powers) power = {read_name(record), record.real("exponent")};
@@ -88,6 +98,7 @@ enum class Sense { dissolution, precipitation };
 RateRecords read_rate(InputFile& file, const Name& mineral, Sense sense) {
     RateRecords rate;
     FreeRecord record = file.record("the rate law");
+    const Location where = record.where();
     rate.law.k25 = record.real("k25");
     rate.option = record.integer("rate option");
     rate.law.eta = record.real("eta", 1);
@@ -107,6 +118,7 @@ RateRecords read_rate(InputFile& file, const Name& mineral, Sense sense) {
         rate.mechanisms = read_mechanisms(file, mineral);
     }
     echo(file.echo(), rate);
+    check_rate_constant(where, mineral, rate.law.k25);
     return rate;
 }
 

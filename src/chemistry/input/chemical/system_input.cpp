@@ -115,6 +115,15 @@ std::vector<DecayRecord> read_decays(InputFile& file, const std::vector<Name>& p
     std::vector<DecayRecord> decays;
     while (const auto entry = next_echoed(file, decay_limit.list, read_entry)) {
         if (decays.size() == decay_limit.most) throw decay_limit.exceeded_by(entry->name);
+        // The two coefficients of the law in temperature are never read, and are 0.
+        if (entry->decay_constant < 0) {
+            throw Error(entry->name.where,
+                        in_quotes(entry->name.text) + ": a decay constant of " +
+                            shortest_text(entry->decay_constant) +
+                            " selects the law exp(a - b/T) per day, whose coefficients a and b "
+                            "chemical.inp cannot give; every negative value would decay at "
+                            "1/86400 per second");
+        }
         if (!is_listed(primaries, entry->name.text)) {
             file.echo().line(
                 " Error: The Kd species name is not found in the primary species list");

@@ -205,10 +205,7 @@ void read_permeability_zones(InputFile& file, Zones& zones) {
         const Location where = record.where();
         PermeabilityLaw law{record.integer("law"), record.real("a1"), record.real("a2"), where};
         file.echo().print(" {I3,11X,E7.2,15X,E7.2}", law.number, law.a1, law.a2);
-        if (has_critical_porosity(law) && !is_porosity(law.a1)) {
-            throw record.error("a1 of law " + std::to_string(law.number) + ": " +
-                               not_a_porosity(law.a1, "critical porosity"));
-        }
+        if (const auto flaw = flaw_in_parameters(law)) throw record.error(*flaw);
         return law;
     });
 }

@@ -50,10 +50,28 @@ OptionsRecord read_options(Reader& in, Printer& out) {
 ConstraintsRecord read_constraints(Reader& in, Printer& out) {
     Record record = after_comment(in, "the constraints");
     echo_heading(out, "Constraints for chemistry solver:", 33);
-    const ConstraintsRecord constraints{
-        record.real(e10_4, "SLMINCH"), record.real(e10_4, "DISTMIN"), record.real(e10_4, "STRMAX")};
+    ConstraintsRecord constraints;
+    constraints.min_saturation = record.real(e10_4, "SLMINCH");
+    const FieldPlace min_saturation = record.last_field();
+    constraints.min_distance = record.real(e10_4, "DISTMIN");
+    constraints.max_ionic_strength = record.real(e10_4, "STRMAX");
+    const FieldPlace max_ionic_strength = record.last_field();
     record.real(e10_4, "not used");
     echo(out, constraints);
+    // A block takes part in the transport and the chemistry only while its liquid saturation lies
+    // above SLMINCH.
+    if (constraints.min_saturation >= 1) {
+        throw min_saturation.error("a minimum liquid saturation of " +
+                                   shortest_text(constraints.min_saturation) +
+                                   " leaves no block wet enough to react or to carry solutes; it "
+                                   "must lie below 1");
+    }
+    if (constraints.max_ionic_strength <= 0) {
+        throw max_ionic_strength.error(
+            "a largest ionic strength of " + shortest_text(constraints.max_ionic_strength) +
+            " leaves no water that can be speciated; it must lie above 0, and a blank field reads "
+            "as 0");
+    }
     return constraints;
 }
 
