@@ -6,6 +6,7 @@
 
 #include "records/error.h"
 #include "records/fields.h"
+#include "records/text.h"
 #include "records/warnings.h"
 
 namespace quarzel {
@@ -45,6 +46,10 @@ public:
     /// Says at this record what the reading leaves aside, if it was read with warnings.
     void warn(std::string_view kind, const std::string& text) const;
 
+    /// Whether nothing but blanks stands from the reading's place to the end of the line.
+    bool rest_is_blank() const {
+        return column_ >= line_.size() || is_blank(line_.substr(column_));
+    }
     /// The first `width` columns, wherever the reading stands.
     std::string head(int width) const;
     /// The same for a name, which holds no tab.
