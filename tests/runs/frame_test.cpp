@@ -362,6 +362,9 @@ TEST(EarlierResults, StayAsTheyWereWhenTheInputIsRefused) {
     const Edit refused[] = {
         {"chemical.inp", "'Calcite' 0 0 0 0", "'Calcit' 0 0 0 0"},
         {"solute.inp", "C00 1", "C00 9"},
+        // Refused only once the blocks are filled, or the system is known.
+        {"chemical.inp", "'Calcite' 1.000000e-01 0", "'Calcite' 1.5 0"},
+        {"solute.inp", "    6    7    8\n", "    6    7   99\n"},
         {"flow.inp", "     1.e-5", "     1.x-5"},
         {"flow.inp", "        0.        1.        1.", "        5.        1.        1."},
     };
