@@ -63,6 +63,7 @@ void run(const std::filesystem::path& folder_path, Printer& console, Printer& wa
     Reader flow_inp = folder.read("flow.inp");
     chemistry::protect_database(folder);
     Printer& flow_out = folder.open_report("flow.out");
+    folder.hold_reports();  // flow.out alone tells of a run that is refused at input
     console.line("   --> reading multiphase flow input data");
     print_front_matter(flow_out);
 
@@ -81,6 +82,7 @@ void run(const std::filesystem::path& folder_path, Printer& console, Printer& wa
                               ? Ending{}
                               : load_and_simulate(deck, module, files, solver_log, wall);
 
+    if (!ending.failure) folder.accept_input();  // when the simulation has been bypassed
     if (deck.options.print.version_summary) print_version_summary(flow_out, versions);
     print_run_time(flow_out, wall.whole_seconds(), ending.input_seconds);
     folder.flush();

@@ -69,7 +69,7 @@ TimeLoop::TimeLoop(const FlowModel& model, FlowState initial, const Clock& clock
     : model_(model),
       files_(files),
       clock_(clock),
-      flow_(model, std::move(initial), files, clock.progress().step),
+      flow_(model, std::move(initial), files, clock.progress()),
       report_(model, flow_, files),
       newton_(model, flow_, solvers, report_),
       next_{model.options.time.first_step} {
@@ -251,7 +251,9 @@ std::optional<Error> march_in_time(const FlowModel& model, FlowState initial, co
     if (model.options.reactive.scale_capillary_pressure) {
         files.versions.note("LEVSCALE", "scale the capillary pressure to the pore space");
     }
-    return TimeLoop(model, std::move(initial), clock, solvers, files).run();
+    TimeLoop loop(model, std::move(initial), clock, solvers, files);
+    files.folder.accept_input();  // the chemistry and the restart files too
+    return loop.run();
 }
 
 }  // namespace quarzel::control

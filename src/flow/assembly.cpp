@@ -93,15 +93,20 @@ bool Assembly::is_reacting(const Conditions& now, const Reactions& reactions) co
     return variant_.reaction_sources && takes_reaction_sources(now.model, reactions);
 }
 
+void Assembly::prepare_confining_beds(const FlowModel& model, const Moment& first_step) {
+    if (!beds_pending_ || !model.options.dimensions.with_heat()) return;
+    bed_history_ = read_bed_file(files_.folder, model.mesh.active_count);
+    refuse_history_at_time_zero(bed_history_, model.mesh, first_step);
+    check_bed_rock(model);
+}
+
 void Assembly::start_confining_beds(const Conditions& now) {
     files_.versions.note("QLOSS", "exchange heat with the confining beds");
     if (!now.model.options.dimensions.with_heat()) {
         print_beds_need_heat_balance(files_.flow_out);
         return;
     }
-    std::vector<double> integrals = read_bed_file(files_.folder, now.model.mesh.active_count);
-    refuse_history_at_time_zero(integrals, now.moment);
-    beds_.emplace(now.model, now.state, std::move(integrals));
+    beds_.emplace(now.model, now.state, std::move(bed_history_));
     print_bed_properties(files_.flow_out, beds_->properties());
 }
 

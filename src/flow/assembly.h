@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "flow/accumulation.h"
 #include "flow/assembly_result.h"
@@ -21,6 +22,10 @@ namespace quarzel::flow {
 class Assembly {
 public:
     Assembly(const FlowModel& model, RunFiles files);
+
+    /// Reads TABLE and refuses what would make the confining beds unsound, before the run begins;
+    /// they start with the first assembly.
+    void prepare_confining_beds(const FlowModel& model, const Moment& first_step);
 
     /// Takes the working state as the old time level.
     void take_old_level(const Conditions& now);
@@ -55,7 +60,8 @@ private:
     SourceTerms sources_;
     ConnectionTerms connections_;
     std::optional<ConfiningBeds> beds_;
-    bool beds_pending_;  // they are asked for, and start with the first assembly
+    bool beds_pending_;                // they are asked for, and start with the first assembly
+    std::vector<double> bed_history_;  // TABLE, until they start
     std::optional<std::size_t> short_of_co2_;  // an element, as of the last assembly
     bool shortage_reported_ = false;
     LinearSystem system_;

@@ -24,17 +24,19 @@ void shift_saturation(ElementFluid& fluid, std::size_t phase, double target) {
 
 }  // namespace
 
-FlowSystem::FlowSystem(const FlowModel& model, FlowState initial, RunFiles files, int last_step)
+FlowSystem::FlowSystem(const FlowModel& model, FlowState initial, RunFiles files,
+                       const Progress& start)
     : model_(model),
       folder_(files.folder),
       equation_of_state_(model, files),
       state_(std::move(initial)),
-      fluids_(equation_of_state_.initialise(state_, {.step = last_step})),
+      fluids_(equation_of_state_.initialise(state_, {.step = start.step})),
       increments_(state_.primary.size()),
       step_start_(state_),
       assembly_(model, files),
       field_{std::vector<ElementFlow>(model.mesh.elements.size()),
              std::vector<ConnectionFlow>(model.mesh.connections.size()), idle_source_flows(model)} {
+    assembly_.prepare_confining_beds(model, {.step = start.step + 1, .time = start.time});
 }
 
 void FlowSystem::begin_step() {

@@ -30,8 +30,10 @@ namespace quarzel::flow {
 /// the time of a Moment is the step's start; for printing it is the time to be shown.
 class FlowSystem {
 public:
-    /// Checks and converts the initial conditions and evaluates the fluid. `last_step` is KCYC.
-    FlowSystem(const FlowModel& model, FlowState initial, RunFiles files, int last_step = 0);
+    /// Checks and converts the initial conditions, evaluates the fluid and refuses a TABLE that the
+    /// confining beds cannot use. The run begins at `start`.
+    FlowSystem(const FlowModel& model, FlowState initial, RunFiles files,
+               const Progress& start = {});
 
     /// Takes the present state as the start of a step, to which restore() returns.
     void begin_step();

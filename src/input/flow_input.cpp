@@ -120,7 +120,7 @@ private:
         std::vector<ListedName> names;
         while (names.size() < list_capacity) {
             const Record record = next_of_list(in_, "list of names");
-            std::string name = record.head(width);
+            std::string name = record.head_name(width);
             if (is_blank(name)) return names;
             names.push_back({std::move(name), record.where()});
         }

@@ -1,6 +1,7 @@
 #include "records/record.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "records/printer.h"
 #include "records/text.h"
@@ -20,6 +21,12 @@ std::string columns_named(std::size_t first, std::size_t last) {
 }  // namespace
 
 std::string Record::text(int width) {
+    const std::string_view field = take(width);
+    refuse_tabs(columns_named(column_ - width + 1, column_));
+    return padded(field, width);
+}
+
+std::string Record::remark(int width) {
     return padded(take(width), width);
 }
 
@@ -48,11 +55,22 @@ std::string Record::head(int width) const {
     return padded(line_, width);
 }
 
+std::string Record::head_name(int width) const {
+    const std::string name = head(width);
+    if (const std::size_t tab = name.find('\t'); tab != std::string::npos) {
+        throw error(columns_named(1, width) + ": column " + std::to_string(tab + 1) +
+                    " holds a tab, which counts as one column; write blanks in place of tabs, so "
+                    "that the name stands in its columns");
+    }
+    return name;
+}
+
 std::string_view Record::take(int width) {
     // Text in skipped columns counts only when a field follows it; after the last it is a comment.
     if (skipped_from_ < column_ && warnings_ != nullptr) {
         const std::string_view skipped = columns(line_, skipped_from_, column_ - skipped_from_);
-        if (!is_blank(skipped)) {
+        // A tab there is refused with the field.
+        if (!is_blank(skipped) && skipped.find('\t') == std::string_view::npos) {
             warn("texts in skipped columns", columns_named(skipped_from_ + 1, column_) + ": \"" +
                                                  std::string(trimmed(skipped)) +
                                                  "\" stands where nothing is read; ignored");
@@ -68,7 +86,17 @@ std::string_view Record::take_field(int width, std::string_view name) {
     last_field_from_ = column_ - width;
     last_field_to_ = column_;
     last_name_ = name;
+    refuse_tabs(place_of_field());
     return field;
+}
+
+void Record::refuse_tabs(const std::string& place) {
+    const std::size_t first = std::exchange(tabs_checked_to_, column_);
+    const std::size_t tab = columns(line_, first, column_ - first).find('\t');
+    if (tab == std::string_view::npos) return;
+    throw error(place + ": column " + std::to_string(first + tab + 1) +
+                " holds a tab, which counts as one column; write blanks in place of tabs, so that "
+                "each field stands in its columns");
 }
 
 FieldPlace Record::last_field() const {

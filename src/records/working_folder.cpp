@@ -3,7 +3,9 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 namespace quarzel {
 namespace {
@@ -19,27 +21,53 @@ Error system_failure(const std::string& name, const std::string& action) {
 
 }  // namespace
 
+/// A file written from its start. One that is held keeps its text in memory until it is opened.
 class WorkingFolder::File : public Printer {
 public:
-    File(const std::filesystem::path& path, std::string name)
-        : name_(std::move(name)), handle_(std::fopen(path.c_str(), "wb")) {
-        check(handle_ != nullptr);
+    File(std::filesystem::path path, std::string name, bool held)
+        : path_(std::move(path)), name_(std::move(name)) {
+        if (held) {
+            held_text_.emplace();
+        } else {
+            open();
+        }
     }
 
     void write(std::string_view text) override {
         if (text.empty()) return;
+        if (held_text_) {
+            held_text_->append(text);
+            return;
+        }
         check(std::fwrite(text.data(), 1, text.size(), handle_.get()) == text.size());
     }
-    void flush() { check(std::fflush(handle_.get()) == 0); }
+    void flush() {
+        if (handle_) check(std::fflush(handle_.get()) == 0);
+    }
     void close() { check(std::fclose(handle_.release()) == 0); }
 
+    bool holds_text() const { return held_text_ && !held_text_->empty(); }
+    /// Opens a held file and writes what it holds.
+    void open_held() {
+        if (!held_text_) return;
+        const std::string text = *std::exchange(held_text_, std::nullopt);
+        open();
+        write(text);
+    }
+
 private:
+    void open() {
+        handle_.reset(std::fopen(path_.c_str(), "wb"));
+        check(handle_ != nullptr);
+    }
     void check(bool succeeded) const {
         if (!succeeded) throw system_failure(name_, "write");
     }
 
+    std::filesystem::path path_;
     std::string name_;
     FileHandle handle_;
+    std::optional<std::string> held_text_;
 };
 
 WorkingFolder::WorkingFolder(std::filesystem::path path, Printer* warnings_out)
@@ -73,17 +101,32 @@ std::string WorkingFolder::text_of(const std::string& name) const {
 }
 
 Printer& WorkingFolder::open_report(const std::string& name) {
-    return *reports_.emplace_back(std::make_unique<File>(path_of(name), name));
+    return *reports_.emplace_back(std::make_unique<File>(path_of(name), name, holding_));
 }
 
 void WorkingFolder::flush() {
     for (const auto& report : reports_) report->flush();
 }
 
+void WorkingFolder::hold_reports() {
+    holding_ = true;
+}
+
+void WorkingFolder::accept_input() {
+    holding_ = false;
+    for (const auto& report : reports_) report->open_held();
+}
+
+void WorkingFolder::write_held_reports() {
+    for (const auto& report : reports_) {
+        if (report->holds_text()) report->open_held();
+    }
+}
+
 void WorkingFolder::replace(const std::string& name, std::string_view text) const {
     const std::filesystem::path draft = path_of('.' + name + ".partial");
     try {
-        File file(draft, name);
+        File file(draft, name, false);
         file.write(text);
         file.close();
         if (std::rename(draft.c_str(), path_of(name).c_str()) != 0) {

@@ -35,6 +35,15 @@ public:
     /// Writes out all reports; a write that fails shows here at the latest.
     void flush();
 
+    /// Keeps the reports opened from now on in memory, so that a run that is refused at input
+    /// leaves those of an earlier run as they were.
+    void hold_reports();
+    /// The input is accepted: writes each held report to its file, and opens later ones at once.
+    void accept_input();
+    /// Writes the held reports that have any text, when the failure that ends a run at input is
+    /// told there. The others keep what the earlier run wrote, and are never written.
+    void write_held_reports();
+
     /// Replaces a file whole or not at all: writes beside it, then renames.
     void replace(const std::string& name, std::string_view text) const;
 
@@ -43,6 +52,7 @@ private:
 
     std::filesystem::path path_;
     std::vector<std::unique_ptr<File>> reports_;
+    bool holding_ = false;
     mutable Warnings warnings_;
 };
 

@@ -58,6 +58,26 @@ TEST(BedFile, KeepsFourValuesToALineAndReadsMissingOnesAsZero) {
     EXPECT_THAT(test::error_of([&] { read_bed_file(scratch.folder, 5); }), HasSubstr("TABLE:2"));
 }
 
+TEST(BedFile, ARestartAtTimeZeroRefusesTheHistoryOfTheBedsAlone) {
+    Mesh mesh;
+    mesh.elements.resize(6);
+    mesh.elements[5].heat_exchange_area = 4;
+    std::vector<double> integrals(6);
+    integrals[1] = 7;  // of an element without beds, which no history can concern
+    const auto refusal = [&](const Moment& first_step) {
+        return test::error_of([&] { refuse_history_at_time_zero(integrals, mesh, first_step); });
+    };
+    const Moment restart_at_zero{.step = 401, .time = 0};
+    EXPECT_EQ(refusal(restart_at_zero), "no error");
+
+    integrals[5] = 3;
+    EXPECT_THAT(refusal(restart_at_zero),
+                ::testing::StartsWith("TABLE:2: the confining beds have a history here, but this "
+                                      "run starts at time 0 with step 401"));
+    EXPECT_EQ(refusal({.step = 1, .time = 0}), "no error");
+    EXPECT_EQ(refusal({.step = 401, .time = 1e8}), "no error");
+}
+
 TEST(BedFile, RefusesAValueThatIsNotFiniteAtItsLine) {
     test::Scratch scratch;
     const std::string first_line =

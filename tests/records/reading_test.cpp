@@ -27,6 +27,33 @@ TEST(Reader, PointsAtAnUnreadableField) {
               "flow.inp:2: columns 1-10 (TSTART): \"1.5x\" is not a number");
 }
 
+TEST(Record, RefusesATabInOrBeforeAField) {
+    const std::string tab =
+        " holds a tab, which counts as one column; write blanks in place of tabs";
+    const std::pair<const char*, std::string> cases[] = {
+        {"AB\tDE     1    2.5", "flow.inp:31: columns 1-5: column 3" + tab},
+        {"ABCDE\t    1    2.5", "flow.inp:31: columns 11-15 (N): column 6" + tab},
+        {"ABCDE         1\t   2.5", "flow.inp:31: columns 16-25 (GX): column 16" + tab},
+        {"ABCDE         1       2.5\ta comment", "no error"},
+    };
+    for (const auto& [line, message] : cases) {
+        Record record(line, {"flow.inp", 31});
+        EXPECT_THAT(error_of([&] {
+                        record.text(5);
+                        record.skip(5);
+                        record.integer(5, "N");
+                        record.real(e10_4, "GX");
+                    }),
+                    ::testing::StartsWith(message))
+            << line;
+    }
+    EXPECT_THAT(error_of([] {
+                    Record("A\t  1", {"flow.inp", 7}).head_name(5);
+                }),
+                ::testing::StartsWith("flow.inp:7: columns 1-5: column 2" + tab));
+    EXPECT_EQ(Record("iter.dat  \tremark", {"solute.inp", 8}).remark(20), "iter.dat  \tremark   ");
+}
+
 /// What the warnings say of a record read as A5, 5X, I5 and E10.4.
 std::string warnings_reading(const std::string& line) {
     TextBuffer said;

@@ -1,5 +1,7 @@
 // The run as a whole: how it starts and ends, and when it prints and saves.
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 
 #include "runs/support/deck.h"
 
@@ -329,6 +331,52 @@ TEST(FrameOfOtherDecks, AStopOnAValueOfTheInputNamesItsRecord) {
             }
         }
         EXPECT_THAT(error_of([&] { deck.run(); }), HasSubstr(stop.message));
+    }
+}
+
+/// The names of the files whose text differs between two snapshots of a folder, or that only one
+/// of them has.
+std::vector<std::string> changed_files(const std::map<std::string, std::string>& before,
+                                       const std::map<std::string, std::string>& after) {
+    std::vector<std::string> changed;
+    for (const auto& [name, text] : after) {
+        const auto earlier = before.find(name);
+        if (earlier == before.end() || earlier->second != text) changed.push_back(name);
+    }
+    for (const auto& entry : before) {
+        if (!after.contains(entry.first)) changed.push_back(entry.first);
+    }
+    return changed;
+}
+
+std::map<std::string, std::string> snapshot(const Deck& deck) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(deck.path())) {
+        const std::string name = entry.path().filename().string();
+        files[name] = deck.text_of(name);
+    }
+    return files;
+}
+
+TEST(EarlierResults, StayAsTheyWereWhenTheInputIsRefused) {
+    const Edit refused[] = {
+        {"chemical.inp", "'Calcite' 0 0 0 0", "'Calcit' 0 0 0 0"},
+        {"solute.inp", "C00 1", "C00 9"},
+        // Refused only once the blocks are filled, or the system is known.
+        {"chemical.inp", "'Calcite' 1.000000e-01 0", "'Calcite' 1.5 0"},
+        {"solute.inp", "    6    7    8\n", "    6    7   99\n"},
+        {"flow.inp", "     1.e-5", "     1.x-5"},
+        {"flow.inp", "        0.        1.        1.", "        5.        1.        1."},
+    };
+    for (const Edit& edit : refused) {
+        SCOPED_TRACE(edit.new_text);
+        Deck deck("examples/calcite-water");
+        deck.run();
+        const auto earlier = snapshot(deck);
+        deck.edit(edit.file, edit.old_text, edit.new_text);
+        EXPECT_THAT(error_of([&] { deck.run(); }), HasSubstr(edit.file + ':'));
+        EXPECT_THAT(changed_files(earlier, snapshot(deck)),
+                    ::testing::UnorderedElementsAre(edit.file, "flow.out"));
     }
 }
 

@@ -88,19 +88,10 @@ void BlockFiller::add_water() const {
 
 void BlockFiller::add(const MineralZone& minerals, int zone_number) const {
     const ChemicalSystem& system = reports.system;
-    // A mineral that is both kinetic and at equilibrium is held by its kinetic entry alone.
-    std::vector<double> fractions = minerals.volume_fractions;
-    for (const Mineral& mineral : system.minerals) {
-        if (mineral.kinetics && mineral.kinetics->equilibrium_twin) {
-            fractions[*mineral.kinetics->equilibrium_twin] = 0;
-        }
-    }
+    const std::vector<double> fractions = held_fractions(minerals.volume_fractions, system);
     const double solid = 1 - porosity;
     const double sum = std::accumulate(fractions.begin(), fractions.end(), 0.0);
-    // Beyond rounding, the minerals would leave the rest of the solid a negative share, and a
-    // porosity above 1 once they dissolve.
-    constexpr double rounding = 1e-9;
-    if (solid > 0 && sum > 1 + rounding) {
+    if (solid > 0 && overfills_the_solid(sum)) {
         throw Error(minerals.overfilled_at,
                     "with this record, the volume fractions of mineral zone " +
                         std::to_string(zone_number) + " add up to " + shortest_text(sum) +

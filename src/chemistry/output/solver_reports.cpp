@@ -78,6 +78,7 @@ void report_block(SolverReports reports, const BlockLabel& block, const BlockOut
         case BlockOutcome::Status::singular:
             announce_singular_matrix(reports);
             reports.dump.dump(block, speciation, outcome.iterations);
+            reports.files.folder.write_held_reports();
             throw Error("the chemical equations are singular" + in_block() + "; see chdump.out");
         case BlockOutcome::Status::exchange_failed:
             throw Error(announce(reports.files.console, outcome.exchange_failure) + in_block());
@@ -98,6 +99,8 @@ void report_water(SolverReports reports, const WaterLabel& label, const Speciate
     }
     reports.dump.dump(label, water.speciation, water.iterations);
     if (converged) return;
+    // Not a refusal of the input: the dumps and the run log show how the solver failed.
+    reports.files.folder.write_held_reports();
     throw Error(where, std::string("the speciation of ") +
                            (label.boundary ? "boundary" : "initial") + " water " +
                            std::to_string(label.type) +
@@ -115,6 +118,7 @@ void require_solved(SolverReports reports, const InitialSurface& surface, const 
     reports.run_log.print(
         "\n  ERROR (convergence problem) in initilization of adsorption\n"
         "    adjust convergence criteria regarding solving adsorption");
+    reports.files.folder.write_held_reports();
     throw Error(where, "the initial surface complexation does not converge");
 }
 

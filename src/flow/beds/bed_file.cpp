@@ -25,14 +25,18 @@ std::vector<double> read_bed_file(const WorkingFolder& folder, std::size_t activ
     return integrals;
 }
 
-void refuse_history_at_time_zero(const std::vector<double>& integrals, const Moment& first_step) {
+void refuse_history_at_time_zero(const std::vector<double>& integrals, const Mesh& mesh,
+                                 const Moment& first_step) {
     // The profiles of the saved time would be squeezed into the depth that heat reaches in one
     // step, and drive far more heat through the elements than the beds hold.
     if (first_step.step < 2 || first_step.time != 0) return;
-    const auto kept =
-        std::ranges::find_if(integrals, [](double integral) { return integral != 0; });
-    if (kept == integrals.end()) return;
-    const auto line = static_cast<int>((kept - integrals.begin()) / values_per_line) + 1;
+    std::size_t kept = 0;
+    while (kept < integrals.size() &&
+           (integrals[kept] == 0 || mesh.elements[kept].heat_exchange_area == 0)) {
+        ++kept;
+    }
+    if (kept == integrals.size()) return;
+    const auto line = static_cast<int>(kept / values_per_line) + 1;
     throw Error(Location{file_name, line},
                 "the confining beds have a history here, but this run starts at time 0 with step " +
                     std::to_string(first_step.step) +

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/flow_state.h"
+#include "model/mesh.h"
 #include "records/working_folder.h"
 
 namespace quarzel::flow {
@@ -16,6 +17,8 @@ void write_bed_file(const WorkingFolder& folder, const std::vector<double>& inte
 
 /// Refuses profiles from TABLE that the first step would take as the history of a run that starts
 /// at time 0: a restart whose saved time has reached TIMAX starts again from 0 with its step count.
-void refuse_history_at_time_zero(const std::vector<double>& integrals, const Moment& first_step);
+/// Only the elements with a heat-exchange area have beds, and so a history.
+void refuse_history_at_time_zero(const std::vector<double>& integrals, const Mesh& mesh,
+                                 const Moment& first_step);
 
 }  // namespace quarzel::flow

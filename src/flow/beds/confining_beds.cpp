@@ -5,25 +5,43 @@
 
 namespace quarzel::flow {
 
+namespace {
+
+std::vector<std::size_t> elements_with_area(const Mesh& mesh) {
+    std::vector<std::size_t> elements;
+    for (std::size_t n = 0; n < mesh.active_count; ++n) {
+        if (mesh.elements[n].heat_exchange_area != 0) elements.push_back(n);
+    }
+    return elements;
+}
+
+double diffusivity_of(const Rock& rock) {
+    return rock.wet_conductivity / (rock.grain_density * rock.specific_heat);
+}
+
+}  // namespace
+
 BedProperties::BedProperties(const FlowModel& model, const FlowState& state)
     : rock(model.rock_of(model.mesh.elements.size() - 1)),
       temperature(state.primary.back()[variable::temperature]),
-      diffusivity(rock.wet_conductivity / (rock.grain_density * rock.specific_heat)) {}
+      diffusivity(diffusivity_of(rock)) {}
+
+void check_bed_rock(const FlowModel& model) {
+    if (elements_with_area(model.mesh).empty()) return;
+    const Rock& rock = model.rock_of(model.mesh.elements.size() - 1);
+    const double diffusivity = diffusivity_of(rock);
+    if (std::isfinite(diffusivity) && diffusivity > 0) return;
+    throw Error(rock.where, "the confining beds are made of the last element's rock '" + rock.name +
+                                "', which needs a positive KWET, DROK and HEATCAP");
+}
 
 ConfiningBeds::ConfiningBeds(const FlowModel& model, const FlowState& start,
                              std::vector<double> integrals)
     : properties_(model, start),
+      elements_(elements_with_area(model.mesh)),
       integrals_(std::move(integrals)),
       start_temperatures_(model.mesh.active_count) {
-    for (std::size_t n = 0; n < model.mesh.active_count; ++n) {
-        if (model.mesh.elements[n].heat_exchange_area != 0) elements_.push_back(n);
-    }
-    const bool conducts = std::isfinite(properties_.diffusivity) && properties_.diffusivity > 0;
-    if (!elements_.empty() && !conducts) {
-        throw Error(properties_.rock.where,
-                    "the confining beds are made of the last element's rock '" +
-                        properties_.rock.name + "', which needs a positive KWET, DROK and HEATCAP");
-    }
+    check_bed_rock(model);
     begin_step(start);
 }
 

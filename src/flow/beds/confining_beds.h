@@ -30,9 +30,12 @@ struct BedExchange {
     double heat_loss_slope;        // DQDT: that of QNK1
 };
 
+/// Refuses beds that would not conduct, for a mesh that has any heat-exchange area.
+void check_bed_rock(const FlowModel& model);
+
 class ConfiningBeds {
 public:
-    /// `integrals` are those of the active elements at the start of the step.
+    /// `integrals` are those of the active elements at the start of the step. The rock is checked.
     ConfiningBeds(const FlowModel& model, const FlowState& start, std::vector<double> integrals);
 
     const BedProperties& properties() const { return properties_; }

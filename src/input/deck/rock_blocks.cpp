@@ -89,8 +89,8 @@ StatesByRockName read_indom(Reader& in, std::size_t values_per_rock) {
     while (true) {
         const Record record = next_of_list(in, "rocks of INDOM");
         if (has_blank_name(record)) return states;
-        states[record.head(name_width)] = {read_primary_variables(in, values_per_rock, "INDOMX"),
-                                           record.where()};
+        states[record.head_name(name_width)] = {
+            read_primary_variables(in, values_per_rock, "INDOMX"), record.where()};
     }
 }
 

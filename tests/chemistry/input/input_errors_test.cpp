@@ -41,6 +41,10 @@ TEST(InputErrors, InTheSoluteInput) {
             {"    0    1    2\nblocks", "    1    1    2\nblocks",
              "solute.inp:22: IWCMP is 9, but the system has 8 components"},
             {"minerals\n    3", "minerals\n    0", "solute.inp:24: IWMIN is 0"},
+            {"    3    2    2", "    3    2    3",
+             "solute.inp:22: NWCMP on line 18 names 3 species, but the list IWCMP gives 2"},
+            {"    3    2    2    1", "    3    2    2    2",
+             "solute.inp:24: NWMIN on line 18 names 2 minerals, but the list IWMIN gives 1"},
             {"B   2    1    2", "B   2    2    2", "solute.inp:28: the blocks that follow 'B   2'"},
             {"B   3       10.", "C   3       10.", "solute.inp:33: external-gas block 'C   3'"},
             {"     1.e-4      0.02", "        1.      0.02",
@@ -80,6 +84,11 @@ TEST(InputErrors, InTheChemicalSystem) {
             {"'Na+' 1 1 1.0", "'Na+' 0 1 1.0", "master flag", "error not selecting a master"},
             {"'Na+' 1 1 1.0", "'Na+' 1 4 1.0", "chemical.inp:56: the exchange convention"},
             {"'Ca+2' 0 2 0.4\n", times(5, "'Ca+2' 0 2 0.4\n"), "'Na+' is one", "Current MEXC=   5"},
+            {"GASES\n", "",
+             "chemical.inp:40: the heading of the gas list is missing: 'CO2(g)', which stands in "
+             "its place, is a gas of thermo.dat"},
+            {"GASES\n'CO2(g)'\n'*'\n", "'*'\n",
+             "chemical.inp:40: the heading of the gas list is missing: '*'"},
             // Negative rate constants, of dissolution, a mechanism and precipitation.
             {"1.e-14 2 1.5", "-1.e-14 2 1.5",
              "chemical.inp:28: mineral 'Quartz': a rate constant k25 of -1e-14 cannot be negative",
@@ -146,6 +155,13 @@ TEST(InputErrors, InTheWatersAndZones) {
         "chemical.inp", "chemical.out",
         {
             {"WATERS\n2 1", "WATERS\n2 201", "at most 200", "  should be great than____ 201\n"},
+            {"WATERS\n2 1", "WATERS\n4 0",
+             "chemical.inp:96: the input has fewer waters than the 4 initial and 0 boundary waters "
+             "that line 60 counts: initial water 4 should begin here, but \"MINERAL\" is no type "
+             "number (iwtype)",
+             "error reading initial water zone=           4"},
+            {"WATERS\n2 1", "WATERS\n2 2", "line 60 counts: boundary water 2 should begin here"},
+            {"\n2 60.0", "\n2.5 60.0", "chemical.inp:73: iwtype: \"2.5\" is not a whole number"},
             {"2 60.0", "2 warm", "chemical.inp:73",
              "error reading initial water zone=           2"},
             {"'Br-' 1", "'Na+' 1", "more than one record for 'Na+'", "error in number of primary"},
@@ -196,6 +212,11 @@ TEST(InputErrors, InTheWatersAndZones) {
             {"'Quartz' 0.4", "'Quartz' 0.9",
              "chemical.inp:102: with this record, the volume fractions of mineral zone 1 add up to "
              "1.1, but they are shares of the solid and leave it no room above 1"},
+            // Calcite is kinetic and at equilibrium, and the blocks hold its share once.
+            {"'Quartz' 0.4 1\n0.001 10.0 0\n'Calcite' 0.2 1\n0.0 100.0 1\n",
+             "'Calcite' 0.7 1\n0.0 100.0 1\n'Quartz' 0.4 1\n0.001 10.0 0\n",
+             "chemical.inp:102: with this record, the volume fractions of mineral zone 1 add up to "
+             "1.1,"},
             {"'Rb+' 0.0 1.0", "'Cl-' 0.0 0.5", "at least 1", "Retardation factor mest be >=1"},
             {"SORPTION ZONES\n1", "SORPTION ZONES\n31", "at most 30", "Kd zone dimension (30)"},
             {"SORPTION ZONES\n1\n1", "SORPTION ZONES\n1\n0", "chemical.inp:130: Kd zone 0"},

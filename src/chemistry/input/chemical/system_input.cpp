@@ -96,6 +96,27 @@ void read_aqueous_species(InputFile& file, SystemRecords& records) {
     }
 }
 
+/// Copies the heading of the gases to the echo. Where the heading is missing, the first gas, or the
+/// '*' that closes the list, stands in its place: the closing mark is refused here, and the gas is
+/// given back for the database to refuse.
+Name read_gas_heading(InputFile& file) {
+    const std::string text = file.text("the gases");
+    file.echo().line(text);
+    const Location where = file.where();
+    if (trimmed(text).starts_with(in_quotes("*"))) {
+        throw Error(where,
+                    "the heading of the gas list is missing: '*', which stands in its "
+                    "place, closes the list");
+    }
+    if (is_blank(text)) return {{}, where};
+    try {
+        Reader line(where.file, text);
+        return {FreeRecord(line, "the gases").text("heading"), where};
+    } catch (const UnreadableValue&) {
+        return {{}, where};  // no name, so not a misplaced one
+    }
+}
+
 SurfaceModel read_surface_model(InputFile& file) {
     file.on_read_error({"error reading the model of surface complexes"});
     const int model = file.record("the surface model").integer("iadmod");
@@ -149,7 +170,7 @@ SystemRecords read_system_records(InputFile& file) {
     records.solid_solutions = group_solid_solutions(records.minerals, file.logs());
 
     file.on_read_error({"error reading gases of the system"});
-    file.copy_text(1, "the gases");
+    selection.gas_heading = read_gas_heading(file);
     selection.gases = read_names(file, gas_limit);
 
     file.on_read_error({"error reading surface complexes of the system"});

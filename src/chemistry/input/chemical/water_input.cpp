@@ -136,11 +136,38 @@ void scale_to_one_kilogram(WaterInput& water, const ChemicalSystem& system) {
     solvent.value = water_molality;
 }
 
-WaterInput read_water(InputFile& file, const ChemicalSystem& system, WaterLabel label) {
+/// The numbers of waters, and the record that gives them.
+struct WaterCounts {
+    int initial = 0;
+    int boundary = 0;
+    Location where;
+};
+
+/// Where the input has fewer waters than it counts, the next section begins where a water should,
+/// and its first word is no number.
+int read_type(FreeRecord& record, const WaterLabel& label, const WaterCounts& counts) {
+    const std::string type = record.text("iwtype");
+    if (!parse_real(type, 0)) {
+        const std::string expected = std::string(label.boundary ? "boundary" : "initial") +
+                                     " water " + std::to_string(label.type);
+        throw UnreadableValue(
+            record.where(),
+            "the input has fewer waters than the " + std::to_string(counts.initial) +
+                " initial and " + std::to_string(counts.boundary) + " boundary waters that line " +
+                std::to_string(counts.where.line) + " counts: " + expected +
+                " should begin here, but \"" + type + "\" is no type number (iwtype)");
+    }
+    const std::optional<int> number = parse_integer(type);
+    if (!number) throw UnreadableValue(record.where(), "iwtype: " + not_a("whole number", type));
+    return *number;
+}
+
+WaterInput read_water(InputFile& file, const ChemicalSystem& system, WaterLabel label,
+                      const WaterCounts& counts) {
     const std::string_view read_error = "error reading initial water zone=";
     file.on_read_error(read_error, label.type);
     FreeRecord record = file.record("a water");
-    label.type = record.integer("iwtype");
+    label.type = read_type(record, label, counts);
     file.on_read_error(read_error, label.type);
     WaterInput water{label, record.real("temperature"), {}, record.where()};
     file.echo().print("\n {A} Water Type = {I3}\n water temperature (C)= {F7.2}",
@@ -160,6 +187,7 @@ void read_all(InputFile& file, const ChemicalSystem& system, const TakeWater& ta
     FreeRecord record = file.record("the numbers of waters");
     const int initial_count = read_count(record, "the number of initial waters", any);
     const int boundary_count = read_count(record, "the number of boundary waters", any);
+    const WaterCounts counts{initial_count, boundary_count, record.where()};
     file.echo().print(
         " number of initial-water types= {I3}\n number of boundary (+ injecting) water types= {I3}",
         initial_count, boundary_count);
@@ -176,7 +204,7 @@ void read_all(InputFile& file, const ChemicalSystem& system, const TakeWater& ta
     // Until its type is read, a water goes by its place in the list.
     for (const bool boundary : {false, true}) {
         for (int i = 0; i < (boundary ? boundary_count : initial_count); ++i) {
-            take(read_water(file, system, {boundary, i + 1}));
+            take(read_water(file, system, {boundary, i + 1}, counts));
         }
     }
     file.echo().line();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 #include "chemistry/input/chemical/chemical_records.h"
 #include "chemistry/medium/permeability.h"
@@ -140,7 +141,8 @@ MineralZone read_mineral_zone(InputFile& file, const ChemicalSystem& system) {
     };
     MineralZone zone{.volume_fractions = std::vector<double>(system.minerals.size())};
     std::vector<SurfaceAreaRecord> areas(system.minerals.size());
-    double sum = 0;
+    double sum = 0;  // as chemical.out shows it, with a twin counted twice
+    bool overfilled = false;
     while (const auto entry = file.next_entry("mineral zone", read_entry)) {
         const Name& name = entry->name;
         if (!find_named(system.minerals, name.text)) {
@@ -154,10 +156,13 @@ MineralZone read_mineral_zone(InputFile& file, const ChemicalSystem& system) {
         for (std::size_t m = 0; m < system.minerals.size(); ++m) {
             if (system.minerals[m].name != name.text) continue;
             zone.volume_fractions[m] = entry->amount;
-            if (sum <= 1 && sum + entry->amount > 1) zone.overfilled_at = name.where;
             sum += entry->amount;
             if (system.minerals[m].kinetics) areas[m] = read_surface_area(file, name);
         }
+        const std::vector<double> held = held_fractions(zone.volume_fractions, system);
+        const bool overfills = overfills_the_solid(std::accumulate(held.begin(), held.end(), 0.0));
+        if (overfills && !overfilled) zone.overfilled_at = name.where;
+        overfilled = overfills;
     }
 
     for (std::size_t m = 0; m < system.minerals.size(); ++m) {
@@ -272,6 +277,15 @@ void read_exchange_zones(InputFile& file, Zones& zones) {
 }
 
 }  // namespace
+
+std::vector<double> held_fractions(std::vector<double> fractions, const ChemicalSystem& system) {
+    for (const Mineral& mineral : system.minerals) {
+        if (mineral.kinetics && mineral.kinetics->equilibrium_twin) {
+            fractions[*mineral.kinetics->equilibrium_twin] = 0;
+        }
+    }
+    return fractions;
+}
 
 Zones read_zones(Reader& in, const ChemicalSystem& system, std::vector<double> gas_pressures,
                  InputLogs logs) {

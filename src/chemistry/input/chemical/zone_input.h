@@ -13,8 +13,19 @@ namespace quarzel::chemistry {
 struct MineralZone {
     std::vector<double> volume_fractions;   // by mineral, of the solid
     std::vector<ReactiveSurface> surfaces;  // by kinetic mineral
-    Location overfilled_at;  // the record with which the fractions first add up to more than 1
+    // The record with which the fractions that the blocks hold come to add up to more than 1.
+    Location overfilled_at;
 };
+
+/// The fractions that the blocks hold: a mineral that is both kinetic and at equilibrium is held by
+/// its kinetic entry alone.
+std::vector<double> held_fractions(std::vector<double> fractions, const ChemicalSystem& system);
+/// Beyond rounding, the minerals would leave the rest of the solid a negative share, and a porosity
+/// above 1 once they dissolve.
+inline bool overfills_the_solid(double sum_of_fractions) {
+    constexpr double rounding = 1e-9;
+    return sum_of_fractions > 1 + rounding;
+}
 
 struct SurfaceZone {
     double specific_surface = 0;  // x

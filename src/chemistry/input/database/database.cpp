@@ -67,7 +67,8 @@ private:
     std::optional<DatabaseEntry> next_species(const DatabaseSection& section);
     std::optional<DatabaseEntry> next_complex(const std::vector<DatabaseEntry>& possible);
     template <typename Make>
-    auto read_selected(const DatabaseSection& section, const std::vector<Name>& wanted, Make make);
+    auto read_selected(const DatabaseSection& section, const std::vector<Name>& wanted, Make make,
+                       const Name& heading = {});
     const std::string* foreign_species(const DatabaseEntry& entry) const;
     Reaction reaction_of(const DatabaseEntry& entry) const;
     Error report_foreign(const DatabaseSection& section, const DatabaseEntry& entry) const;
@@ -228,12 +229,18 @@ void DatabaseReader::select_complexes(const std::vector<DatabaseEntry>& possible
 /// later one counts.
 template <typename Make>
 auto DatabaseReader::read_selected(const DatabaseSection& section, const std::vector<Name>& wanted,
-                                   Make make) {
+                                   Make make, const Name& heading) {
     const Places places = places_of(wanted);
     std::vector<std::invoke_result_t<Make, const DatabaseEntry&>> selected(wanted.size());
     std::vector<bool> found(wanted.size());
     while (auto entry = next_species(section)) {
         entry->log_k = read_log_k(file_);
+        if (!heading.text.empty() && entry->name.text == heading.text) {
+            throw Error(heading.where, "the heading of the " + std::string(section.kind) +
+                                           " list is missing: " + in_quotes(heading.text) +
+                                           ", which stands in its place, is a " +
+                                           std::string(section.kind) + " of " + in_.where().file);
+        }
         const auto match = places.find(entry->name.text);
         if (match == places.end()) continue;
         if (foreign_species(*entry)) throw report_foreign(section, *entry);
@@ -265,9 +272,10 @@ void DatabaseReader::read_minerals() {
 }
 
 void DatabaseReader::read_gases() {
-    system_.gases = read_selected(gas_section, selection_.gases, [&](const DatabaseEntry& entry) {
+    const auto make = [&](const DatabaseEntry& entry) {
         return Gas{entry.name.text, entry.molecular_weight, entry.diameter, reaction_of(entry)};
-    });
+    };
+    system_.gases = read_selected(gas_section, selection_.gases, make, selection_.gas_heading);
 }
 
 void DatabaseReader::read_surface_complexes() {

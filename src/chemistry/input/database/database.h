@@ -19,6 +19,9 @@ struct Selection {
     std::vector<Name> minerals;
     std::vector<Name> gases;
     std::vector<Name> surface_complexes;
+    // The first value of the record that heads the gases. Where the heading is missing, the first
+    // gas stands in its place, so a gas of the database by this name is refused.
+    Name gas_heading;
 };
 
 /// A system of the selected species with their reactions, and nothing else yet (READTHERM).

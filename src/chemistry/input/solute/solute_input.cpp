@@ -136,7 +136,7 @@ OutputRecord read_output_control(Reader& in, Printer& out) {
         record.integer(5, "NWFREQ"),         count("NWBLK", max_listed_blocks),
         count("NWCMP", max_written_species), count("NWMIN", max_written_minerals),
         record.integer(5, "IWCOMT"),         record.integer(5, "ICONFLAG"),
-        record.integer(5, "MINFLAG")};
+        record.integer(5, "MINFLAG"),        record.where()};
     echo(out, output);
     return output;
 }
@@ -223,9 +223,26 @@ std::vector<std::size_t> read_listed_blocks(Reader& in, Printer& out, int count,
     return blocks;
 }
 
-std::vector<OutputIndex> read_indices(Reader& in, Printer& out, const FieldList& list, int count) {
+/// What a list of indices lists, and the count that the output record gives of them.
+struct Counted {
+    std::string_view count_name;  // NWCMP
+    std::string_view things;      // components
+    Location counted_at;
+};
+
+/// A blank field past the last index of a line is one that the list does not give: 0 is never an
+/// index, and the count is then larger than the list.
+std::vector<OutputIndex> read_indices(Reader& in, Printer& out, const FieldList& list, int count,
+                                      const Counted& counted) {
     std::vector<OutputIndex> indices;
     read_fields(in, out, list, count, [&](Record& record) {
+        if (record.rest_is_blank()) {
+            throw record.error(std::string(counted.count_name) + " on line " +
+                               std::to_string(counted.counted_at.line) + " names " +
+                               std::to_string(count) + ' ' + std::string(counted.things) +
+                               ", but the list " + std::string(list.what) + " gives " +
+                               std::to_string(indices.size()));
+        }
         indices.push_back({record.integer(5, list.what), record.where()});
         return indices.back().number;
     });
@@ -259,10 +276,12 @@ SoluteInput read_solute_input(Reader& in, std::span<const Element> elements, Pri
     solute.options.output = decode(output, head.options.speciation_print);
     solute.options.output.blocks = read_listed_blocks(in, out, output.block_count, elements);
     solute.written_species = read_indices(
-        in, out, {"IWCMP", 15, "\n Components for writing: {15I5}"}, output.species_count);
+        in, out, {"IWCMP", 15, "\n Components for writing: {15I5}"}, output.species_count,
+        {"NWCMP", output.totals == 1 ? "components" : "species", output.where});
     if (output.mineral_count > 0) {
-        solute.written_minerals = read_indices(
-            in, out, {"IWMIN", 20, "\n Minerals for writing: {20I5}"}, output.mineral_count);
+        solute.written_minerals =
+            read_indices(in, out, {"IWMIN", 20, "\n Minerals for writing: {20I5}"},
+                         output.mineral_count, {"NWMIN", "minerals", output.where});
     } else {
         after_comment(in, "IWMIN");
     }

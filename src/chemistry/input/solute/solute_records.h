@@ -69,6 +69,7 @@ struct OutputRecord {
     int totals = 0;         // IWCOMT
     int per_litre = 0;      // ICONFLAG
     int mineral_unit = 0;   // MINFLAG
+    Location where;
 };
 
 namespace zone {
