@@ -56,7 +56,7 @@ std::string Record::head(int width) const {
 }
 
 std::string Record::head_name(int width) const {
-    const std::string name = head(width);
+    std::string name = head(width);
     if (const std::size_t tab = name.find('\t'); tab != std::string::npos) {
         throw error(columns_named(1, width) + ": column " + std::to_string(tab + 1) +
                     " holds a tab, which counts as one column; write blanks in place of tabs, so "

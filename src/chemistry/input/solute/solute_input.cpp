@@ -132,11 +132,10 @@ OutputRecord read_output_control(Reader& in, Printer& out) {
         if (value > most) throw record.error(name + " cannot be above " + std::to_string(most));
         return value;
     };
-    const OutputRecord output{
-        record.integer(5, "NWFREQ"),         count("NWBLK", max_listed_blocks),
-        count("NWCMP", max_written_species), count("NWMIN", max_written_minerals),
-        record.integer(5, "IWCOMT"),         record.integer(5, "ICONFLAG"),
-        record.integer(5, "MINFLAG"),        record.where()};
+    OutputRecord output{record.integer(5, "NWFREQ"),         count("NWBLK", max_listed_blocks),
+                        count("NWCMP", max_written_species), count("NWMIN", max_written_minerals),
+                        record.integer(5, "IWCOMT"),         record.integer(5, "ICONFLAG"),
+                        record.integer(5, "MINFLAG"),        record.where()};
     echo(out, output);
     return output;
 }
