@@ -346,6 +346,8 @@ std::vector<ClosedBlock> closed_blocks() {
         const std::string name = "Scheme" + std::to_string(scheme);
         blocks.push_back(
             {"KineticCalcite" + name, "closed-co2-calcite", "Calcite", false, 1, 1, 0, scheme});
+        blocks.push_back({"CalciteAtEquilibrium" + name, "closed-co2-calcite", "Calcite", true, 1,
+                          1, 0, scheme});
         blocks.push_back(
             {"KineticGypsum" + name, "closed-gypsum", "Gypsum", false, 1, 0, 2, scheme});
     }
