@@ -242,6 +242,14 @@ const Damage damages[] = {
                  "solute.inp:26: IZKD 2: chemical.inp gives 1 Kd zone; the blocks that take this "
                  "default get none\n",
      .same_printout = true},
+    {.name = "reaction sources that the flow does not take",
+     .folder = "tests/runs/reactive/closed-co2-calcite",
+     .typed = {{"flow.inp", "00000081", "10000081"}},
+     .meant = {{"flow.inp", "00000081", "10000081"},
+               {"solute.inp", "    2    1    0   0.    0    0    0    1    0",
+                "    2    1    0   0.    0    0    0    0    0"}},
+     .warnings = "solute.inp:3: columns 36-40 (IRXSRC): 1 gives the flow nothing while KREACT(1) "
+                 "is 1; the flow takes the CO2 and water of the minerals only with KREACT(1) 0\n"},
     {.name = "a chemical input that closes with another word than end",
      .folder = "examples/decaying-tracer",
      .typed = {{"chemical.inp", "'end'", "'END'"}},

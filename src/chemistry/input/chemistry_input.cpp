@@ -49,6 +49,18 @@ ReportFiles open_reports(WorkingFolder& folder, const FileRecords& names, int ex
     return {run_log, iterations, time_series, plots};
 }
 
+/// Reaction sources enter only the flow equations that the chemistry feeds back to.
+void warn_of_unused_feedback(const SoluteInput& solute, const ReactiveOptions& reactive,
+                             Warnings& warnings) {
+    if (reactive.feeds_flow() || solute.options.coupling.feedback == ReactionFeedback::none) return;
+    const FieldPlace& field = solute.feedback_field;
+    warnings.add("reaction sources that the flow does not take", field.where,
+                 field.columns + ": " +
+                     std::to_string(static_cast<int>(solute.options.coupling.feedback)) +
+                     " gives the flow nothing while KREACT(1) is 1; the flow takes the CO2 and "
+                     "water of the minerals only with KREACT(1) 0");
+}
+
 }  // namespace
 
 ChemistryInput read_chemistry_input(RunFiles files, const FlowModel& model, const Medium& medium,
@@ -67,6 +79,7 @@ ChemistryInput read_chemistry_input(RunFiles files, const FlowModel& model, cons
     auto system = std::make_unique<const ChemicalSystem>(
         read_chemical_system(chemical, database, logs, files.versions));
     SoluteOptions options = options_for(solute, *system);
+    warn_of_unused_feedback(solute, model.options.reactive, folder.warnings());
 
     SpeciationDump dump(*system, files, reports.run_log);
     const SolverReports solver_reports{*system, files, reports.run_log, dump};

@@ -31,17 +31,17 @@ Record after_comment(Reader& in, std::string_view expected) {
 OptionsRecord read_options(Reader& in, Printer& out) {
     Record record = after_comment(in, "the options");
     echo_heading(out, "Options for controlling chemical calculations:", 43);
-    OptionsRecord options{
-        .scheme = within(record.integer(5, "ISEQIT"), 3, non_iterative),
-        .speciate_boundaries = within(record.integer(5, "IBWINIT"), 1, 0),
-        .solver = record.integer(5, "ITRSOLV"),
-        .courant_factor = record.real({5, 2}, "COURFAC"),
-        .transported_gases = std::max(record.integer(5, "ngas1"), 0),
-        .speciation_print = record.integer(5, "ISPECPR"),
-        .medium_change = within(record.integer(5, "IPORPERM"), 3, 0),
-        .feedback = within(record.integer(5, "IRXSRC"), 2, 0),
-        .rate_derivatives = record.integer(5, "IRATEDER"),
-    };
+    OptionsRecord options;
+    options.scheme = within(record.integer(5, "ISEQIT"), 3, non_iterative);
+    options.speciate_boundaries = within(record.integer(5, "IBWINIT"), 1, 0);
+    options.solver = record.integer(5, "ITRSOLV");
+    options.courant_factor = record.real({5, 2}, "COURFAC");
+    options.transported_gases = std::max(record.integer(5, "ngas1"), 0);
+    options.speciation_print = record.integer(5, "ISPECPR");
+    options.medium_change = within(record.integer(5, "IPORPERM"), 3, 0);
+    options.feedback = within(record.integer(5, "IRXSRC"), 2, 0);
+    options.feedback_field = record.last_field();
+    options.rate_derivatives = record.integer(5, "IRATEDER");
     if (options.solver == 1 || options.solver > 6) options.solver = 5;
     echo(out, options);
     return options;
@@ -269,6 +269,7 @@ SoluteInput read_solute_input(Reader& in, std::span<const Element> elements, Pri
     const ConvergenceRecord convergence = read_convergence(in, out, head.options.scheme);
     SoluteInput solute{.options = decode(head, weighting, convergence),
                        .speciate_boundary_waters = head.options.speciate_boundaries == 1,
+                       .feedback_field = head.options.feedback_field,
                        .files = head.files};
 
     const OutputRecord output = read_output_control(in, out);

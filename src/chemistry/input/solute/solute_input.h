@@ -23,6 +23,7 @@ struct OutputIndex {
 struct SoluteInput {
     SoluteOptions options;                  // without the species and minerals to be written
     bool speciate_boundary_waters = false;  // IBWINIT
+    FieldPlace feedback_field;              // where IRXSRC stands
     FileRecords files;
     std::vector<OutputIndex> written_species;   // IWCMP
     std::vector<OutputIndex> written_minerals;  // IWMIN

@@ -24,6 +24,7 @@ struct OptionsRecord {
     int medium_change = 0;        // IPORPERM
     int feedback = 0;             // IRXSRC
     int rate_derivatives = 0;     // IRATEDER
+    FieldPlace feedback_field;    // where IRXSRC stands
 };
 
 struct ConstraintsRecord {
