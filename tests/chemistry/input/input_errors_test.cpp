@@ -95,6 +95,7 @@ TEST(InputErrors, InTheChemicalSystem) {
              "-0.100E-13    2     1.500"},
             {"3.e-11 65.0", "-3.e-11 65.0", "chemical.inp:30: mineral 'Quartz': a rate constant"},
             {"2.e-14 1 3.5", "-2.e-14 1 3.5", "chemical.inp:31: mineral 'Quartz': a rate constant"},
+            {"1.e-14 2 1.5", "-1.e-14 5 1.5", "chemical.inp:28: mineral 'Quartz': a rate constant"},
             // Affinity terms that vanish, turn negative or have no value where the mineral should
             // react, or that are infinite at saturation: of the power form (Quartz, with a
             // precipitation of the form Omega^theta - Omega^(-2 theta)) and the logarithmic one.
