@@ -85,7 +85,7 @@ ChemistryInput read_chemistry_input(RunFiles files, const FlowModel& model, cons
     const SolverReports solver_reports{*system, files, reports.run_log, dump};
     warn_of_uncounted_cations(solver_reports);
     Waters waters{.last_gas_pressures = std::vector<double>(system->gases.size())};
-    read_waters(chemical, *system, logs,
+    read_waters(chemical, *system, solute.speciate_boundary_waters, logs,
                 [&](const WaterInput& water) { waters.add(water, solute, solver_reports); });
     const Zones zones = read_zones(chemical, *system, waters.last_gas_pressures, logs);
     check_zone_numbers(solute, model.mesh.elements, waters, zones, folder.warnings());

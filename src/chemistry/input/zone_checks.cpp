@@ -101,6 +101,10 @@ void check_zone_numbers(const SoluteInput& solute, std::span<const Element> elem
 
 void check_permeability_laws(const SoluteInput& solute, const FlowModel& model, const Zones& zones,
                              const Medium& medium) {
+    if (solute.options.coupling.medium_change == CouplingOptions::MediumChange::none) return;
+    for (const auto& [number, law] : zones.permeability) {
+        if (const auto flaw = flaw_in_parameters(law)) throw Error(law.where, *flaw);
+    }
     for (std::size_t n = 0; n < solute.zones.size(); ++n) {
         const int number = solute.zones[n][zone::permeability];
         const auto law = zones.permeability.find(number);

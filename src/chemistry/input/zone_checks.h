@@ -16,8 +16,9 @@ namespace quarzel::chemistry {
 void check_zone_numbers(const SoluteInput& solute, std::span<const Element> elements,
                         const Waters& waters, const Zones& zones, Warnings& warnings);
 
-/// A block whose permeability law has no value for its pores at the start, `medium`, ends the run
-/// with an Error at the record of the law.
+/// A permeability law whose parameters it cannot take, or that has no value for the pores of a
+/// block at the start, `medium`, ends the run with an Error at its record. The laws are tried only
+/// where the minerals change the pores (IPORPERM above 0): otherwise none is ever applied.
 void check_permeability_laws(const SoluteInput& solute, const FlowModel& model, const Zones& zones,
                              const Medium& medium);
 

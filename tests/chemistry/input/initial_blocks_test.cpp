@@ -78,6 +78,23 @@ TEST(InitialWaters, ABoundaryWaterIsSpeciatedOnlyOnRequest) {
     EXPECT_THAT(speciated.scratch.text_of("chdump.out"), HasSubstr("BOUNDARY WATER NUMBER:    7"));
 }
 
+TEST(InitialWaters, AWaterThatIsNotSpeciatedNeedsNoGuessAndNoActivity) {
+    const auto without_guess_and_activity = [](ChemistryDeck& deck) {
+        deck.change("chemical.inp", "'H+' 3 1.e-5 1.e-5", "'H+' 3 1.e-5 0.0");
+        deck.change("chemical.inp", "'Cl-' 1 1.e-3 2.e-3", "'Cl-' 1 0.0 2.e-3");
+    };
+    ChemistryDeck given;
+    without_guess_and_activity(given);
+    EXPECT_THAT(given.read().initial.settings[0].injected_water,
+                ElementsAre(55.50868, 0, 2e-3, 3e-3, 4e-3, 1e-3, 5e-5, 0));
+
+    ChemistryDeck speciated;
+    without_guess_and_activity(speciated);
+    speciated.change("solute.inp", "    0    0    1", "    0    1    1");
+    EXPECT_THAT(speciated.error(), HasSubstr("water 7: 'H+' is fixed by its activity (type 3), "
+                                             "which must be positive"));
+}
+
 TEST(InitialBlocks, TakeTheirMineralsGasesAndLawsFromTheZones) {
     ChemistryDeck deck;
     const ChemistryInput input = deck.read();

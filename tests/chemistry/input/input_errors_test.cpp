@@ -12,10 +12,12 @@ struct Fault {
 };
 
 void expect_stops(const std::string& file, const std::string& report,
-                  const std::vector<Fault>& faults) {
+                  const std::vector<Fault>& faults,
+                  const std::function<void(ChemistryDeck&)>& prepare = {}) {
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.new_text);
         ChemistryDeck deck;
+        if (prepare) prepare(deck);
         deck.change(file, fault.old_text, fault.new_text);
         EXPECT_THAT(deck.error(), HasSubstr(fault.error));
         EXPECT_THAT(deck.scratch.text_of(report), HasSubstr(fault.reported));
@@ -95,6 +97,7 @@ TEST(InputErrors, InTheChemicalSystem) {
              "-0.100E-13    2     1.500"},
             {"3.e-11 65.0", "-3.e-11 65.0", "chemical.inp:30: mineral 'Quartz': a rate constant"},
             {"2.e-14 1 3.5", "-2.e-14 1 3.5", "chemical.inp:31: mineral 'Quartz': a rate constant"},
+            {"1.e-14 2 1.5", "-1.e-14 5 1.5", "chemical.inp:28: mineral 'Quartz': a rate constant"},
             // Affinity terms that vanish, turn negative or have no value where the mineral should
             // react, or that are infinite at saturation: of the power form (Quartz, with a
             // precipitation of the form Omega^theta - Omega^(-2 theta)) and the logarithmic one.
@@ -187,26 +190,6 @@ TEST(InputErrors, InTheWatersAndZones) {
              "chemical.inp:73: initial water 2: a temperature of 333.15 C lies outside the "
              "temperatures of the database, 0 to 300 C"},
             {"5 0.05", "5 x", "a1", "error reading permeability-porosity zone=           1"},
-            {"5 0.05", "5 1.5",
-             "chemical.inp:121: a1 of law 5: a critical porosity of 1.5 is "
-             "not between 0 and 1"},
-            // Laws that divide by 0, or take roots of negative numbers, for their parameters.
-            {"5 0.05", "15 0.5",
-             "chemical.inp:121: a1 of law 15: a critical porosity of 0.5 is not below 0.5"},
-            {"5 0.05 2.0", "2 0.0 1.e6", "chemical.inp:121: a1 and a2 of law 2: 0 and 1e+06"},
-            {"5 0.05 2.0", "4 1.e-4 0.0", "chemical.inp:121: a2 of law 4: a fracture spacing of 0"},
-            {"5 0.05 2.0", "6 -2.0 3.0", "chemical.inp:121: a1 of law 6: an exponent of -2"},
-            {"5 0.05 2.0", "15 0.05 -2.0",
-             "chemical.inp:121: a2 of law 15: an exponent of -2 below 0 makes the permeability "
-             "infinite as the porosity falls to a1"},
-            {"5 0.05 2.0", "5 0.05 -2.0", "chemical.inp:121: a2 of law 5: an exponent of -2"},
-            // ... or for the pores of a block at the start, here a porosity of 0.1 and 1e-13 m2.
-            {"5 0.05", "5 0.1",
-             "chemical.inp:121: block 'B   1' (IZPP 1) has a porosity of 0.1 at the start, not "
-             "above the critical porosity a1 = 0.1 of law 5, which divides by the excess over it"},
-            {"5 0.05 2.0", "2 1.0 1.e10",
-             "chemical.inp:121: block 'B   1' (IZPP 1) has a porosity of 0.1 and a permeability of "
-             "1e-13 m2 at the start, for which law 2 with a1 = 1 and a2 = 1e+10 has no value"},
             {"'Quartz' 0.4", "'Quartz' -0.4",
              "chemical.inp:100: 'Quartz' has a volume fraction of -0.4, which cannot be negative"},
             {"'Quartz' 0.4", "'Quartz' 0.9",
@@ -222,6 +205,45 @@ TEST(InputErrors, InTheWatersAndZones) {
             {"SORPTION ZONES\n1\n1", "SORPTION ZONES\n1\n0", "chemical.inp:130: Kd zone 0"},
             {"EXCHANGE ZONES\n1", "EXCHANGE ZONES\nx", "", "error reading chemical control"},
         });
+}
+
+/// The minerals change the pores, and the permeability follows them by its law.
+void change_the_pores(ChemistryDeck& deck) {
+    deck.change("solute.inp", "    2    0    2    1", "    2    1    2    1");
+}
+
+const std::vector<Fault> faulty_laws{
+    {"5 0.05", "5 1.5", "chemical.inp:121: a1 of law 5: a critical porosity of 1.5 is not between"},
+    // Laws that divide by 0, or take roots of negative numbers, for their parameters.
+    {"5 0.05", "15 0.5",
+     "chemical.inp:121: a1 of law 15: a critical porosity of 0.5 is not below 0.5"},
+    {"5 0.05 2.0", "2 0.0 1.e6", "chemical.inp:121: a1 and a2 of law 2: 0 and 1e+06"},
+    {"5 0.05 2.0", "4 1.e-4 0.0", "chemical.inp:121: a2 of law 4: a fracture spacing of 0"},
+    {"5 0.05 2.0", "6 -2.0 3.0", "chemical.inp:121: a1 of law 6: an exponent of -2"},
+    {"5 0.05 2.0", "15 0.05 -2.0",
+     "chemical.inp:121: a2 of law 15: an exponent of -2 below 0 makes the permeability "
+     "infinite as the porosity falls to a1"},
+    {"5 0.05 2.0", "5 0.05 -2.0", "chemical.inp:121: a2 of law 5: an exponent of -2"},
+    // ... or for the pores of a block at the start, here a porosity of 0.1 and 1e-13 m2.
+    {"5 0.05", "5 0.1",
+     "chemical.inp:121: block 'B   1' (IZPP 1) has a porosity of 0.1 at the start, not "
+     "above the critical porosity a1 = 0.1 of law 5, which divides by the excess over it"},
+    {"5 0.05 2.0", "2 1.0 1.e10",
+     "chemical.inp:121: block 'B   1' (IZPP 1) has a porosity of 0.1 and a permeability of "
+     "1e-13 m2 at the start, for which law 2 with a1 = 1 and a2 = 1e+10 has no value"},
+};
+
+TEST(InputErrors, InThePermeabilityLaws) {
+    expect_stops("chemical.inp", "chemical.out", faulty_laws, change_the_pores);
+}
+
+TEST(InputErrors, NotInTheLawsOfPoresThatTheMineralsLeaveAlone) {
+    for (const Fault& fault : faulty_laws) {
+        SCOPED_TRACE(fault.new_text);
+        ChemistryDeck deck;
+        deck.change("chemical.inp", fault.old_text, fault.new_text);
+        EXPECT_EQ(deck.error(), "no error");
+    }
 }
 
 TEST(InputErrors, TheWatersBeforeAFaultyOneAreInTheDump) {

@@ -70,6 +70,12 @@ TEST(SystemInput, DecodesTheMinerals) {
     EXPECT_TRUE(chalcedony.precipitation_from_dissolution);
 }
 
+TEST(SystemInput, TakesAnyConstantOfPrecipitationThatTheDissolutionReplaces) {
+    ChemistryDeck deck;
+    deck.change("chemical.inp", "1.e-12 5 1.0", "-1.e-12 5 1.0");
+    EXPECT_TRUE(deck.read().system->minerals[4].kinetics->precipitation_from_dissolution);
+}
+
 TEST(SystemInput, EchoesTheRecordsAndTheReactions) {
     ChemistryDeck deck;
     deck.read();

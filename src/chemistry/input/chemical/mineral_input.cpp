@@ -151,7 +151,10 @@ RateRecords read_rate(InputFile& file, const MineralRecords& of_mineral, Sense s
         rate.mechanisms = read_mechanisms(file, mineral);
     }
     echo(file.echo(), rate);
-    check_rate_constant(where, mineral, rate.law.k25);
+    // Option 5 takes the constant of precipitation from that of dissolution, and leaves k25' aside.
+    if (sense == Sense::dissolution || rate.option != RateRecords::from_dissolution) {
+        check_rate_constant(where, mineral, rate.law.k25);
+    }
     check_affinity(where, of_mineral, rate,
                    sense == Sense::dissolution ? "dissolution" : "precipitation");
     return rate;

@@ -64,9 +64,9 @@ void fix_by_phase(const ConstraintRecord& record, std::size_t primary, const Che
 
 /// The speciation works in the logarithms of the free molalities and of fixed activities, so
 /// neither can start at or below 0. The water starts at its own molality, and a surface site that
-/// is given none at 1e-10.
+/// is given none at 1e-10. A water that is not speciated uses neither.
 void check_constraint(const ConstraintRecord& record, std::size_t primary,
-                      const ChemicalSystem& system, int type) {
+                      const ChemicalSystem& system, int type, bool speciated) {
     const std::string water = "water " + std::to_string(type) + ": " + in_quotes(record.name.text);
     if (kind_of(record.type) == Constraint::Kind::none && record.type != fixed_by_phase) {
         throw Error(record.name.where, water + " has the type (icon) " +
@@ -74,6 +74,7 @@ void check_constraint(const ConstraintRecord& record, std::size_t primary,
                                            "; a type is 1 (total), 2 (mineral or gas), 3 "
                                            "(activity) or 4 (charge balance)");
     }
+    if (!speciated) return;
     const bool starts_itself =
         primary == system.special.water || primary == system.special.surface_site;
     if (!starts_itself && !(record.guess > 0)) {
@@ -89,7 +90,8 @@ void check_constraint(const ConstraintRecord& record, std::size_t primary,
     }
 }
 
-std::vector<Constraint> read_constraints(InputFile& file, const ChemicalSystem& system, int type) {
+std::vector<Constraint> read_constraints(InputFile& file, const ChemicalSystem& system, int type,
+                                         bool speciated) {
     std::vector<Constraint> constraints(system.primary_count);
     std::vector<int> times_given(system.primary_count);
     while (const auto record = next_echoed(file, "water", read_constraint)) {
@@ -109,7 +111,7 @@ std::vector<Constraint> read_constraints(InputFile& file, const ChemicalSystem& 
         if (record->type == fixed_by_phase) {
             fix_by_phase(*record, *primary, system, file.logs(), constraint);
         }
-        check_constraint(*record, *primary, system, type);
+        check_constraint(*record, *primary, system, type, speciated);
     }
     for (std::size_t i = 0; i < system.primary_count; ++i) {
         if (times_given[i] == 1) continue;
@@ -163,7 +165,7 @@ int read_type(FreeRecord& record, const WaterLabel& label, const WaterCounts& co
 }
 
 WaterInput read_water(InputFile& file, const ChemicalSystem& system, WaterLabel label,
-                      const WaterCounts& counts) {
+                      const WaterCounts& counts, bool speciated) {
     const std::string_view read_error = "error reading initial water zone=";
     file.on_read_error(read_error, label.type);
     FreeRecord record = file.record("a water");
@@ -175,12 +177,13 @@ WaterInput read_water(InputFile& file, const ChemicalSystem& system, WaterLabel 
                       water.temperature);
 
     file.copy_text(1, "the species of a water");
-    water.constraints = read_constraints(file, system, label.type);
+    water.constraints = read_constraints(file, system, label.type, speciated);
     scale_to_one_kilogram(water, system);
     return water;
 }
 
-void read_all(InputFile& file, const ChemicalSystem& system, const TakeWater& take) {
+void read_all(InputFile& file, const ChemicalSystem& system, bool speciate_boundary_waters,
+              const TakeWater& take) {
     constexpr int any = std::numeric_limits<int>::max();
     file.on_read_error({"error reading chemical control parameters"});
     file.copy_text(2, "the waters");
@@ -204,7 +207,8 @@ void read_all(InputFile& file, const ChemicalSystem& system, const TakeWater& ta
     // Until its type is read, a water goes by its place in the list.
     for (const bool boundary : {false, true}) {
         for (int i = 0; i < (boundary ? boundary_count : initial_count); ++i) {
-            take(read_water(file, system, {boundary, i + 1}, counts));
+            const bool speciated = !boundary || speciate_boundary_waters;
+            take(read_water(file, system, {boundary, i + 1}, counts, speciated));
         }
     }
     file.echo().line();
@@ -212,9 +216,10 @@ void read_all(InputFile& file, const ChemicalSystem& system, const TakeWater& ta
 
 }  // namespace
 
-void read_waters(Reader& in, const ChemicalSystem& system, InputLogs logs, const TakeWater& take) {
+void read_waters(Reader& in, const ChemicalSystem& system, bool speciate_boundary_waters,
+                 InputLogs logs, const TakeWater& take) {
     InputFile file(InputFile::Kind::chemical_input, in, logs);
-    file.read([&] { read_all(file, system, take); });
+    file.read([&] { read_all(file, system, speciate_boundary_waters, take); });
 }
 
 }  // namespace quarzel::chemistry

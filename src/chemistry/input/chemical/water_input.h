@@ -20,7 +20,9 @@ struct WaterInput {
 
 using TakeWater = std::function<void(const WaterInput&)>;
 
-/// Hands on each water as soon as it is read: the initial waters, then the boundary waters.
-void read_waters(Reader& in, const ChemicalSystem& system, InputLogs logs, const TakeWater& take);
+/// Hands on each water as soon as it is read: the initial waters, then the boundary waters, which
+/// are speciated only with `speciate_boundary_waters` (IBWINIT 1).
+void read_waters(Reader& in, const ChemicalSystem& system, bool speciate_boundary_waters,
+                 InputLogs logs, const TakeWater& take);
 
 }  // namespace quarzel::chemistry

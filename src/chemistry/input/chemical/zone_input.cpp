@@ -210,7 +210,6 @@ void read_permeability_zones(InputFile& file, Zones& zones) {
         const Location where = record.where();
         PermeabilityLaw law{record.integer("law"), record.real("a1"), record.real("a2"), where};
         file.echo().print(" {I3,11X,E7.2,15X,E7.2}", law.number, law.a1, law.a2);
-        if (const auto flaw = flaw_in_parameters(law)) throw record.error(*flaw);
         return law;
     });
 }
