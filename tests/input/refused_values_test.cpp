@@ -1,5 +1,6 @@
 // Values that leave no sound run, refused with the field that gave them.
 #include "deck.h"
+#include "properties/rock/curve_checks.h"
 
 namespace quarzel::test {
 namespace {
@@ -229,6 +230,63 @@ TEST_F(RefusedValues, NoCurveWithAValueAtEverySaturation) {
         SCOPED_TRACE(relative + "\n" + capillary);
         EXPECT_EQ(refusal_of(replaced(replaced(sound, irp, relative), ipcap, capillary)),
                   "no refusal");
+    }
+}
+
+/// A record of a curve: its type, and its parameters in fields of ten columns from column 11.
+std::string curve_record(int type, const std::vector<std::string>& parameters) {
+    std::string record = std::string(4, ' ') + std::to_string(type) + std::string(5, ' ');
+    for (const std::string& parameter : parameters) {
+        record += std::string(10 - parameter.size(), ' ') + parameter;
+    }
+    return record;
+}
+
+TEST_F(RefusedValues, NoCurveWhoseParametersLieAtTheirLimits) {
+    const std::string sound = replaced(usual_blocks, two_rocks, curved_rocks);
+    const std::string irp = "    7          0.457       0.3        1.      0.05";
+    const std::string ipcap = "    7          0.457        0.    1.6e-5      5.e7        1.";
+    // Each keeps its saturations apart where it divides by their difference, or is 0 everywhere.
+    const std::vector<std::string> relative{
+        curve_record(1, {"0.3", "0.1", "0.3", "0.1"}),  // steps
+        curve_record(2, {"0."}),                        // fully mobile
+        curve_record(3, {"0.6", "0.4"}),                // residuals that fill the pores
+        curve_record(4, {"0.6", "0.4"}),
+        curve_record(6, {"1."}),                         // never mobile
+        curve_record(7, {"0.457", "0.3", "0.3"}),        // saturated at its residual
+        curve_record(7, {"0.457", "0.3", "1.", "0.7"}),  // residuals that fill the pores
+        curve_record(7, {"1.", "0.", "1.", "0.05"}),
+        curve_record(8, {"0.3", "0.3", "0.", "1."}),  // saturated at its residual
+    };
+    const std::vector<std::string> capillary{
+        curve_record(1, {"0."}),                      // no suction
+        curve_record(1, {"-1.e4", "-0.1", "0."}),     // 0 everywhere, whatever the suction
+        curve_record(1, {"1.e4", "0.5", "0.5"}),      // a step
+        curve_record(2, {"1.e4", "0.", "1.", "1."}),  // 0 when dry
+        curve_record(3, {"1.e4", "0.1", "2.", "0.", "1.e7"}),
+        curve_record(4, {"0.1"}),
+        curve_record(5, {"1.e6", "1."}),  // a residual that fills the pores
+        curve_record(6, {"0.", "0.2"}),
+        curve_record(7, {"0.457", "0.", "1.6e-5", "5.e7", "0."}),  // saturated when dry
+        // No limit and a residual of 0: the pole lies below every liquid saturation of the flow.
+        curve_record(7, {"0.457", "0.", "1.6e-5", "0.", "1."}),
+        curve_record(3, {"1.e4", "0.", "0.5"}),
+        curve_record(7, {"0.457", "0.", "1.6e-5", "5.e7", "1.", "1."}),  // 0 everywhere
+        curve_record(8, {}),
+    };
+    const auto flaw = [&](const std::string& deck) -> std::string {
+        const input::Problem problem = load(deck);
+        if (problem.refusal) return problem.refusal->what();
+        const auto curves = properties::flaw_in_curves(problem.model);
+        return curves ? curves->what() : "no refusal";
+    };
+    for (const std::string& curve : relative) {
+        SCOPED_TRACE(curve);
+        EXPECT_EQ(flaw(replaced(sound, irp, curve)), "no refusal");
+    }
+    for (const std::string& curve : capillary) {
+        SCOPED_TRACE(curve);
+        EXPECT_EQ(flaw(replaced(sound, ipcap, curve)), "no refusal");
     }
 }
 

@@ -162,9 +162,10 @@ TEST(CurveChecks, NameTheFirstSaturationAtWhichACurveFails) {
         // A residual of 1e4, a pressure in place of a saturation, gives a root of a negative
         // number.
         {power, {4, {1e4}}, "the capillary pressure has no value at the liquid saturation 0"},
-        // Without a limit, nothing keeps the curve off the pole at a residual of 0.
+        // Without a limit, nothing keeps the curve off the pole at a residual of 0: with a small
+        // lambda, S*^(-1/lambda) overflows at the least liquid saturation of the flow, 1.1e-16.
         {power,
-         {7, {0.457, 0, 1.6e-5, 0, 1}},
+         {7, {0.05, 0, 1.6e-5, 0, 1}},
          "the capillary pressure is infinite at the liquid saturation 0, just above it"},
         // Below a saturated value under the residual, S* exceeds 1, and 1 - S*^(1/lambda) is
         // negative.

@@ -38,13 +38,19 @@ std::vector<Point> points_to_check(const Rock& rock) {
         add(saturation, saturation, "");
     }
     for (const double extra : {1e-6, 0.9995, 1 - 1e-6}) add(extra, extra, "");
+    // The flow forms a liquid saturation as 1 less the gas's share of the pores, so the liquid
+    // saturations beside a value are 1 less those beside its gas share: the least above 0 is
+    // 1.1e-16, not the least of all numbers, at which a law with a pole at 0 overflows.
     constexpr double infinity = std::numeric_limits<double>::infinity();
+    const auto beside = [](double liquid, double toward) {
+        return 1 - std::nextafter(1 - liquid, -toward);
+    };
     for (const RockCurve* curve : {&rock.relative_permeability, &rock.capillary_pressure}) {
         for (const double parameter : curve->parameters) {
             for (const double near : {parameter, 1 - parameter}) {
                 add(near, near, "");
-                add(std::nextafter(near, -infinity), near, ", just below it");
-                add(std::nextafter(near, infinity), near, ", just above it");
+                add(beside(near, -infinity), near, ", just below it");
+                add(beside(near, infinity), near, ", just above it");
             }
             for (const double margin : {1.001 * parameter, 0.999 * parameter}) {
                 add(margin, margin, "");
