@@ -50,6 +50,13 @@ struct FlowField {
 struct ReactionSource {
     double co2 = 0;    // qco2r times the step's length
     double water = 0;  // qh2or times the step's length
+
+    friend ReactionSource operator+(ReactionSource a, ReactionSource b) {
+        return {.co2 = a.co2 + b.co2, .water = a.water + b.water};
+    }
+    friend ReactionSource operator-(ReactionSource a, ReactionSource b) {
+        return {.co2 = a.co2 - b.co2, .water = a.water - b.water};
+    }
 };
 
 /// Which reaction sources enter the flow equations (IRXSRC).

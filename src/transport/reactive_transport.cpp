@@ -60,8 +60,7 @@ StepResult ReactiveTransport::couple(const FlowStep& flow_step, const FlowField&
     if (!converged) {
         // The repeated flow takes up what this pass released, besides what it owed already.
         for (std::size_t n = 0; n < owed_.size(); ++n) {
-            for_flow_[n] = {.co2 = owed_[n].co2 + now_.reaction_sources[n].co2,
-                            .water = owed_[n].water + now_.reaction_sources[n].water};
+            for_flow_[n] = owed_[n] + now_.reaction_sources[n];
         }
         return StepResult{.repeat_flow = true};
     }
@@ -73,9 +72,7 @@ StepResult ReactiveTransport::couple(const FlowStep& flow_step, const FlowField&
 /// owed to the next.
 void ReactiveTransport::settle_reaction_sources() {
     for (std::size_t n = 0; n < owed_.size(); ++n) {
-        const ReactionSource released = now_.reaction_sources[n];
-        owed_[n] = {.co2 = owed_[n].co2 + released.co2 - for_flow_[n].co2,
-                    .water = owed_[n].water + released.water - for_flow_[n].water};
+        owed_[n] = owed_[n] + now_.reaction_sources[n] - for_flow_[n];
     }
     for_flow_ = owed_;
 }
