@@ -18,6 +18,13 @@ std::string columns_named(std::size_t first, std::size_t last) {
     return "columns " + std::to_string(first) + '-' + std::to_string(last);
 }
 
+/// "columns 1-5: column 3 holds a tab, ...", where `what` is what should stand in its columns.
+std::string tab_refusal(const std::string& place, std::size_t column, std::string_view what) {
+    return place + ": column " + std::to_string(column) +
+           " holds a tab, which counts as one column; write blanks in place of tabs, so that " +
+           std::string(what) + " in its columns";
+}
+
 }  // namespace
 
 std::string Record::text(int width) {
@@ -58,9 +65,7 @@ std::string Record::head(int width) const {
 std::string Record::head_name(int width) const {
     std::string name = head(width);
     if (const std::size_t tab = name.find('\t'); tab != std::string::npos) {
-        throw error(columns_named(1, width) + ": column " + std::to_string(tab + 1) +
-                    " holds a tab, which counts as one column; write blanks in place of tabs, so "
-                    "that the name stands in its columns");
+        throw error(tab_refusal(columns_named(1, width), tab + 1, "the name stands"));
     }
     return name;
 }
@@ -94,9 +99,7 @@ void Record::refuse_tabs(const std::string& place) {
     const std::size_t first = std::exchange(tabs_checked_to_, column_);
     const std::size_t tab = columns(line_, first, column_ - first).find('\t');
     if (tab == std::string_view::npos) return;
-    throw error(place + ": column " + std::to_string(first + tab + 1) +
-                " holds a tab, which counts as one column; write blanks in place of tabs, so that "
-                "each field stands in its columns");
+    throw error(tab_refusal(place, first + tab + 1, "each field stands"));
 }
 
 FieldPlace Record::last_field() const {
