@@ -70,7 +70,7 @@ std::size_t shift_modifiers(double shift, std::vector<Element>& elements) {
 /// The field that gave an element the factor that takes its porosity to 1 or above: the element's
 /// PMX, or the scale or the shift of rock SEED.
 FieldPlace field_of_factor(const Rock* seed_rock, const Element& element, double porosity) {
-    FieldPlace given{element.where, "columns 41-50 (PMX)"};
+    FieldPlace given = modifier_field(element);
     if (seed_rock == nullptr) return given;
     const ModifierRule rule = rule_of(*seed_rock);
     const RockFields& fields = seed_rock->fields;

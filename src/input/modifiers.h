@@ -8,6 +8,7 @@
 #include "model/mesh.h"
 #include "model/options.h"
 #include "model/rock.h"
+#include "records/error.h"
 #include "records/run_files.h"
 
 namespace quarzel::input {
@@ -15,6 +16,11 @@ namespace quarzel::input {
 /// Settles the elements' permeability modifiers by the rock named SEED, if there is one, and
 /// explains them in flow.out (PMIN).
 void set_permeability_modifiers(const std::vector<Rock>& rocks, Mesh& mesh, RunFiles files);
+
+/// Where an element's own permeability modifier stands in ELEME or MESH (PMX).
+inline FieldPlace modifier_field(const Element& element) {
+    return {element.where, "columns 41-50 (PMX)"};
+}
 
 /// The first element whose porosity the factors of KREACT(15) 2 would take to 1 or above, pointing
 /// at the field that gave its factor. A factor that leaves a porosity of 1 as it is does not count.

@@ -229,8 +229,7 @@ std::optional<Error> flaw_in_elements(const FlowModel& model) {
     const bool scaled = mesh.modifiers_in_effect && seed->grain_density != 0;
     for (const Element& element : mesh.elements) {
         if (!modifiers_act || element.permeability_modifier >= 0) continue;
-        const FieldPlace field = scaled ? seed->fields.permeability[0]
-                                        : FieldPlace{element.where, "columns 41-50 (PMX)"};
+        const FieldPlace field = scaled ? seed->fields.permeability[0] : modifier_field(element);
         return field.error("element '" + element.name + "' has a negative permeability modifier" +
                            (scaled ? ", from the scale PER(1) of rock SEED" : ""));
     }
