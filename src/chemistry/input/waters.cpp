@@ -22,9 +22,8 @@ void check_temperature(const WaterInput& input, const ChemicalSystem& system) {
     const double lowest = std::min(system.lowest_temperature, system.highest_temperature);
     const double highest = std::max(system.lowest_temperature, system.highest_temperature);
     if (input.temperature >= lowest && input.temperature <= highest) return;
-    throw Error(input.where, std::string(input.label.boundary ? "boundary" : "initial") +
-                                 " water " + std::to_string(input.label.type) +
-                                 ": a temperature of " + shortest_text(input.temperature) +
+    throw Error(input.where, input.label.text() + ": a temperature of " +
+                                 shortest_text(input.temperature) +
                                  " C lies outside the temperatures of the database, " +
                                  shortest_text(lowest) + " to " + shortest_text(highest) +
                                  " C; the temperature of a water is in degrees C");

@@ -101,9 +101,7 @@ void report_water(SolverReports reports, const WaterLabel& label, const Speciate
     if (converged) return;
     // Not a refusal of the input: the dumps and the run log show how the solver failed.
     reports.files.folder.write_held_reports();
-    throw Error(where, std::string("the speciation of ") +
-                           (label.boundary ? "boundary" : "initial") + " water " +
-                           std::to_string(label.type) +
+    throw Error(where, "the speciation of " + label.text() +
                            (singular ? " has singular equations" : " does not converge") +
                            "; check its guesses and constraints, and see chdump.out");
 }

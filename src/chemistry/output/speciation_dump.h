@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "chemistry/chemical_system.h"
@@ -15,6 +16,11 @@ namespace quarzel::chemistry {
 struct WaterLabel {
     bool boundary = false;
     int type = 0;  // iwtype
+
+    /// "initial water 2", as messages name it.
+    std::string text() const {
+        return std::string(boundary ? "boundary" : "initial") + " water " + std::to_string(type);
+    }
 };
 
 /// Which block a report is about, and its state.

@@ -150,13 +150,11 @@ struct WaterCounts {
 int read_type(FreeRecord& record, const WaterLabel& label, const WaterCounts& counts) {
     const std::string type = record.text("iwtype");
     if (!parse_real(type, 0)) {
-        const std::string expected = std::string(label.boundary ? "boundary" : "initial") +
-                                     " water " + std::to_string(label.type);
         throw UnreadableValue(
             record.where(),
             "the input has fewer waters than the " + std::to_string(counts.initial) +
                 " initial and " + std::to_string(counts.boundary) + " boundary waters that line " +
-                std::to_string(counts.where.line) + " counts: " + expected +
+                std::to_string(counts.where.line) + " counts: " + label.text() +
                 " should begin here, but \"" + type + "\" is no type number (iwtype)");
     }
     const std::optional<int> number = parse_integer(type);
