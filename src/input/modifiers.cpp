@@ -67,18 +67,32 @@ std::size_t shift_modifiers(double shift, std::vector<Element>& elements) {
     return impermeable;
 }
 
+/// Where an element's own permeability modifier stands in ELEME or MESH (PMX).
+FieldPlace modifier_field(const Element& element) {
+    return {element.where, "columns 41-50 (PMX)"};
+}
+
+/// The rock SEED where it sets the modifiers, or nothing.
+const Rock* seed_rock_of(const std::vector<Rock>& rocks, const Mesh& mesh) {
+    if (!mesh.modifiers_in_effect) return nullptr;
+    return &*std::ranges::find(rocks, "SEED ", &Rock::name);
+}
+
+/// Whether the modifiers come from the scale PER(1) of rock SEED, not from the elements' PMX.
+bool is_generated(const Rock* seed_rock) {
+    return seed_rock != nullptr && rule_of(*seed_rock).kind != ModifierRule::Kind::as_given;
+}
+
 /// The field that gave an element the factor that takes its porosity to 1 or above: the element's
 /// PMX, or the scale or the shift of rock SEED.
 FieldPlace field_of_factor(const Rock* seed_rock, const Element& element, double porosity) {
-    FieldPlace given = modifier_field(element);
-    if (seed_rock == nullptr) return given;
-    const ModifierRule rule = rule_of(*seed_rock);
-    const RockFields& fields = seed_rock->fields;
-    // A factor above 1 was not cut at 0, so the shift can be undone.
-    const double unshifted = element.permeability_modifier + rule.shift;
-    const bool raised_by_shift = porosity * unshifted < 1;
-    if (raised_by_shift) return fields.permeability[1];
-    return rule.kind == ModifierRule::Kind::as_given ? given : fields.permeability[0];
+    if (seed_rock != nullptr) {
+        // A factor above 1 was not cut at 0, so the shift can be undone.
+        const double unshifted = element.permeability_modifier + rule_of(*seed_rock).shift;
+        const bool raised_by_shift = porosity * unshifted < 1;
+        if (raised_by_shift) return seed_rock->fields.permeability[1];
+    }
+    return is_generated(seed_rock) ? seed_rock->fields.permeability[0] : modifier_field(element);
 }
 
 /// One darcy at a porosity of 0.3125, and a hundredth of that in the third direction.
@@ -112,18 +126,36 @@ std::optional<Error> flaw_in_porosity_factors(ReactiveOptions::StartFactors fact
                                               const std::vector<Rock>& rocks, const Mesh& mesh,
                                               const Medium& medium) {
     if (factors != ReactiveOptions::StartFactors::on_porosity) return std::nullopt;
-    const auto seed_rock = std::ranges::find(rocks, "SEED ", &Rock::name);
+    const Rock* seed = seed_rock_of(rocks, mesh);
     for (std::size_t n = 0; n < mesh.elements.size(); ++n) {
         const Element& element = mesh.elements[n];
         const double factor = element.permeability_modifier;
         const double porosity = medium.porosity[n];
         if (factor <= 1 || porosity * factor < 1) continue;
-        const Rock* seed = mesh.modifiers_in_effect ? &*seed_rock : nullptr;
         return field_of_factor(seed, element, porosity)
             .error("KREACT(15) 2 would multiply the porosity " + shortest_text(porosity) +
                    " of element '" + element.name + "' by its factor " + rounded_text(factor) +
                    ", to " + rounded_text(porosity * factor) +
                    ", and leave it no rock: a factor may raise a porosity only to below 1");
+    }
+    return std::nullopt;
+}
+
+std::optional<Error> flaw_in_permeability_modifiers(ReactiveOptions::StartFactors factors,
+                                                    const std::vector<Rock>& rocks,
+                                                    const Mesh& mesh) {
+    if (!mesh.modifiers_in_effect && factors == ReactiveOptions::StartFactors::none) {
+        return std::nullopt;
+    }
+    // A shift cuts the modifiers at 0, and exp(-s) is positive: a negative one is a PMX as given,
+    // or the scale of the "linear" modifiers of rock SEED.
+    const Rock* seed = seed_rock_of(rocks, mesh);
+    const bool scaled = is_generated(seed);
+    for (const Element& element : mesh.elements) {
+        if (element.permeability_modifier >= 0) continue;
+        const FieldPlace field = scaled ? seed->fields.permeability[0] : modifier_field(element);
+        return field.error("element '" + element.name + "' has a negative permeability modifier" +
+                           (scaled ? ", from the scale PER(1) of rock SEED" : ""));
     }
     return std::nullopt;
 }

@@ -17,16 +17,17 @@ namespace quarzel::input {
 /// explains them in flow.out (PMIN).
 void set_permeability_modifiers(const std::vector<Rock>& rocks, Mesh& mesh, RunFiles files);
 
-/// Where an element's own permeability modifier stands in ELEME or MESH (PMX).
-inline FieldPlace modifier_field(const Element& element) {
-    return {element.where, "columns 41-50 (PMX)"};
-}
-
 /// The first element whose porosity the factors of KREACT(15) 2 would take to 1 or above, pointing
 /// at the field that gave its factor. A factor that leaves a porosity of 1 as it is does not count.
 std::optional<Error> flaw_in_porosity_factors(ReactiveOptions::StartFactors factors,
                                               const std::vector<Rock>& rocks, const Mesh& mesh,
                                               const Medium& medium);
+
+/// The first element with a negative permeability modifier, where the modifiers act (IPMOD, or the
+/// factors of KREACT(15)), pointing at the field that gave it: its PMX, or the scale of rock SEED.
+std::optional<Error> flaw_in_permeability_modifiers(ReactiveOptions::StartFactors factors,
+                                                    const std::vector<Rock>& rocks,
+                                                    const Mesh& mesh);
 
 /// Turns the modifiers into lasting changes of the medium and sets them to 1, before the first step
 /// (MODIFY_POROPERM_KESTREL). StartFactors::none changes nothing.

@@ -221,19 +221,7 @@ std::optional<Error> flaw_in_elements(const FlowModel& model) {
                      "no element is active: the first one has no volume, which makes it and all "
                      "later ones fixed boundaries");
     }
-    const bool modifiers_act = mesh.modifiers_in_effect || model.options.reactive.start_factors !=
-                                                               ReactiveOptions::StartFactors::none;
-    // A shift cuts the modifiers at 0, and exp(-s) is positive: a negative one is a PMX as given,
-    // or the scale of the "linear" modifiers of rock SEED.
-    const auto seed = std::ranges::find(model.rocks, "SEED ", &Rock::name);
-    const bool scaled = mesh.modifiers_in_effect && seed->grain_density != 0;
-    for (const Element& element : mesh.elements) {
-        if (!modifiers_act || element.permeability_modifier >= 0) continue;
-        const FieldPlace field = scaled ? seed->fields.permeability[0] : modifier_field(element);
-        return field.error("element '" + element.name + "' has a negative permeability modifier" +
-                           (scaled ? ", from the scale PER(1) of rock SEED" : ""));
-    }
-    return std::nullopt;
+    return flaw_in_permeability_modifiers(model.options.reactive.start_factors, model.rocks, mesh);
 }
 
 std::optional<Error> flaw_in_connections(const Mesh& mesh) {
