@@ -178,7 +178,7 @@ TEST(CalciteBatch, TrapsTheCo2ThatTheCalciteHolds) {
 /// of the room that the new calcite takes leaves the books with it.
 TEST(CalciteBatch, HoldsTheWaterAndHeatThatCameInWhileMineralsAndPressureMoveThePores) {
     constexpr double rate = 1e-5, enthalpy = 4.2e5;  // kg/s, J/kg
-    constexpr double calcite_volume = 36.934e-6;     // m3/mol, of the database
+    const double calcite_volume = molar_volume_from_database("Calcite");
     // kg of water in a m3 of each block's liquid at 25 C and 1 to 5 MPa: fresh, and brine of 0.1
     // salt.
     const std::map<std::string, double> water_density = {{"COL 1", 999.}, {"SAL 1", 0.9 * 1068.}};
