@@ -15,19 +15,45 @@ std::string FreeRecord::text(std::string_view name, std::string_view omitted) {
 }
 
 int FreeRecord::integer(std::string_view name, int omitted) {
-    const std::optional<Token> token = next_token(name);
-    if (!token) return omitted;
-    const std::optional<int> value = parse_integer(token->text);
-    if (!value || token->quoted) throw unreadable(*token, name, "whole number");
-    return *value;
+    return read_integer(name).value_or(omitted);
 }
 
 double FreeRecord::real(std::string_view name, double omitted) {
+    return read_real(name).value_or(omitted);
+}
+
+int FreeRecord::integer(std::string_view name, const Range& range, int omitted) {
+    const std::optional<int> value = read_integer(name);
+    if (!value) return omitted;
+    if (!range.holds(*value)) throw out_of_range(name, range, *value);
+    return *value;
+}
+
+double FreeRecord::real(std::string_view name, const Range& range, double omitted) {
+    const std::optional<double> value = read_real(name);
+    if (!value) return omitted;
+    if (!range.holds(*value)) throw out_of_range(name, range, *value);
+    return *value;
+}
+
+std::optional<int> FreeRecord::read_integer(std::string_view name) {
     const std::optional<Token> token = next_token(name);
-    if (!token) return omitted;
+    if (!token) return std::nullopt;
+    const std::optional<int> value = parse_integer(token->text);
+    if (!value || token->quoted) throw unreadable(*token, name, "whole number");
+    return value;
+}
+
+std::optional<double> FreeRecord::read_real(std::string_view name) {
+    const std::optional<Token> token = next_token(name);
+    if (!token) return std::nullopt;
     const std::optional<double> value = parse_real(token->text, 0);
     if (!value || token->quoted) throw unreadable(*token, name, "number");
-    return *value;
+    return value;
+}
+
+Error FreeRecord::out_of_range(std::string_view name, const Range& range, double value) const {
+    return error(std::string(name) + ": " + range.refusal(value));
 }
 
 std::optional<FreeRecord::Token> FreeRecord::next_token(std::string_view name) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "records/range.h"
 #include "records/reader.h"
 
 namespace quarzel {
@@ -24,6 +25,11 @@ public:
     std::string text(std::string_view name, std::string_view omitted = {});
     int integer(std::string_view name, int omitted = 0);
     double real(std::string_view name, double omitted = 0);
+    /// The same, refused where the value read lies outside `range`; an omitted value is not
+    /// checked. The message names the value as `name` does: "the exchange capacity: -1 is out
+    /// of range: it must be 0 or above".
+    int integer(std::string_view name, const Range& range, int omitted = 0);
+    double real(std::string_view name, const Range& range, double omitted = 0);
 
     /// The place of the value read last.
     Location where() const { return in_.where(); }
@@ -35,6 +41,9 @@ private:
         bool quoted = false;
     };
 
+    std::optional<int> read_integer(std::string_view name);
+    std::optional<double> read_real(std::string_view name);
+    Error out_of_range(std::string_view name, const Range& range, double value) const;
     std::optional<Token> next_token(std::string_view name);
     char skip_to_next_mark(std::string_view name);
     int take_repeat_count();

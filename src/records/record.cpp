@@ -53,6 +53,18 @@ double Record::real(RealForm form, std::string_view name) {
     return *value;
 }
 
+int Record::integer(int width, std::string_view name, const Range& range) {
+    const int value = integer(width, name);
+    if (!range.holds(value)) throw field_error(range.refusal(value));
+    return value;
+}
+
+double Record::real(RealForm form, std::string_view name, const Range& range) {
+    const double value = real(form, name);
+    if (!range.holds(value)) throw field_error(range.refusal(value));
+    return value;
+}
+
 void Record::skip(int width) {
     if (skipped_from_ >= column_) skipped_from_ = column_;
     column_ += width;

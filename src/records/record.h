@@ -6,6 +6,7 @@
 
 #include "records/error.h"
 #include "records/fields.h"
+#include "records/range.h"
 #include "records/text.h"
 #include "records/warnings.h"
 
@@ -38,6 +39,9 @@ public:
     std::string remark(int width);
     int integer(int width, std::string_view name);
     double real(RealForm form, std::string_view name);
+    /// The same, refused at this field where the value lies outside `range`.
+    int integer(int width, std::string_view name, const Range& range);
+    double real(RealForm form, std::string_view name, const Range& range);
     /// nX: columns that the layout leaves blank.
     void skip(int width);
     /// Columns of fields that this reading has no use for, or that another reads.

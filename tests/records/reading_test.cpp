@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "records/free_record.h"
 #include "records/printer.h"
 #include "records/warnings.h"
@@ -142,6 +144,37 @@ TEST(FreeRecord, PointsAtAnUnreadableValue) {
         Reader in("deck", text);
         EXPECT_EQ(error_of([&] { FreeRecord(in, "a record").integer("N"); }), message);
     }
+}
+
+TEST(Range, HoldsItsIntervalsAndNothingThatIsNotFinite) {
+    const Range salt = {{.high = 0, .high_included = false, .meaning = "a molality"},
+                        {.low = 0, .high = 1, .high_included = false, .meaning = "a mass fraction"},
+                        {.low = 10, .high = 11, .meaning = "10 plus the solid saturation"}};
+    for (const double inside : {-2.0, 0.0, 0.5, 10.0, 10.3, 11.0}) EXPECT_TRUE(salt.holds(inside));
+    for (const double outside : {1.0, 1.5, 9.99, 11.01, std::nan(""), -HUGE_VAL}) {
+        EXPECT_FALSE(salt.holds(outside)) << outside;
+    }
+    EXPECT_EQ(salt.refusal(1.5),
+              "1.5 is out of range: it must be below 0 (a molality), 0 or above and below 1 (a "
+              "mass fraction), or from 10 to 11 (10 plus the solid saturation)");
+    EXPECT_FALSE(Range::above(0).holds(0));
+    EXPECT_FALSE(Range::any().holds(HUGE_VAL));
+}
+
+TEST(Range, RefusesAtTheFieldOrValueThatHoldsIt) {
+    Record record("       -.5      2", {"flow.inp", 9});
+    EXPECT_EQ(error_of([&] { record.real(e10_4, "TORTUO", Range::at_least(0)); }),
+              "flow.inp:9: columns 1-10 (TORTUO): -0.5 is out of range: it must be 0 or above");
+    EXPECT_EQ(record.integer(7, "N", Range::whole(1, 3)), 2);
+
+    Reader in("chemical.inp", "'X' -1.0 ,, 7\n");
+    FreeRecord free(in, "a record");
+    free.text("name");
+    EXPECT_EQ(error_of([&] { free.real("the exchange capacity", Range::at_least(0)); }),
+              "chemical.inp:1: the exchange capacity: -1 is out of range: it must be 0 or above");
+    EXPECT_EQ(free.integer("N", Range::fraction(), 1), 1);  // omitted: not checked
+    EXPECT_EQ(error_of([&] { free.integer("N", Range::fraction()); }),
+              "chemical.inp:1: N: 7 is out of range: it must be from 0 to 1");
 }
 
 }  // namespace

@@ -23,13 +23,19 @@ RockCurve read_curve(Reader& in, const std::string& type_name, std::string_view 
     return curve;
 }
 
+/// TORTUO: a factor on the relative permeability of each phase; 0 selects the laws in porosity and
+/// saturation instead.
+constexpr Range tortuosity_range = {
+    {.low = 0, .high = 0, .meaning = "the laws in porosity and saturation"},
+    {.low = 0, .low_included = false, .meaning = "a factor"}};
+
 void read_further_properties(Record record, Rock& rock) {
     rock.compressibility = record.real(e10_4, "COMPR");
     rock.fields.compressibility = record.last_field();
     rock.expansivity = record.real(e10_4, "EXPAN");
     rock.dry_conductivity = record.real(e10_4, "KDRY");
     rock.fields.dry_conductivity = record.last_field();
-    rock.tortuosity = record.real(e10_4, "TORTUO");
+    rock.tortuosity = record.real(e10_4, "TORTUO", tortuosity_range);
     rock.klinkenberg = record.real(e10_4, "BKLINK");
     rock.radionuclide_kd = {record.real(e10_4, "Kd3"), record.real(e10_4, "Kd4")};
 }
