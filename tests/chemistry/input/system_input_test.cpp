@@ -162,6 +162,15 @@ TEST(Database, TakesOnlyTheListedComplexesAndTheLaterOfTwoEntries) {
     EXPECT_TRUE(database.read("'aqueous complexes'\n*\n").complexes.empty());
 }
 
+TEST(Database, TakesTheLaterOfTwoComplexesOfOneNameOnceWhenItTakesAll) {
+    GeneratedDatabase database{.basis_count = 2};
+    database.add(2, "own", "H+");
+    database.add(1, "own", "H+", 3);
+    const ChemicalSystem system = database.read("");
+    EXPECT_THAT(complexes_of(system), ElementsAre("own2", "own1"));
+    EXPECT_EQ(system.species.back().charge, 3);
+}
+
 TEST(Database, HoldsAtMostThreeHundredBasisSpecies) {
     GeneratedDatabase database{.basis_count = 301};
     EXPECT_THAT(error_of([&] { database.read(""); }), HasSubstr("big.dat:303: 'B300' is one more"));
