@@ -183,8 +183,8 @@ TEST(Range, RefusesAtTheFieldOrValueThatHoldsIt) {
 
 TEST(FreeRecord, ShowsWhatStandsAfterItsValuesOnItsLastLine) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"'Zn+2' 1,5 2.0\n", "2.0"},  {"'Zn+2' 1.5 2.0  \n", ""},
-        {"'Zn+2' 1.5 2.0, \n", ""},    {"'Zn+2' 1.5 / 2.0 'x'\n", ""},
+        {"'Zn+2' 1,5 2.0\n", "2.0"},    {"'Zn+2' 1.5 2.0  \n", ""},
+        {"'Zn+2' 1.5 2.0, \n", ""},     {"'Zn+2' 1.5 / 2.0 'x'\n", ""},
         {"'Zn+2'\n1.5 2*2.0\n", "2.0"}, {"'Zn+2' 1.5\n2.0 'x' 3\n", "'x' 3"}};
     for (const auto& [text, rest] : cases) {
         Reader in("thermo.dat", text);

@@ -163,7 +163,8 @@ TEST(InputErrors, InTheDatabase) {
             {"'Halite' 1.85886724e+01", "'Halite' 1,85886724e+01",
              "thermo.dat:168: the fit of log K of 'Halite' holds more than its name and five "
              "coefficients: \"3.56020000e+01\" is left over"},
-            {"'temperatures' 8 0.0 25.0", "'temperatures' 8 0,0 25.0", "thermo.dat:25: the "
+            {"'temperatures' 8 0.0 25.0", "'temperatures' 8 0,0 25.0",
+             "thermo.dat:25: the "
              "temperatures must rise, but 0 C follows 0 C"},
             // ... or fewer values, so that the record reads on into the next one.
             {"'Zn+2' 2.62 2.0", "'Zn+2' 2.62",
@@ -224,15 +225,20 @@ TEST(InputErrors, NamesTwiceInTheDatabaseAndNamesThatOnlySuggestAChargeAreWarned
     ChemistryDeck deck;
     const std::string fit = "3.47610000e-02 2.27960000e+03 3.56020000e+01\n";
     deck.change("thermo.dat", fit,
-                fit + "'Halite' 58.4425 27.015 2 1.0 'Cl-' 1.0 'Na+'\n'Halite' 1.0\n'Halite' 0 1.5 "
-                      "0 0 0\n");
+                fit +
+                    "'Halite' 58.4425 27.015 2 1.0 'Cl-' 1.0 'Na+'\n'Halite' 1.0\n'Halite' 0 1.5 "
+                    "0 0 0\n");
     deck.change("thermo.dat", "'null' 0. 0.\n", "'He-4' 0.0 0.0\n'null' 0. 0.\n");
+    deck.change("thermo.dat", "'null' 0. 0. 0. 0\n",
+                "'Cl-' 35.45 1.81 -1.0 1 1.0 'Cl-'\n'Cl-' 0\n'Cl-' 0 0 0 0 0\n'null' 0. 0. 0. 0\n");
     const auto input = deck.read();
     const std::string warnings = deck.scratch.warnings.text();
-    EXPECT_THAT(warnings, HasSubstr("thermo.dat:170: mineral 'Halite' is given on line 167 too; "
+    EXPECT_THAT(warnings, HasSubstr("thermo.dat:173: mineral 'Halite' is given on line 170 too; "
                                     "the later one counts"));
     EXPECT_THAT(warnings, HasSubstr("thermo.dat:41: 'He-4' has a charge of 0, but its name reads "
                                     "as -4; the charge is taken as given"));
+    EXPECT_THAT(warnings, HasSubstr("thermo.dat:145: complex 'Cl-' has the name of a basis "
+                                    "species; the two are told apart by their place only"));
     const auto& minerals = input.system->minerals;
     const auto halite_in_system = std::ranges::find(minerals, "Halite", &chemistry::Mineral::name);
     ASSERT_NE(halite_in_system, minerals.end());

@@ -125,8 +125,8 @@ void DatabaseReader::read_temperatures() {
         throw record.error("there must be 1 to 8 temperatures, not " + std::to_string(count));
     }
     for (int i = 0; i < count; ++i) {
-        const double temperature = record.real("temperature " + std::to_string(i + 1),
-                                               temperature_range);
+        const double temperature =
+            record.real("temperature " + std::to_string(i + 1), temperature_range);
         if (!temperatures_.empty() && temperature <= temperatures_.back()) {
             throw record.error("the temperatures must rise, but " + shortest_text(temperature) +
                                " C follows " + shortest_text(temperatures_.back()) + " C");
@@ -135,10 +135,11 @@ void DatabaseReader::read_temperatures() {
     }
     const std::string rest = record.left_over();
     if (!rest.empty()) {
-        throw UnreadableValue(record.where(), "the record of the temperatures holds more than "
-                                              "its label, count and " +
-                                                  std::to_string(count) + " temperatures: \"" +
-                                                  rest + "\" is left over");
+        throw UnreadableValue(record.where(),
+                              "the record of the temperatures holds more than "
+                              "its label, count and " +
+                                  std::to_string(count) + " temperatures: \"" + rest +
+                                  "\" is left over");
     }
     system_.lowest_temperature = temperatures_.front();
     system_.highest_temperature = temperatures_.back();
@@ -224,6 +225,10 @@ std::vector<DatabaseEntry> DatabaseReader::read_possible_complexes() {
         }
         logs_.run_log.line(reading + "logK record");
         logs_.run_log.line(reading + "log K regression coef");
+        // Of two complexes with one name, the later is taken, in its place.
+        std::erase_if(possible, [&](const DatabaseEntry& earlier) {
+            return earlier.name.text == entry->name.text;
+        });
         if (!selection_.complexes && possible.size() == max_complexes) {
             logs_.run_log.print_free("  Too many derived aq. species in the database");
             logs_.run_log.print_free("  Maximum allowed is:", max_complexes);
@@ -233,10 +238,6 @@ std::vector<DatabaseEntry> DatabaseReader::read_possible_complexes() {
                                                " is one more than the 70 complexes allowed; list "
                                                "those that you need in chemical.inp");
         }
-        // Of two complexes with one name, the later is taken, in its place.
-        std::erase_if(possible, [&](const DatabaseEntry& earlier) {
-            return earlier.name.text == entry->name.text;
-        });
         possible.push_back(std::move(*entry));
     }
     logs_.run_log.line(" Reading: " + shown("null") + "stoichiometry");
@@ -346,8 +347,7 @@ void DatabaseReader::check_reaction(const DatabaseSection& section,
         if (found == basis_.end()) {
             throw Error(entry.name.where, "the reaction of " + owner + " names " +
                                               in_quotes(term.species) +
-                                              ", which is no basis species of " +
-                                              in_.where().file);
+                                              ", which is no basis species of " + in_.where().file);
         }
         carried += term.coefficient * found->second.charge;
     }
@@ -355,8 +355,7 @@ void DatabaseReader::check_reaction(const DatabaseSection& section,
     throw Error(entry.name.where,
                 "the reaction of " + owner + " is not balanced in charge: its terms carry " +
                     shortest_text(carried) + ", but the " + std::string(section.kind) +
-                    (section.has_charge() ? " has " + shortest_text(entry.charge)
-                                          : " has none"));
+                    (section.has_charge() ? " has " + shortest_text(entry.charge) : " has none"));
 }
 
 void DatabaseReader::check_log_k(const DatabaseEntry& entry) const {
@@ -369,7 +368,8 @@ void DatabaseReader::check_log_k(const DatabaseEntry& entry) const {
 
 /// A second entry of one name in one section replaces the first.
 void DatabaseReader::note_name(const DatabaseSection& section, const Name& name) {
-    const auto [first, is_new] = lines_of_names_.try_emplace({&section, name.text}, name.where.line);
+    const auto [first, is_new] =
+        lines_of_names_.try_emplace({&section, name.text}, name.where.line);
     if (is_new) return;
     file_.warn("species named twice in the database", name.where,
                std::string(section.kind) + ' ' + in_quotes(name.text) + " is given on line " +

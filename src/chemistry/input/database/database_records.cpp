@@ -36,9 +36,8 @@ constexpr Range volume_range = Range::from_to(0, largest_molar_volume);
 constexpr Range diameter_range = Range::from_to(0, 100);
 /// stqs, stqm, stqg, stqa: moles of a basis species to one mole of the species. A term of 0 is
 /// no term, and a plausible bound keeps the powers of the mass action finite.
-constexpr Range coefficient_range = {
-    {.low = -100, .high = 0, .high_included = false},
-    {.low = 0, .high = 100, .low_included = false}};
+constexpr Range coefficient_range = {{.low = -100, .high = 0, .high_included = false},
+                                     {.low = 0, .high = 100, .low_included = false}};
 
 using Property = DatabaseSection::Property;
 constexpr Property complex_weight{"molecular weight", &DatabaseEntry::molecular_weight,
@@ -109,8 +108,8 @@ std::vector<DatabaseEntry::NamedTerm> read_terms(FreeRecord& record, const Name&
     }
     const std::string coefficient = of("coefficient of a term", owner);
     for (auto& term : terms) {
-        term.coefficient = closing ? record.real(coefficient)
-                                   : record.real(coefficient, coefficient_range);
+        term.coefficient =
+            closing ? record.real(coefficient) : record.real(coefficient, coefficient_range);
         term.species = read_name(record).text;
     }
     return terms;
@@ -196,11 +195,11 @@ std::optional<DatabaseEntry> next_species_record(
         } catch (const UnreadableValue& unreadable) {
             if (record.where().line == entry.name.where.line) throw;
             throw UnreadableValue(
-                record.where(), "the record of " + in_quotes(entry.name.text) + " on line " +
-                                    std::to_string(entry.name.where.line) + " has fewer values " +
-                                    "than its " + section.layout() +
-                                    ", and reads on into this line: " +
-                                    reason_of(unreadable, record.where()));
+                record.where(),
+                "the record of " + in_quotes(entry.name.text) + " on line " +
+                    std::to_string(entry.name.where.line) + " has fewer values " + "than its " +
+                    section.layout() +
+                    ", and reads on into this line: " + reason_of(unreadable, record.where()));
         }
         if (closing) return entry;
         check_nothing_left_over(record, "the record of " + in_quotes(entry.name.text),
