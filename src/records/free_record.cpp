@@ -52,6 +52,13 @@ std::optional<double> FreeRecord::read_real(std::string_view name) {
     return value;
 }
 
+std::string FreeRecord::left_over() const {
+    if (repeats_left_ > 0 && repeated_) return repeated_->text;
+    const std::size_t first = line_.find_first_not_of(" \t,", column_);
+    if (first == std::string::npos || line_[first] == '/') return {};
+    return std::string(without_trailing_blanks(std::string_view(line_).substr(first)));
+}
+
 Error FreeRecord::out_of_range(std::string_view name, const Range& range, double value) const {
     return error(std::string(name) + ": " + range.refusal(value));
 }

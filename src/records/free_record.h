@@ -31,6 +31,10 @@ public:
     int integer(std::string_view name, const Range& range, int omitted = 0);
     double real(std::string_view name, const Range& range, double omitted = 0);
 
+    /// What stands on the record's last line after the values read: "" where nothing does, or
+    /// where a slash ends the record. A value left over often means that a comma split a number.
+    std::string left_over() const;
+
     /// The place of the value read last.
     Location where() const { return in_.where(); }
     Error error(const std::string& reason) const { return in_.error(reason); }

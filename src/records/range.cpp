@@ -1,6 +1,7 @@
 #include "records/range.h"
 
 #include <cmath>
+#include <vector>
 
 #include "records/printer.h"
 
@@ -13,7 +14,9 @@ std::string describe(const Interval& interval) {
     const std::string low = shortest_text(interval.low);
     const std::string high = shortest_text(interval.high);
     std::string text;
-    if (bounded_below && bounded_above) {
+    if (bounded_below && bounded_above && interval.low == interval.high) {
+        text = low;
+    } else if (bounded_below && bounded_above) {
         if (interval.low_included && interval.high_included) {
             text = "from " + low + " to " + high;
         } else {
@@ -31,13 +34,34 @@ std::string describe(const Interval& interval) {
     return text;
 }
 
+/// Two stretches without meanings that leave out only the point between them, as a
+/// coefficient that may be anything but 0.
+bool leave_out_one_point(const Interval& first, const Interval& second) {
+    return first.high == second.low && !first.high_included && !second.low_included &&
+           first.meaning.empty() && second.meaning.empty();
+}
+
 }  // namespace
 
 std::string Range::describe() const {
+    std::vector<std::string> parts;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count_); ++i) {
+        Interval joined = intervals_[i];
+        std::string left_out;
+        for (; i + 1 < static_cast<std::size_t>(count_) &&
+               leave_out_one_point(joined, intervals_[i + 1]);
+             ++i) {
+            left_out += (left_out.empty() ? "" : " or ") + shortest_text(joined.high);
+            joined.high = intervals_[i + 1].high;
+            joined.high_included = intervals_[i + 1].high_included;
+        }
+        parts.push_back(quarzel::describe(joined) +
+                        (left_out.empty() ? "" : ", but not " + left_out));
+    }
     std::string text;
-    for (int i = 0; i < count_; ++i) {
-        if (i > 0) text += i + 1 == count_ ? ", or " : ", ";
-        text += quarzel::describe(intervals_[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) text += i + 1 == parts.size() ? ", or " : ", ";
+        text += parts[i];
     }
     return text;
 }

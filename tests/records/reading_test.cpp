@@ -157,6 +157,10 @@ TEST(Range, HoldsItsIntervalsAndNothingThatIsNotFinite) {
     EXPECT_EQ(salt.refusal(1.5),
               "1.5 is out of range: it must be below 0 (a molality), 0 or above and below 1 (a "
               "mass fraction), or from 10 to 11 (10 plus the solid saturation)");
+    const Range not_zero = {{.low = -100, .high = 0, .high_included = false},
+                            {.low = 0, .high = 100, .low_included = false}};
+    EXPECT_EQ(not_zero.refusal(0), "0 is out of range: it must be from -100 to 100, but not 0");
+    EXPECT_EQ(Range::from_to(0, 0).describe(), "0");
     EXPECT_FALSE(Range::above(0).holds(0));
     EXPECT_FALSE(Range::any().holds(HUGE_VAL));
 }
@@ -175,6 +179,21 @@ TEST(Range, RefusesAtTheFieldOrValueThatHoldsIt) {
     EXPECT_EQ(free.integer("N", Range::fraction(), 1), 1);  // omitted: not checked
     EXPECT_EQ(error_of([&] { free.integer("N", Range::fraction()); }),
               "chemical.inp:1: N: 7 is out of range: it must be from 0 to 1");
+}
+
+TEST(FreeRecord, ShowsWhatStandsAfterItsValuesOnItsLastLine) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"'Zn+2' 1,5 2.0\n", "2.0"},    {"'Zn+2' 1.5 2.0  \n", ""},
+        {"'Zn+2' 1.5 2.0, \n", ""},     {"'Zn+2' 1.5 / 2.0 'x'\n", ""},
+        {"'Zn+2'\n1.5 2*2.0\n", "2.0"}, {"'Zn+2' 1.5\n2.0 'x' 3\n", "'x' 3"}};
+    for (const auto& [text, rest] : cases) {
+        Reader in("thermo.dat", text);
+        FreeRecord record(in, "a record");
+        record.text("name");
+        record.real("size");
+        record.real("charge");
+        EXPECT_EQ(record.left_over(), rest) << text;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "chemistry/support/deck.h"
 
 namespace quarzel::test {
@@ -150,7 +152,97 @@ TEST(InputErrors, InTheDatabase) {
             {"27.015", "0.0", "'Halite' has no molar volume",
              "zero molar volume for mineral Halite"},
             {"'null' 0. 0\n", "", "the file ends before", "Error reading adsorbed species: stop"},
+            // A comma that splits a number leaves a value over, or moves one into the next field.
+            {"'Zn+2' 2.62 2.0", "'Zn+2' 1,5 2.0",
+             "thermo.dat:33: the record of 'Zn+2' holds more than its name, ion size and charge: "
+             "\"2.0\" is left over; a comma in a number splits it in two",
+             " Error reading primary species: stop\n Zn+2 "},
+            {"1.0 'H2O'\n'OH-'", "1,0 'H2O'\n'OH-'",
+             "thermo.dat:42: the record of 'OH-' holds more than its name, molecular weight, ion "
+             "size, charge and reaction: \"'H2O'\" is left over"},
+            {"'Halite' 1.85886724e+01", "'Halite' 1,85886724e+01",
+             "thermo.dat:168: the fit of log K of 'Halite' holds more than its name and five "
+             "coefficients: \"3.56020000e+01\" is left over"},
+            {"'temperatures' 8 0.0 25.0", "'temperatures' 8 0,0 25.0",
+             "thermo.dat:25: the "
+             "temperatures must rise, but 0 C follows 0 C"},
+            // ... or fewer values, so that the record reads on into the next one.
+            {"'Zn+2' 2.62 2.0", "'Zn+2' 2.62",
+             "thermo.dat:34: the record of 'Zn+2' on line 33 has fewer values than its name, ion "
+             "size and charge, and reads on into this line: the charge of 'Zn+2': "
+             "\"'SiO2(aq)'\" is not a number"},
+            {"'Halite' 58.4425 27.015 2", "'Halite' 58.4425 27.015 3",
+             "thermo.dat:167: the record of 'Halite' on line 166 has fewer values"},
+            // Reactions that do not balance the charge, or name what is no basis species.
+            {"3 -1.0 'H2O' 1.0 'HCO3-' 1.0 'H+'", "2 -1.0 'H2O' 1.0 'HCO3-'",
+             "thermo.dat:45: the reaction of complex 'CO2(aq)' is not balanced in charge: its "
+             "terms carry -1, but the complex has 0"},
+            {"36.934 3 -1.0 'H+'", "36.934 3 1.0 'H+'",
+             "thermo.dat:145: the reaction of mineral 'Calcite' is not balanced in charge: its "
+             "terms carry 2, but the mineral has none"},
+            {"1.0 'Na+' 1.0 'Cl-'", "1.0 'Na+' 1.0 'Cll-'",
+             "thermo.dat:78: the reaction of complex 'NaCl(aq)' names 'Cll-', which is no basis "
+             "species of thermo.dat"},
+            {"27.015 2 1.0 'Cl-'", "27.015 2 0.0 'Cl-'",
+             "thermo.dat:166: the coefficient of a term of 'Halite': 0 is out of range: it must be "
+             "from -100 to 100, but not 0"},
+            {"22.68 1 1.0 'SiO2(aq)'", "22.68 0 1.0 'SiO2(aq)'",
+             "thermo.dat:172: the reaction of 'Quartz' has no terms"},
+            // Charges that the names contradict, and charged species without a size.
+            {"'Na+' 1.91 1.0", "'Na+' 1.91 2.0",
+             "thermo.dat:30: 'Na+' has a charge of 2, but its name reads as 1"},
+            {"'Cl-' 1.81 -1.0", "'Cl-' 1.81 1.0",
+             "thermo.dat:38: 'Cl-' has a charge of 1, but its name reads as -1"},
+            {"'Cl-' 1.81", "'Cl-' 0.0",
+             "thermo.dat:38: 'Cl-' has a charge of -1 and an ion size of 0, but a charged species "
+             "needs one"},
+            // Values outside the ranges of their fields.
+            {"'Ca+2' 2.87", "'Ca+2' -2.87",
+             "thermo.dat:28: the ion size of 'Ca+2': -2.87 is out of range: it must be from 0 to "
+             "100 (an ion size), or above 100 and 110 or below (100 plus the salting-out "
+             "coefficient of a neutral species)"},
+            {"'Zn+2' 2.62 2.0", "'Zn+2' 2.62 62",
+             "thermo.dat:33: the charge of 'Zn+2': 62 is out of range: it must be from -10 to 10"},
+            {"27.015", "1e308",
+             "thermo.dat:166: the molar volume of 'Halite': 1e+308 is out of range: it must be "
+             "from 0 to 10000"},
+            {"27.015", "-27.015", "the molar volume of 'Halite': -27.015 is out of range"},
+            {"'Halite' 58.4425", "'Halite' -58.4425",
+             "thermo.dat:166: the molecular weight of 'Halite': -58.4425 is out of range: it must "
+             "be above 0 and 10000 or below"},
+            {"'CO2(g)' 44.0098", "'CO2(g)' 0.0", "the molecular weight of 'CO2(g)': 0 is out"},
+            {"'Halite' 1.85886724e+01", "'Halite' 1.e308",
+             "thermo.dat:168: the log K of 'Halite' is not finite at 0 C, a temperature of the "
+             "database"},
+            {"'temperatures' 8 0.0 25.0 60.0", "'temperatures' 8 0.0 60.0 25.0",
+             "thermo.dat:25: the temperatures must rise, but 25 C follows 60 C"},
+            {"'temperatures' 8 0.0", "'temperatures' 8 -300.0",
+             "thermo.dat:25: temperature 1: -300 is out of range: it must be above -273.15"},
         });
+}
+
+TEST(InputErrors, NamesTwiceInTheDatabaseAndNamesThatOnlySuggestAChargeAreWarnedOf) {
+    ChemistryDeck deck;
+    const std::string fit = "3.47610000e-02 2.27960000e+03 3.56020000e+01\n";
+    deck.change("thermo.dat", fit,
+                fit +
+                    "'Halite' 58.4425 27.015 2 1.0 'Cl-' 1.0 'Na+'\n'Halite' 1.0\n'Halite' 0 1.5 "
+                    "0 0 0\n");
+    deck.change("thermo.dat", "'null' 0. 0.\n", "'He-4' 0.0 0.0\n'null' 0. 0.\n");
+    deck.change("thermo.dat", "'null' 0. 0. 0. 0\n",
+                "'Cl-' 35.45 1.81 -1.0 1 1.0 'Cl-'\n'Cl-' 0\n'Cl-' 0 0 0 0 0\n'null' 0. 0. 0. 0\n");
+    const auto input = deck.read();
+    const std::string warnings = deck.scratch.warnings.text();
+    EXPECT_THAT(warnings, HasSubstr("thermo.dat:173: mineral 'Halite' is given on line 170 too; "
+                                    "the later one counts"));
+    EXPECT_THAT(warnings, HasSubstr("thermo.dat:41: 'He-4' has a charge of 0, but its name reads "
+                                    "as -4; the charge is taken as given"));
+    EXPECT_THAT(warnings, HasSubstr("thermo.dat:145: complex 'Cl-' has the name of a basis "
+                                    "species; the two are told apart by their place only"));
+    const auto& minerals = input.system->minerals;
+    const auto halite_in_system = std::ranges::find(minerals, "Halite", &chemistry::Mineral::name);
+    ASSERT_NE(halite_in_system, minerals.end());
+    EXPECT_EQ(halite_in_system->reaction.log_k.b, 1.5);
 }
 
 TEST(InputErrors, InTheWatersAndZones) {

@@ -113,7 +113,7 @@ TEST(SystemInput, EchoesTheRecordsAndTheReactions) {
 /// A system of water and H+ from a database with generated entries.
 struct GeneratedDatabase {
     ChemicalSystem read(const std::string& complex_list) {
-        std::string text = "!end-of-header\n'T' 2 100. 0.\n'H2O' 0 0\n'H+' 3 1\n";
+        std::string text = "!end-of-header\n'T' 2 0. 100.\n'H2O' 0 0\n'H+' 3 1\n";
         for (int i = 2; i < basis_count; ++i) text += "'B" + std::to_string(i) + "' 1 1\n";
         text += "'null' 0 0\n" + complexes + "'null' 0 0 0 0\n";
         text += "'null' 0 0 0\n'null' 0 0 0\n'null' 0 0\n";
@@ -126,8 +126,9 @@ struct GeneratedDatabase {
 
     void add(int count, const std::string& prefix, const std::string& species, int charge = 1) {
         for (int i = 1; i <= count; ++i) {
-            complexes += prefix + std::to_string(i) + " 1 2 " + std::to_string(charge) + " 1 1 " +
-                         species + "\nx 0 0\nx 0 1\n0 0 0\n";
+            // One unit of H+ for each charge, so that the reaction is balanced.
+            complexes += prefix + std::to_string(i) + " 1 2 " + std::to_string(charge) + " 1 " +
+                         std::to_string(charge) + ' ' + species + "\nx 0 0\nx 0 1\n0 0 0\n";
         }
     }
 
@@ -144,9 +145,8 @@ TEST(Database, TakesEveryComplexOfThePrimariesUpToSeventy) {
     const ChemicalSystem system = database.read("");
     ASSERT_EQ(system.complexes.size(), 70);
     EXPECT_EQ(system.species.back().name, "own70");
-    EXPECT_EQ(system.lowest_temperature, 100);  // the order of the file
 
-    database.add(1, "extra", "H2O");
+    database.add(1, "extra", "H+");
     EXPECT_THAT(error_of([&] { database.read(""); }),
                 HasSubstr("'extra1' is one more than the 70"));
     EXPECT_THAT(database.log.text(), HasSubstr("  Too many derived aq. species in the database\n"));
@@ -160,6 +160,15 @@ TEST(Database, TakesOnlyTheListedComplexesAndTheLaterOfTwoEntries) {
     EXPECT_THAT(complexes_of(system), ElementsAre("own99", "own2"));
     EXPECT_EQ(system.species.back().charge, 3);
     EXPECT_TRUE(database.read("'aqueous complexes'\n*\n").complexes.empty());
+}
+
+TEST(Database, TakesTheLaterOfTwoComplexesOfOneNameOnceWhenItTakesAll) {
+    GeneratedDatabase database{.basis_count = 2};
+    database.add(2, "own", "H+");
+    database.add(1, "own", "H+", 3);
+    const ChemicalSystem system = database.read("");
+    EXPECT_THAT(complexes_of(system), ElementsAre("own2", "own1"));
+    EXPECT_EQ(system.species.back().charge, 3);
 }
 
 TEST(Database, HoldsAtMostThreeHundredBasisSpecies) {

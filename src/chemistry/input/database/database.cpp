@@ -1,10 +1,14 @@
 #include "chemistry/input/database/database.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <unordered_map>
 
 #include "chemistry/input/database/database_echo.h"
 #include "chemistry/input/database/database_records.h"
+#include "chemistry/reactions/equilibrium_constants.h"
+#include "records/printer.h"
 #include "records/text.h"
 
 namespace quarzel::chemistry {
@@ -13,6 +17,12 @@ namespace {
 constexpr int max_temperatures = 8;
 constexpr int max_basis_species = 300;
 constexpr double litres_per_cm3 = 0.001;
+/// How far the charges of a reaction may miss each other: the rounding of a coefficient such as
+/// 0.333 for a third, and no more.
+constexpr double charge_tolerance = 0.005;
+
+/// Degrees C. The fits of log K take the logarithm of the temperature in kelvin.
+constexpr Range temperature_range = Range::above(-273.15);
 
 /// The places of each name in a list, in ascending order.
 using Places = std::unordered_map<std::string, std::vector<std::size_t>>;
@@ -37,7 +47,8 @@ public:
         file_.read([&] {
             skip_header();
             read_temperatures();
-            select_primaries(read_basis_species());
+            basis_ = read_basis_species();
+            select_primaries(basis_);
             select_complexes(read_possible_complexes());
             read_minerals();
             read_gases();
@@ -63,6 +74,9 @@ private:
     void read_gases();
     void read_surface_complexes();
 
+    void check_reaction(const DatabaseSection& section, const DatabaseEntry& entry) const;
+    void check_log_k(const DatabaseEntry& entry) const;
+    void note_name(const DatabaseSection& section, const Name& name);
     void on_read_error(const DatabaseSection& section, const std::string& name);
     std::optional<DatabaseEntry> next_species(const DatabaseSection& section);
     std::optional<DatabaseEntry> next_complex(const std::vector<DatabaseEntry>& possible);
@@ -82,6 +96,9 @@ private:
     Places primaries_;
     ChemicalSystem system_;
     std::string last_name_;
+    std::vector<double> temperatures_;  // degrees C, in the order of the file
+    Basis basis_;                       // of the database; of two with one name, the later
+    std::map<std::pair<const DatabaseSection*, std::string>, int> lines_of_names_;
     std::optional<Name> without_volume_;  // the first such mineral; it stops the run at the end
 };
 
@@ -107,8 +124,25 @@ void DatabaseReader::read_temperatures() {
     if (count < 1 || count > max_temperatures) {
         throw record.error("there must be 1 to 8 temperatures, not " + std::to_string(count));
     }
-    system_.lowest_temperature = system_.highest_temperature = record.real("temperature");
-    for (int i = 1; i < count; ++i) system_.highest_temperature = record.real("temperature");
+    for (int i = 0; i < count; ++i) {
+        const double temperature =
+            record.real("temperature " + std::to_string(i + 1), temperature_range);
+        if (!temperatures_.empty() && temperature <= temperatures_.back()) {
+            throw record.error("the temperatures must rise, but " + shortest_text(temperature) +
+                               " C follows " + shortest_text(temperatures_.back()) + " C");
+        }
+        temperatures_.push_back(temperature);
+    }
+    const std::string rest = record.left_over();
+    if (!rest.empty()) {
+        throw UnreadableValue(record.where(),
+                              "the record of the temperatures holds more than "
+                              "its label, count and " +
+                                  std::to_string(count) + " temperatures: \"" + rest +
+                                  "\" is left over");
+    }
+    system_.lowest_temperature = temperatures_.front();
+    system_.highest_temperature = temperatures_.back();
 }
 
 void DatabaseReader::on_read_error(const DatabaseSection& section, const std::string& name) {
@@ -148,6 +182,7 @@ DatabaseReader::Basis DatabaseReader::read_basis_species() {
             throw file_.error(in_quotes(name) + " is one more than the 300 basis species allowed");
         }
         logs_.run_log.line(" Reading: " + shown(name));
+        note_name(basis_section, entry->name);
         basis[name] = {name, entry->ion_size, entry->charge};
     }
     return basis;
@@ -174,13 +209,26 @@ std::vector<DatabaseEntry> DatabaseReader::read_possible_complexes() {
     while (auto entry = next_complex(possible)) {
         const std::string reading = " Reading: " + shown(entry->name.text);
         logs_.run_log.line(reading + "stoichiometry");
-        entry->log_k = read_log_k(file_);
+        check_reaction(complex_section, *entry);
+        entry->log_k = read_log_k(file_, entry->name);
+        check_log_k(*entry);
+        note_name(complex_section, entry->name);
+        if (basis_.contains(entry->name.text)) {
+            file_.warn("complexes named like a basis species", entry->name.where,
+                       "complex " + in_quotes(entry->name.text) +
+                           " has the name of a basis species; the two are told apart by their "
+                           "place only");
+        }
         if (foreign_species(*entry)) {
             logs_.run_log.line("  - Skip this species, because one basis species is not found");
             continue;
         }
         logs_.run_log.line(reading + "logK record");
         logs_.run_log.line(reading + "log K regression coef");
+        // Of two complexes with one name, the later is taken, in its place.
+        std::erase_if(possible, [&](const DatabaseEntry& earlier) {
+            return earlier.name.text == entry->name.text;
+        });
         if (!selection_.complexes && possible.size() == max_complexes) {
             logs_.run_log.print_free("  Too many derived aq. species in the database");
             logs_.run_log.print_free("  Maximum allowed is:", max_complexes);
@@ -234,7 +282,10 @@ auto DatabaseReader::read_selected(const DatabaseSection& section, const std::ve
     std::vector<std::invoke_result_t<Make, const DatabaseEntry&>> selected(wanted.size());
     std::vector<bool> found(wanted.size());
     while (auto entry = next_species(section)) {
-        entry->log_k = read_log_k(file_);
+        check_reaction(section, *entry);
+        entry->log_k = read_log_k(file_, entry->name);
+        check_log_k(*entry);
+        note_name(section, entry->name);
         if (!heading.text.empty() && entry->name.text == heading.text) {
             throw Error(heading.where, "the heading of the " + std::string(section.kind) +
                                            " list is missing: " + in_quotes(heading.text) +
@@ -283,6 +334,46 @@ void DatabaseReader::read_surface_complexes() {
         return SurfaceComplex{entry.name.text, entry.charge, reaction_of(entry)};
     };
     system_.surface_complexes = read_selected(surface_section, selection_.surface_complexes, make);
+}
+
+/// Every species of a reaction is a basis species of the database, and the charges of its terms
+/// add up to the charge of the species: none for a mineral or a gas.
+void DatabaseReader::check_reaction(const DatabaseSection& section,
+                                    const DatabaseEntry& entry) const {
+    const std::string owner = std::string(section.kind) + ' ' + in_quotes(entry.name.text);
+    double carried = 0;
+    for (const auto& term : entry.terms) {
+        const auto found = basis_.find(term.species);
+        if (found == basis_.end()) {
+            throw Error(entry.name.where, "the reaction of " + owner + " names " +
+                                              in_quotes(term.species) +
+                                              ", which is no basis species of " + in_.where().file);
+        }
+        carried += term.coefficient * found->second.charge;
+    }
+    if (std::abs(carried - entry.charge) <= charge_tolerance) return;
+    throw Error(entry.name.where,
+                "the reaction of " + owner + " is not balanced in charge: its terms carry " +
+                    shortest_text(carried) + ", but the " + std::string(section.kind) +
+                    (section.has_charge() ? " has " + shortest_text(entry.charge) : " has none"));
+}
+
+void DatabaseReader::check_log_k(const DatabaseEntry& entry) const {
+    for (const double temperature : temperatures_) {
+        if (std::isfinite(log_k_at(entry.log_k, temperature))) continue;
+        throw file_.error("the log K of " + in_quotes(entry.name.text) + " is not finite at " +
+                          shortest_text(temperature) + " C, a temperature of the database");
+    }
+}
+
+/// A second entry of one name in one section replaces the first.
+void DatabaseReader::note_name(const DatabaseSection& section, const Name& name) {
+    const auto [first, is_new] =
+        lines_of_names_.try_emplace({&section, name.text}, name.where.line);
+    if (is_new) return;
+    file_.warn("species named twice in the database", name.where,
+               std::string(section.kind) + ' ' + in_quotes(name.text) + " is given on line " +
+                   std::to_string(first->second) + " too; the later one counts");
 }
 
 /// The first species of the reaction that is not a primary of the system, or null.

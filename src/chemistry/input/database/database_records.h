@@ -1,4 +1,4 @@
-// The layout of the entries of the database.
+// The layout of the entries of the database, and what each of their fields may hold.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 
 #include "chemistry/chemical_system.h"
 #include "chemistry/input/input_file.h"
+#include "records/range.h"
 
 namespace quarzel::chemistry {
 
@@ -34,6 +35,7 @@ struct DatabaseSection {
     struct Property {
         std::string_view name;
         double DatabaseEntry::*value = nullptr;
+        Range range = Range::any();
     };
 
     std::string_view kind;   // of one entry, for an error
@@ -41,17 +43,23 @@ struct DatabaseSection {
     std::string_view read_error;
     std::array<Property, 3> properties;  // those that follow the name
     bool has_reactions = true;
+
+    bool has_charge() const;
+    /// "name, ion size and charge", for an error.
+    std::string layout() const;
 };
 
 extern const DatabaseSection basis_section, complex_section, mineral_section, gas_section,
     surface_section;
 
 /// The first record of the next entry, or nothing at the end of the section. `name_read` hears of
-/// the name before the rest of the record is read.
+/// the name before the rest of the record is read. Each value is checked against its range, and
+/// the record against its layout: values left over, a record that reads on into the next line, a
+/// charge that the name contradicts, a reaction without terms.
 std::optional<DatabaseEntry> next_species_record(InputFile& file, const DatabaseSection& section,
                                                  const std::function<void(const Name&)>& name_read);
 
 /// The two records that follow a reaction.
-LogKFit read_log_k(InputFile& file);
+LogKFit read_log_k(InputFile& file, const Name& owner);
 
 }  // namespace quarzel::chemistry
