@@ -55,7 +55,7 @@ void store_reaction_sources(ReactiveModel model, const CoupledStep& step, std::s
     const ReactionFeedback feedback = model.options.coupling.feedback;
     const chemistry::BlockState& old = step.old.blocks[block];
     chemistry::BlockState& now = step.now.blocks[block];
-    ReactionSource& source = step.now.reaction_sources[block];
+    ReactionSource& source = step.now.released_sources[block];
 
     // GAS_REACTIONSOURCE: grams per litre are kilograms per m3. The sources are amounts over the
     // step; divided by its length they are the rates qco2r and qh2or.

@@ -35,7 +35,9 @@ struct GridState {
     std::vector<double> solute_basis;
     Array2d linearly_sorbed;  // by block and sorbing component, mol per litre of medium
     Medium reacted_medium;    // PHI_CHEM, PERM_CHEM: as the minerals have left it
-    std::vector<ReactionSource> reaction_sources;
+    /// What the chemistry of the step has released to the flow so far, by block, as amounts over
+    /// the step. `SourceLedger` keeps what the flow still owes.
+    std::vector<ReactionSource> released_sources;
 
     /// Litres of liquid in a litre of medium.
     double liquid_content(std::size_t block) const {
