@@ -5,6 +5,7 @@
 // concentration times the liquid content, which is porosity times saturation.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -43,8 +44,11 @@ struct GridState {
     double liquid_content(std::size_t block) const {
         return porosity[block] * fluid[block].liquid_saturation;
     }
+    /// Litres of gas in a litre of medium: solid salt holds its share of the pores too.
     double gas_content(std::size_t block) const {
-        return porosity[block] * (1 - fluid[block].liquid_saturation);
+        const ElementFlow& element = fluid[block];
+        return porosity[block] *
+               std::max(1 - element.liquid_saturation - element.solid_saturation, 0.0);
     }
 };
 

@@ -1,6 +1,8 @@
 // Water that evaporates leaves all of its solutes behind.
 #include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -243,6 +245,62 @@ TEST_P(DryOutDeposit, GypsumTakesItsWaterFromTheFlow) {
     const double gained =
         balances.back().total[component::water] - balances.front().total[component::water];
     EXPECT_THAT(gained, relatively_near(-water_of_gypsum, 2e-3));
+}
+
+constexpr const char* dry_block_with_salt =
+    R"(One closed block of dry CO2 and solid salt
+ROCKS----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+SAND     2     2650.       0.3    1.e-12    1.e-12    1.e-12        2.      900.
+        0.        0.        2.        1.
+    3            0.3      0.05
+    8
+
+MULTI----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+    3    3    3    6
+START
+REACT----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+00000081
+PARAM----1----*-123456789012345678901234----*----5----*----6----*----7----*----8
+ 8 19999    9999000000000000000400005000
+        0.      1.e6      1.e3      2.e4
+     1.e-6
+                1.e7                10.3                  1.                 60.
+ELEME----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+GAS 1          SAND         1.
+
+CONNE
+
+ENDCY
+)";
+
+/// The initial amount of a component outside the liquid, in mol, from the first mass balance of
+/// mbalance.out.
+double initial_solid_and_gas(const std::string& balances, const std::string& component) {
+    std::istringstream lines(balances.substr(balances.find("Mass (mol) balance for the whole")));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream row(line);
+        std::string name;
+        double input = 0, output = 0, aqueous = 0, held = 0;
+        if (row >> name >> input >> output >> aqueous >> held && name == component) return held;
+    }
+    throw std::logic_error("no balance of " + component);
+}
+
+/// Without a transport pass the gas of a block is the flow's. In a dry block 30 % of the pores hold
+/// solid salt, and the gas the rest.
+TEST(DryOut, TheGasOfADryBlockFillsThePoresThatTheSaltLeaves) {
+    ReactiveDeck deck("tests/runs/reactive/dry-out-gypsum");
+    deck.write("flow.inp", dry_block_with_salt);
+    deck.edit("solute.inp", "WET 1GAS 1", "GAS 1");
+    deck.edit("solute.inp", "    1    2    1    1    0", "    1    1    1    1    0");
+    deck.set(SoluteOption::solver, 0);
+    deck.run_cleanly();
+
+    // mol in the block of 1 m3 of dry CO2 at 100 bar and 60 C, an ideal gas at 0.0831456 L bar per
+    // mol and K.
+    constexpr double gas = 1000 * 0.3 * (1 - 0.3) * 100 / (0.0831456 * 333.15);
+    EXPECT_THAT(initial_solid_and_gas(deck.text_of("mbalance.out"), "HCO3-"),
+                relatively_near(gas, 2e-3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, DryOutDeposit, ::testing::Values(0, 2, 3),
