@@ -203,12 +203,14 @@ TEST_P(DryOutDeposit, CalciteTakesItsCarbonFromTheFlow) {
     ASSERT_GT(step, 0);
     EXPECT_GT(calcite[step] - calcite[step - 1], 1);  // laid down from the deposit
 
-    // SMco2 is the carbon of the calcite in every block, dry or not.
+    // SMco2 is the carbon of the calcite in every block, dry or not, and savechem saves it.
     const Table solids = deck.final_solids();
     const std::vector<double> trapped = solids.column("SMco2");  // kg per m3 of medium
+    const std::vector<double> saved = deck.saved_section("CO2 trapped in the solid phase");
     for (std::size_t n = 0; n < 5; ++n) {
         EXPECT_THAT(trapped[n], relatively_near(co2_weight * solids.column("Calcite")[n], 1e-4))
             << n;
+        EXPECT_THAT(saved[n], relatively_near(trapped[n], 1e-4)) << n;
     }
 
     // What came in is in the flow, or in the calcite, over the blocks of 1 m3.
