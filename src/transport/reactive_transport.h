@@ -45,8 +45,8 @@ public:
 
     const chemistry::SoluteOptions& options() const { return input_.options; }
     /// What the flow is to take up in the step that it converges next, by element: all that the
-    /// minerals have released and no complete step has taken up. The span stays valid for the whole
-    /// run.
+    /// minerals have released, less what those of dry blocks have taken, and no complete step has
+    /// taken up. The span stays valid for the whole run.
     std::span<const ReactionSource> reaction_sources() const { return ledger_.due(); }
     /// PHIOLD, by element: the porosity with which the flow of the last complete step converged.
     std::span<const double> old_porosity() const { return old_.porosity; }
