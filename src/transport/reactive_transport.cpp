@@ -38,8 +38,7 @@ ReactiveTransport::ReactiveTransport(RunFiles files, const FlowModel& flow_model
       feedback_(model_, medium),
       balance_(model_),
       output_(model_, files, input_.reports, details_),
-      owed_(old_.reaction_sources.size()),
-      for_flow_(owed_) {
+      ledger_(model_.block_count()) {
     if (!continued_) write_iteration_line({});
 }
 
@@ -58,23 +57,11 @@ StepResult ReactiveTransport::couple(const FlowStep& flow_step, const FlowField&
     if (converged) iteration_.finish(step, balance_);
     feedback_.update(now_, medium);
     if (!converged) {
-        // The repeated flow takes up what this pass released, besides what it owed already.
-        for (std::size_t n = 0; n < owed_.size(); ++n) {
-            for_flow_[n] = owed_[n] + now_.reaction_sources[n];
-        }
+        ledger_.repeat_with(now_.released_sources);
         return StepResult{.repeat_flow = true};
     }
-    settle_reaction_sources();
+    ledger_.settle(now_.released_sources);
     return finish(flow_step, step, medium);
-}
-
-/// The flow of the step has taken up `for_flow_`; what the step's chemistry released beyond that is
-/// owed to the next.
-void ReactiveTransport::settle_reaction_sources() {
-    for (std::size_t n = 0; n < owed_.size(); ++n) {
-        owed_[n] = owed_[n] + now_.reaction_sources[n] - for_flow_[n];
-    }
-    for_flow_ = owed_;
 }
 
 StepResult ReactiveTransport::finish(const FlowStep& flow_step, const CoupledStep& step,
@@ -96,7 +83,7 @@ StepResult ReactiveTransport::finish(const FlowStep& flow_step, const CoupledSte
 void ReactiveTransport::abandon_step() {
     iteration_.abandon();
     now_ = old_;
-    for_flow_ = owed_;
+    ledger_.reopen();
 }
 
 void ReactiveTransport::write_iteration_line(const FlowStep& step) {

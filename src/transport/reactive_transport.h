@@ -8,6 +8,7 @@
 #include "records/run_files.h"
 #include "solvers/context.h"
 #include "transport/feedback/medium_feedback.h"
+#include "transport/feedback/source_ledger.h"
 #include "transport/flow_step.h"
 #include "transport/grid/block_details.h"
 #include "transport/grid/grid_state.h"
@@ -44,9 +45,9 @@ public:
 
     const chemistry::SoluteOptions& options() const { return input_.options; }
     /// What the flow is to take up in the step that it converges next, by element: all that the
-    /// minerals have released and no complete step has taken up. The span stays valid for the whole
-    /// run.
-    std::span<const ReactionSource> reaction_sources() const { return for_flow_; }
+    /// minerals have released, less what those of dry blocks have taken, and no complete step has
+    /// taken up. The span stays valid for the whole run.
+    std::span<const ReactionSource> reaction_sources() const { return ledger_.due(); }
     /// PHIOLD, by element: the porosity with which the flow of the last complete step converged.
     std::span<const double> old_porosity() const { return old_.porosity; }
     /// MXITBLK: the most iterations that the chemistry of a block took in this step.
@@ -66,7 +67,6 @@ public:
 
 private:
     StepResult finish(const FlowStep& flow_step, const CoupledStep& step, const Medium& medium);
-    void settle_reaction_sources();
 
     RunFiles files_;
     chemistry::ChemistryInput input_;
@@ -81,10 +81,7 @@ private:
     std::optional<SteadyStateTest> steady_state_;
     ChemicalOutput output_;
     int calls_ = 0;
-    // What the minerals released reaches the flow whole: a step's release is taken up by the next
-    // step, or, when the flow of a step is repeated, by the repeat. Both by element.
-    std::vector<ReactionSource> owed_;      // released, and taken up by no complete step
-    std::vector<ReactionSource> for_flow_;  // what the flow of the step takes up
+    SourceLedger ledger_;
 };
 
 }  // namespace quarzel::transport

@@ -33,6 +33,26 @@ double hydrogen_stock(const chemistry::SpecialSpecies& special, const chemistry:
     return dissolved * space.liquid_content(block) + ideal_gas_amount(space, block, pressure);
 }
 
+/// What the flow takes up of what the minerals released: `released` is in mol by component in a
+/// litre of a content of which a litre of medium holds `litres`; the result in kg per m3 of medium.
+/// Fluid module 5 counts its hydrogen otherwise, and the gases of module 16 are by gas.
+ReactionSource taken_up_by_flow(const ReactiveModel& model, std::span<const double> released,
+                                double litres) {
+    const chemistry::SpecialSpecies& special = model.system.special;
+    const auto mass = [&](chemistry::SpecialSpecies::Index component, double weight) {
+        return component ? litres * released[*component] * weight : 0;
+    };
+    if (flow_carries_co2(model.flow.module)) {
+        return {.co2 = mass(special.carbon, co2_weight),
+                .water = mass(special.water, water_weight)};
+    }
+    if (model.flow.module.number == module_number::gas_mixture &&
+        model.options.coupling.feedback == ReactionFeedback::co2_and_water) {
+        return {.water = mass(special.water, water_weight)};
+    }
+    return {};
+}
+
 }  // namespace
 
 void find_mineral_release(const chemistry::ChemicalSystem& system,
@@ -55,20 +75,14 @@ void store_reaction_sources(ReactiveModel model, const CoupledStep& step, std::s
     const ReactionFeedback feedback = model.options.coupling.feedback;
     const chemistry::BlockState& old = step.old.blocks[block];
     chemistry::BlockState& now = step.now.blocks[block];
-    ReactionSource& source = step.now.reaction_sources[block];
+    ReactionSource& source = step.now.released_sources[block];
 
     // GAS_REACTIONSOURCE: grams per litre are kilograms per m3. The sources are amounts over the
     // step; divided by its length they are the rates qco2r and qh2or.
     const double liquid = step.now.liquid_content(block);
-    const auto mass = [&](chemistry::SpecialSpecies::Index component, double weight) {
-        return component ? liquid * released[*component] * weight : 0;
-    };
-    const double water = mass(system.special.water, water_weight);
-
     if (flow_carries_co2(module)) {
-        const double co2 = mass(system.special.carbon, co2_weight);
-        source = {.co2 = co2, .water = water};
-        now.trapped_co2 = old.trapped_co2 - co2;
+        source = taken_up_by_flow(model, released, liquid);
+        now.trapped_co2 = old.trapped_co2 - source.co2;
     } else if (module.number == module_number::hydrogen) {
         const double gain = hydrogen_stock(system.special, now, step.now, block) -
                             hydrogen_stock(system.special, old, step.now, block);
@@ -76,10 +90,18 @@ void store_reaction_sources(ReactiveModel model, const CoupledStep& step, std::s
     } else if (module.number == module_number::gas_mixture && feedback != ReactionFeedback::none) {
         for (std::size_t g = 0; g < gas_sources.size(); ++g) {
             const chemistry::Gas& gas = system.gases[g];
-            gas_sources[g] = mass(component_of(system, gas), gas.molecular_weight);
+            const auto component = component_of(system, gas);
+            gas_sources[g] = component ? liquid * released[*component] * gas.molecular_weight : 0;
         }
-        if (feedback == ReactionFeedback::co2_and_water) source.water = water;
+        source.water = taken_up_by_flow(model, released, liquid).water;
     }
+}
+
+void add_deposit_sources(ReactiveModel model, std::span<const double> released,
+                         ReactionSource& source, chemistry::BlockState& block) {
+    const ReactionSource taken = taken_up_by_flow(model, released, 1);
+    source = source + taken;
+    block.trapped_co2 -= taken.co2;
 }
 
 }  // namespace quarzel::transport

@@ -23,4 +23,10 @@ void find_mineral_release(const chemistry::ChemicalSystem& system,
 void store_reaction_sources(ReactiveModel model, const CoupledStep& step, std::size_t block,
                             std::span<const double> released, std::span<double> gas_sources);
 
+/// Adds to the reaction sources of a dry block, and to its trapped CO2, what the minerals that its
+/// deposit laid down have taken from the flow. `released` is by component, in mol per litre of
+/// medium, and negative for what the minerals took.
+void add_deposit_sources(ReactiveModel model, std::span<const double> released,
+                         ReactionSource& source, chemistry::BlockState& block);
+
 }  // namespace quarzel::transport

@@ -5,6 +5,7 @@
 // concentration times the liquid content, which is porosity times saturation.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -35,14 +36,19 @@ struct GridState {
     std::vector<double> solute_basis;
     Array2d linearly_sorbed;  // by block and sorbing component, mol per litre of medium
     Medium reacted_medium;    // PHI_CHEM, PERM_CHEM: as the minerals have left it
-    std::vector<ReactionSource> reaction_sources;
+    /// What the chemistry of the step has released to the flow so far, by block, as amounts over
+    /// the step. `SourceLedger` keeps what the flow still owes.
+    std::vector<ReactionSource> released_sources;
 
     /// Litres of liquid in a litre of medium.
     double liquid_content(std::size_t block) const {
         return porosity[block] * fluid[block].liquid_saturation;
     }
+    /// Litres of gas in a litre of medium: solid salt holds its share of the pores too.
     double gas_content(std::size_t block) const {
-        return porosity[block] * (1 - fluid[block].liquid_saturation);
+        const ElementFlow& element = fluid[block];
+        return porosity[block] *
+               std::max(1 - element.liquid_saturation - element.solid_saturation, 0.0);
     }
 };
 

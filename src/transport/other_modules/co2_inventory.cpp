@@ -22,7 +22,7 @@ void print_co2_inventory(Printer& run_log, int steps_run, std::span<const double
     for (std::size_t n = 1; n < inventory.size(); ++n) {
         const std::vector<double>& pressures = state.blocks[n].gas_pressure;
         run_log.print(row, n + 1, inventory[n], pressures.empty() ? 0.0 : pressures.front(), 0.0,
-                      state.reaction_sources[n].co2);
+                      state.released_sources[n].co2);
     }
 }
 

@@ -29,7 +29,7 @@ ChemistryPass::ChemistryPass(ReactiveModel model, BlockReactor reactor,
 
 void ChemistryPass::begin_step(const CoupledStep& step) {
     std::ranges::fill(stages_, Stage::unsolved);
-    std::ranges::fill(step.now.reaction_sources, ReactionSource{});
+    std::ranges::fill(step.now.released_sources, ReactionSource{});
     details_.gas_sources.set_to_zero();
     if (iterates_) sources_.set_to_zero();
 }
@@ -40,7 +40,7 @@ void ChemistryPass::begin_repeat(const CoupledStep& step) {
         stages_[n] = Stage::unsolved;
         step.now.blocks[n] = step.old.blocks[n];
         step.now.surface_basis[n] = step.old.surface_basis[n];
-        step.now.reaction_sources[n] = {};
+        step.now.released_sources[n] = {};
         std::ranges::fill(sources_[n], 0.0);
     }
 }

@@ -81,7 +81,7 @@ GridState initial_state(ReactiveModel model, RunFiles files, const Progress& pro
                     .surface_basis = std::vector<double>(count),
                     .linearly_sorbed = Array2d(count, model.system.sorbing_components.size()),
                     .reacted_medium = medium,
-                    .reaction_sources = std::vector<ReactionSource>(count)};
+                    .released_sources = std::vector<ReactionSource>(count)};
     for (std::size_t n = 0; n < count; ++n) state.surface_basis[n] = state.liquid_content(n);
     state.solute_basis = state.surface_basis;
 

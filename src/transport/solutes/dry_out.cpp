@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "chemistry/stoichiometry.h"
 #include "model/units.h"
+#include "transport/feedback/reaction_sources.h"
 #include "transport/solutes/liquid_flows.h"
 
 namespace quarzel::transport {
@@ -42,7 +44,9 @@ void precipitate_deposit(const chemistry::ChemicalSystem& system, std::span<doub
 DryOut::DryOut(ReactiveModel model, VersionLog& versions)
     : model_(model),
       versions_(versions),
-      deposit_(model.block_count(), model.system.primary_count) {}
+      deposit_(model.block_count(), model.system.primary_count),
+      dissolved_(model.system.minerals.size()),
+      released_(model.system.primary_count) {}
 
 void DryOut::collect_lost_water(const CoupledStep& step) {
     versions_.note("DRY_MAP", "collect the solutes that are left in dry blocks");
@@ -107,8 +111,17 @@ void DryOut::settle(GridState& now) {
     if (!any_dry_) return;
     for (std::size_t n = 0; n < model_.block_count(); ++n) {
         if (!model_.is_dry(now.fluid[n])) continue;
-        precipitate_deposit(model_.system, deposit_[n], now.blocks[n].mineral);
-        add_scaled(now.blocks[n].residue, 1, deposit_[n]);
+        chemistry::BlockState& block = now.blocks[n];
+        dissolved_ = block.mineral;
+        precipitate_deposit(model_.system, deposit_[n], block.mineral);
+        add_scaled(block.residue, 1, deposit_[n]);
+
+        // The carbon and water of a deposit came from the liquid, which the flow holds as CO2 and
+        // water: the flow gives up what the minerals took.
+        add_scaled(dissolved_, -1, block.mineral);
+        std::ranges::fill(released_, 0.0);
+        chemistry::add_components(released_, model_.system.minerals, dissolved_, 1);
+        add_deposit_sources(model_, released_, now.released_sources[n], block);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <span>
+#include <vector>
 
 #include "records/version_log.h"
 #include "transport/grid/grid_state.h"
@@ -21,7 +22,8 @@ public:
     /// Adds what the last pass of the transport has brought.
     void collect_inflow(const CoupledStep& step, const SoluteTransport& transport);
 
-    /// Turns the deposit into minerals and residue, once at the end of the step (DRY_MIN).
+    /// Turns the deposit into minerals and residue, once at the end of the step (DRY_MIN). What the
+    /// minerals take of the flow's CO2 and water joins the block's reaction sources.
     void settle(GridState& now);
 
 private:
@@ -40,6 +42,9 @@ private:
     VersionLog& versions_;
     Array2d deposit_;  // resdry, by block and component, mol per litre of medium
     bool any_dry_ = false;
+    std::vector<double>
+        dissolved_;  // by mineral, mol per litre of medium; less than 0 when laid down
+    std::vector<double> released_;  // by component, mol per litre of medium
 };
 
 /// Moves as much of a deposit into the dry-out minerals as each in turn can take. Both are in mol

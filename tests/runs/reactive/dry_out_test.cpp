@@ -1,4 +1,11 @@
 // Water that evaporates leaves all of its solutes behind.
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 #include "runs/support/reactive_deck.h"
 
 namespace quarzel::test {
@@ -159,6 +166,147 @@ TEST(DryOut, ADryExchangerIsFullWhenWaterArrives) {
     // whose charge the chloride balances.
     EXPECT_THAT(cations, relatively_near(4 * capacity + chloride, 1e-5));
 }
+
+/// The flow takes up what the chemistry of a step released in the next step, and under ISEQIT 3
+/// also in the repeated flows of the same step; so the last step's release stays owed unless the
+/// scheme repeats. The row of the time series, counted from its end, up to which the flow has taken
+/// up all that was released.
+std::size_t last_row_taken_up(int scheme) {
+    return scheme == 3 ? 1 : 2;
+}
+
+/// ISEQIT, with as many passes as it takes.
+void iterate_passes(ReactiveDeck& deck, int scheme) {
+    deck.set(SoluteOption::scheme, scheme);
+    if (scheme != 2) deck.edit("solute.inp", "    1     1.e-4  400", "    5     1.e-8  400");
+}
+
+class DryOutDeposit : public ::testing::TestWithParam<int> {};
+
+/// CO2 enters the first of five blocks of brine with calcite and leaves through the last into a
+/// boundary block, which holds no CO2 at the start. The first block dries out, and the calcite of
+/// its dry-out slot takes the carbon of its last water.
+TEST_P(DryOutDeposit, CalciteTakesItsCarbonFromTheFlow) {
+    constexpr double co2_weight = 0.0444;          // kg/mol, as the program weighs it
+    constexpr double injected = 3e-3 * 3.15576e7;  // kg of CO2
+    const int scheme = GetParam();
+    ReactiveDeck deck("tests/runs/reactive/dry-out-calcite");
+    iterate_passes(deck, scheme);
+    deck.run_cleanly();
+
+    const Table dried = deck.series("BLK 1");
+    const std::vector<double> liquid = dried.column("Sl");
+    const std::vector<double> calcite = dried.column("Calcite");  // mol per m3 of medium
+    const auto dry = std::ranges::find_if(liquid, [](double sl) { return sl <= 1e-2; });
+    ASSERT_NE(dry, liquid.end());
+    const auto step = static_cast<std::size_t>(dry - liquid.begin());
+    ASSERT_GT(step, 0);
+    EXPECT_GT(calcite[step] - calcite[step - 1], 1);  // laid down from the deposit
+
+    // SMco2 is the carbon of the calcite in every block, dry or not, and savechem saves it.
+    const Table solids = deck.final_solids();
+    const std::vector<double> trapped = solids.column("SMco2");  // kg per m3 of medium
+    const std::vector<double> saved = deck.saved_section("CO2 trapped in the solid phase");
+    for (std::size_t n = 0; n < 5; ++n) {
+        EXPECT_THAT(trapped[n], relatively_near(co2_weight * solids.column("Calcite")[n], 1e-4))
+            << n;
+        EXPECT_THAT(saved[n], relatively_near(trapped[n], 1e-4)) << n;
+    }
+
+    // What came in is in the flow, or in the calcite, over the blocks of 1 m3.
+    double carbonates = 0;  // kg of CO2 gained by the carbonates
+    for (const char* block : {"BLK 1", "BLK 2", "BLK 3", "BLK 4", "BLK 5"}) {
+        const std::vector<double> series = deck.series(block).column("SMco2");
+        carbonates += series[series.size() - last_row_taken_up(scheme)];
+    }
+    const std::vector<Balance> balances = deck.balances();
+    const double gained =
+        balances.back().total[component::co2] - balances.front().total[component::co2];
+    EXPECT_GT(std::abs(carbonates), 1);
+    EXPECT_NEAR(gained + carbonates, injected, 2e-3 * std::abs(carbonates));
+}
+
+/// Dry CO2 evaporates the brine of a small block into a large block of dry gas. The gypsum of its
+/// dry-out slot takes two waters a mole from the flow, as the reaction sources give them.
+TEST_P(DryOutDeposit, GypsumTakesItsWaterFromTheFlow) {
+    constexpr double water_weight = 0.018;  // kg/mol
+    const int scheme = GetParam();
+    ReactiveDeck deck("tests/runs/reactive/dry-out-gypsum");
+    iterate_passes(deck, scheme);
+    deck.run_cleanly();
+    ASSERT_EQ(deck.final_water().column("Sl").front(), 0);
+
+    double water_of_gypsum = 0;  // kg
+    for (const auto& [block, volume] : {std::pair{"WET 1", 0.01}, std::pair{"GAS 1", 100.}}) {
+        const std::vector<double> gypsum = deck.series(block).column("Gypsum");  // mol/m3
+        water_of_gypsum +=
+            2 * water_weight * volume * gypsum[gypsum.size() - last_row_taken_up(scheme)];
+    }
+    EXPECT_GT(water_of_gypsum, 2e-4);
+    const std::vector<Balance> balances = deck.balances();
+    const double gained =
+        balances.back().total[component::water] - balances.front().total[component::water];
+    EXPECT_THAT(gained, relatively_near(-water_of_gypsum, 2e-3));
+}
+
+constexpr const char* dry_block_with_salt =
+    R"(One closed block of dry CO2 and solid salt
+ROCKS----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+SAND     2     2650.       0.3    1.e-12    1.e-12    1.e-12        2.      900.
+        0.        0.        2.        1.
+    3            0.3      0.05
+    8
+
+MULTI----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+    3    3    3    6
+START
+REACT----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+00000081
+PARAM----1----*-123456789012345678901234----*----5----*----6----*----7----*----8
+ 8 19999    9999000000000000000400005000
+        0.      1.e6      1.e3      2.e4
+     1.e-6
+                1.e7                10.3                  1.                 60.
+ELEME----1----*----2----*----3----*----4----*----5----*----6----*----7----*----8
+GAS 1          SAND         1.
+
+CONNE
+
+ENDCY
+)";
+
+/// The initial amount of a component outside the liquid, in mol, from the first mass balance of
+/// mbalance.out.
+double initial_solid_and_gas(const std::string& balances, const std::string& component) {
+    std::istringstream lines(balances.substr(balances.find("Mass (mol) balance for the whole")));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream row(line);
+        std::string name;
+        double input = 0, output = 0, aqueous = 0, held = 0;
+        if (row >> name >> input >> output >> aqueous >> held && name == component) return held;
+    }
+    throw std::logic_error("no balance of " + component);
+}
+
+/// Without a transport pass the gas of a block is the flow's. In a dry block 30 % of the pores hold
+/// solid salt, and the gas the rest.
+TEST(DryOut, TheGasOfADryBlockFillsThePoresThatTheSaltLeaves) {
+    ReactiveDeck deck("tests/runs/reactive/dry-out-gypsum");
+    deck.write("flow.inp", dry_block_with_salt);
+    deck.edit("solute.inp", "WET 1GAS 1", "GAS 1");
+    deck.edit("solute.inp", "    1    2    1    1    0", "    1    1    1    1    0");
+    deck.set(SoluteOption::solver, 0);
+    deck.run_cleanly();
+
+    // mol in the block of 1 m3 of dry CO2 at 100 bar and 60 C, an ideal gas at 0.0831456 L bar per
+    // mol and K.
+    constexpr double gas = 1000 * 0.3 * (1 - 0.3) * 100 / (0.0831456 * 333.15);
+    EXPECT_THAT(initial_solid_and_gas(deck.text_of("mbalance.out"), "HCO3-"),
+                relatively_near(gas, 2e-3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, DryOutDeposit, ::testing::Values(0, 2, 3),
+                         [](const auto& test) { return "Scheme" + std::to_string(test.param); });
 
 }  // namespace
 }  // namespace quarzel::test

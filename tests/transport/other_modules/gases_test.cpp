@@ -55,7 +55,7 @@ struct HandMade {
         .fluid = {{.temperature = 25, .liquid_saturation = 0.5, .liquid_density = 1200}},
         .porosity = {0.2},
         .linearly_sorbed = {1, 0},
-        .reaction_sources = {{}}};
+        .released_sources = {{}}};
     transport::GridState now = old;
 };
 
@@ -87,7 +87,7 @@ TEST(ReactionSources, OfTheGasMixtureAndHydrogenModules) {
         store_reaction_sources(made.reactive_model(),
                                {{.step_length = 10}, false, flow, made.old, made.now}, 0, released,
                                gas_sources);
-        return made.now.reaction_sources[0];
+        return made.now.released_sources[0];
     };
 
     HandMade mixture(16);  // 0.1 L of liquid in a litre of medium, whatever its density

@@ -42,7 +42,7 @@ TEST(Co2Inventory, SumsThePhasesAndPrintsAllElementsButTheFirst) {
 
     const transport::GridState state{.blocks = {{}, {.gas_pressure = {80}}},
                                      .linearly_sorbed = {2, 0},
-                                     .reaction_sources = {{}, {.co2 = -5e-4}}};
+                                     .released_sources = {{}, {.co2 = -5e-4}}};
     TextBuffer log;
     print_co2_inventory(log, 7, std::vector{1.0, 18.0}, state);
     EXPECT_EQ(log.text(),
