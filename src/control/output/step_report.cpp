@@ -61,15 +61,11 @@ void StepReport::print_step(Attempt& attempt, const Clock& clock, bool may_be_re
                        interval_is_due(attempt.step) || is_last_by_count(attempt.step);
     held_tables_.reset();
     if (!attempt.printed) return;
-    if (!may_be_repeated) {
-        print_tables(out_, attempt.at_end(), clock.progress().iterations);
-        print_balances(out_, attempt.at_end());
-        return;
-    }
-    TextBuffer tables;
-    print_tables(tables, attempt.at_end(), clock.progress().iterations);
-    print_balances(tables, attempt.at_end());
-    held_tables_ = tables.text().substr(0, tables.text().size() - 1);
+    TextBuffer held;
+    Printer& out = may_be_repeated ? held : out_;
+    print_tables(out, attempt.at_end(), clock.progress().iterations);
+    print_balances(out, attempt.at_end());
+    if (may_be_repeated) held_tables_ = held.text().substr(0, held.text().size() - 1);
 }
 
 void StepReport::print_held_tables() {
