@@ -13,6 +13,7 @@ Speciation::Speciation(const ChemicalSystem& system)
       gas_amount(system.gases.size()),
       gas_pressure(system.gases.size()),
       gas_saturation_index(system.gases.size()),
+      fugacity_coefficient(system.gases.size(), 1.0),
       exchanged(system.exchanger.cations.size()),
       sorbed(system.surface_complexes.size()) {}
 

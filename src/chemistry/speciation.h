@@ -34,6 +34,7 @@ struct Speciation {
     std::vector<double> gas_amount;            // cmg
     std::vector<double> gas_pressure;          // CG, bar
     std::vector<double> gas_saturation_index;  // sigas: log10(Q/K/fugacity)
+    std::vector<double> fugacity_coefficient;  // fcoeg: the fugacity is this times the pressure
 
     std::vector<double> exchanged;  // xexc, by exchanged cation
     std::vector<double> sorbed;     // cads, by surface complex

@@ -45,6 +45,10 @@ private:
     void save();
 
     bool chemistry_feeds_flow() const { return model_.options.reactive.feeds_flow(); }
+    bool chemistry_may_repeat_flow() const {
+        return transport_ && transport_->options().coupling.scheme ==
+                                 chemistry::CouplingOptions::Scheme::with_flow;
+    }
     ChemistryEffort chemistry_effort() const {
         return {transport_->most_iterations(), transport_->options().limits.max_iterations};
     }
@@ -132,7 +136,10 @@ Setback TimeLoop::carry_out(Attempt& attempt) {
         if (Setback setback = newton_.converge(attempt, clock_, reactions())) return setback;
         if (Setback setback = watch_.check_motion(attempt.span, attempt.is_retry)) return setback;
         accept_flow(attempt);
-        if (!transport_ || couple(attempt)) return std::nullopt;
+        if (!transport_ || couple(attempt)) {
+            report_.print_held_tables();
+            return std::nullopt;
+        }
         flow_.begin_repeat();
         attempt.is_repeat = true;
     }
@@ -148,7 +155,7 @@ void TimeLoop::accept_flow(Attempt& attempt) {
         report_.print_standstill();
         stop_at(attempt, *standstill);
     }
-    report_.print_step(attempt, clock_);
+    report_.print_step(attempt, clock_, chemistry_may_repeat_flow());
 }
 
 /// False when the flow of the step is to be repeated.

@@ -7,6 +7,7 @@
 #include "properties/output/versions.h"
 #include "properties/states/evaluation.h"
 #include "properties/states/initial_conditions.h"
+#include "records/printer.h"
 
 namespace quarzel::properties {
 namespace {
@@ -91,6 +92,7 @@ void EquationOfState::convert_all(FlowState& state, std::vector<ElementFluid>& f
     std::optional<ElementFailure> first_inconsistent;
     for (std::size_t n = 0; n < fluids.size(); ++n) {
         PrimaryVariables& x = state.primary[n];
+        refuse_pressure_below_table(n, x);
         const auto initial = convert_initial_conditions(setting_of(n, state.medium, x), x);
         if (!initial) stop_initialisation(n, report_fault(n, initial.fault(), x).reason);
         if (const auto& inconsistency = initial->inconsistency) {
@@ -106,6 +108,15 @@ void EquationOfState::convert_all(FlowState& state, std::vector<ElementFluid>& f
         print_inconsistency_summary(files_.flow_out);
         stop_initialisation(first_inconsistent->element, first_inconsistent->reason);
     }
+}
+
+/// Below its lowest pressure CO2TAB hands over to a correlation for dilute gas, which does not meet
+/// it there: a gas held at that pressure finds no state on either side that balances its mass.
+void EquationOfState::refuse_pressure_below_table(std::size_t n, const PrimaryVariables& x) {
+    const double pressure = x[variable::pressure], lowest = table_.pressures.front();
+    if (pressure >= lowest || check_range(x)) return;
+    stop_initialisation(n, "the pressure P " + shortest_text(pressure) + " Pa is below " +
+                               shortest_text(lowest) + " Pa, the lowest pressure of CO2TAB");
 }
 
 /// The fluid phases must be those that the input gave.

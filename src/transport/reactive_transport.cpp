@@ -51,7 +51,7 @@ StepResult ReactiveTransport::couple(const FlowStep& flow_step, const FlowField&
     const CoupledStep step{flow_step.moment, flow_step.printed, flow, old_, now_};
 
     iteration_.begin(step);
-    if (++calls_ == 1 && !continued_) output_.write_initial_state(now_, medium);
+    if (++calls_ == 1 && !continued_) output_.write_initial_state(old_, medium);
     const bool converged = iteration_.iterate(step);
     feedback_.note_units(files_.versions);
     if (converged) iteration_.finish(step, balance_);

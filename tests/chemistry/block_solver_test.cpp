@@ -182,6 +182,7 @@ TEST(BlockSolver, AGasAtFixedPressureSetsItsFugacityInTheWater) {
     c.add_gas(0, 40, 10);
     solve_and_check(c);
     EXPECT_EQ(c.state.gas_pressure[0], 10);
+    EXPECT_EQ(c.state.fugacity_coefficient[0], 0.8);
     EXPECT_NEAR(log_q_over_k(c.system, c.state, c.system.gases[0].reaction), std::log10(8), 1e-5);
 }
 

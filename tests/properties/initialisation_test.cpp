@@ -45,6 +45,12 @@ TEST(Initialisation, TakesMolalitiesAndSaturationsOnTheirBounds) {
     EXPECT_THAT(rig.printed(), Not(HasSubstr("converted")));
 }
 
+TEST(Initialisation, TakesAGasAtTheLowestPressureOfTheTable) {
+    FluidRig rig;
+    rig.start({{1e5, 0, 10.5, 50}});
+    EXPECT_EQ(rig.gas().saturation, 0.5);
+}
+
 TEST(Initialisation, SplitsATotalCo2FractionIntoTwoPhases) {
     for (const double salt : {0.05, 0.4, 10.2}) {
         FluidRig rig;
@@ -125,6 +131,7 @@ TEST(Initialisation, StopsAtAFaultOrAChangeOfFluidPhases) {
                  "  TEMPERATURE =0.200000E+01  SALT FRACTION = 0.250000E+00  OUT OF RANGE IN SATB ",
                  "this brine"},
              Case{{1e7, 0, 9.5, 50}, "GAS PHASE EVOLVES AT ELEMENT *A   2*", "gas would evolve"},
+             Case{{0.5e5, 0, 0, 50}, "", "the pressure P 50000 Pa is below 1e+05 Pa"},
          }) {
         FluidRig rig;
         const std::string error = test::error_of([&] { rig.start({{1e7, 0, 0, 50}, c.x}, 1); });

@@ -163,7 +163,7 @@ private:
         for (std::size_t g = 0; g < system_.gases.size(); ++g) {
             out_.print("{1X,I3,1X,A20,E12.5,2F15.5}", g + 1, system_.gases[g].name,
                        state_.gas_amount[g], state_.gas_saturation_index[g],
-                       std::log10(state_.gas_pressure[g]));
+                       std::log10(state_.fugacity_coefficient[g] * state_.gas_pressure[g]));
         }
     }
 

@@ -31,6 +31,7 @@ void GasPhase::start(const BlockProblem& block, Solution& solution) {
         solution.gas_amount[g] = block.gas_amount[g];
         solution.gas_pressure[g] = block.gas_pressure[g];
         solution.gas_saturation_index[g] = 0;
+        solution.fugacity_coefficient[g] = block.fugacity_coefficient[g];
         if (has_room && supplied(solution, g) && block.gas_pressure[g] > least_pressure) {
             active_.push_back(g);
         }

@@ -19,7 +19,7 @@ StepReport::StepReport(const FlowModel& model, const flow::FlowSystem& flow, Run
 
 void StepReport::print_start(const Progress& progress) const {
     if (gas_observations_) flow::print_gas_observation_heading(*gas_observations_);
-    print_balances({.step = progress.step, .time = progress.time});
+    print_balances(out_, {.step = progress.step, .time = progress.time});
 }
 
 void StepReport::print_step_heading(const Clock& clock, double proposed_length) const {
@@ -45,10 +45,10 @@ void StepReport::print_iteration_line(const Attempt& attempt,
 void StepReport::print_iterate(Attempt& attempt, const Progress& progress) const {
     attempt.printed |= (options_.every_iteration && interval_is_due(attempt.step)) ||
                        is_last_by_count(attempt.step);
-    if (attempt.printed) print_tables(attempt.at(progress.time), progress.iterations);
+    if (attempt.printed) print_tables(out_, attempt.at(progress.time), progress.iterations);
 }
 
-void StepReport::print_step(Attempt& attempt, const Clock& clock) const {
+void StepReport::print_step(Attempt& attempt, const Clock& clock, bool may_be_repeated) {
     const std::string& name = model_.mesh.elements[followed_element(attempt)].name;
     print_with_summary(formatted(" {A5}({I6},{I3}) ST = {E12.6} DT = {E12.6}", name, attempt.step,
                                  attempt.iterations, attempt.span.end, attempt.span.length),
@@ -59,9 +59,18 @@ void StepReport::print_step(Attempt& attempt, const Clock& clock) const {
 
     attempt.printed |= clock.stop_requested() || attempt.span.ends_on_print_time ||
                        interval_is_due(attempt.step) || is_last_by_count(attempt.step);
+    held_tables_.reset();
     if (!attempt.printed) return;
-    print_tables(attempt.at_end(), clock.progress().iterations);
-    print_balances(attempt.at_end());
+    TextBuffer held;
+    Printer& out = may_be_repeated ? held : out_;
+    print_tables(out, attempt.at_end(), clock.progress().iterations);
+    print_balances(out, attempt.at_end());
+    if (may_be_repeated) held_tables_ = held.text().substr(0, held.text().size() - 1);
+}
+
+void StepReport::print_held_tables() {
+    if (held_tables_) out_.line(*held_tables_);
+    held_tables_.reset();
 }
 
 void StepReport::print_reduction(const Attempt& failed, double new_length) const {
@@ -88,7 +97,7 @@ void StepReport::print_no_convergence(const Attempt& failed, const Progress& pro
         "\n\n NO CONVERGENCE AFTER 25 REDUCTIONS OF TIME STEP SIZE\n"
         " LAST TIME STEP WAS {E12.6} SECONDS \n\n !!!!!!!!!! STOP EXECUTION !!!!!!!!!!",
         failed.span.length);
-    print_tables(failed.at(progress.time), progress.iterations);
+    print_tables(out_, failed.at(progress.time), progress.iterations);
 }
 
 bool StepReport::interval_is_due(int step) const {
@@ -99,14 +108,14 @@ bool StepReport::is_last_by_count(int step) const {
     return options_.step_interval != unlimited_count && step == model_.options.time.max_steps;
 }
 
-void StepReport::print_tables(const Moment& moment, int total_iterations) const {
+void StepReport::print_tables(Printer& out, const Moment& moment, int total_iterations) const {
     versions_.note("OUT", "print the elements, connections and sources");
-    flow::print_result_tables(out_, flow_.results(moment, total_iterations));
+    flow::print_result_tables(out, flow_.results(moment, total_iterations));
 }
 
-void StepReport::print_balances(const Moment& moment) const {
+void StepReport::print_balances(Printer& out, const Moment& moment) const {
     versions_.note("BALLA", "print the volume, mass and heat balances");
-    flow::print_balance_tables(out_, flow_.conditions(moment));
+    flow::print_balance_tables(out, flow_.conditions(moment));
 }
 
 void StepReport::print_with_summary(const std::string& start, const Attempt& attempt) const {

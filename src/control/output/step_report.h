@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "control/attempt.h"
 #include "control/clock.h"
 #include "flow/flow_system.h"
@@ -20,7 +23,10 @@ public:
 
     // These two print the tables when they are due, and mark the attempt as printed.
     void print_iterate(Attempt& attempt, const Progress& progress) const;
-    void print_step(Attempt& attempt, const Clock& clock) const;
+    /// A step whose flow the chemistry may ask for again holds its tables back until
+    /// `print_held_tables`: only those of its last flow are printed.
+    void print_step(Attempt& attempt, const Clock& clock, bool may_be_repeated);
+    void print_held_tables();
 
     void print_reduction(const Attempt& failed, double new_length) const;
     void print_standstill() const;
@@ -30,8 +36,8 @@ public:
 private:
     bool interval_is_due(int step) const;
     bool is_last_by_count(int step) const;
-    void print_tables(const Moment& moment, int total_iterations) const;
-    void print_balances(const Moment& moment) const;
+    void print_tables(Printer& out, const Moment& moment, int total_iterations) const;
+    void print_balances(Printer& out, const Moment& moment) const;
     /// Prints the start of a line, then the state of the element that the step lines follow.
     void print_with_summary(const std::string& start, const Attempt& attempt) const;
     std::size_t followed_element(const Attempt& attempt) const;
@@ -42,6 +48,8 @@ private:
     Printer& out_;
     VersionLog& versions_;
     Printer* gas_observations_ = nullptr;
+    std::optional<std::string> held_tables_;  // of the latest flow of the step, without its last
+                                              // line end
 };
 
 }  // namespace quarzel::control

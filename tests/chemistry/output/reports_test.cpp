@@ -34,6 +34,7 @@ struct ChemistryReport : ::testing::Test {
         state.gas_amount = {0.125};
         state.gas_pressure = {0.01};
         state.gas_saturation_index = {-0.5};
+        state.fugacity_coefficient = {0.5};
     }
     SolverReports reports() { return {system, scratch.files(), run_log, dump}; }
     std::string dumped() { return scratch.text_of("chdump.out"); }
@@ -84,7 +85,7 @@ TEST_F(ChemistryReport, TheDumpOfABlock) {
             "      gases                  moles      log(Q/K/fuga)    log(fuga)\n" +
             rule +
             "\n"
-            "   1 O2(g)                0.12500E+00       -0.50000       -2.00000\n\n\n"));
+            "   1 O2(g)                0.12500E+00       -0.50000       -2.30103\n\n\n"));
 }
 
 TEST_F(ChemistryReport, AWaterHasNoSolidAndABlockWithoutSolidNoMinerals) {

@@ -1,0 +1,88 @@
+// What a reactive run prints, and when: the flow's tables, the speciation dump and the plot files.
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+
+#include "runs/support/reactive_deck.h"
+
+namespace quarzel::test {
+namespace {
+
+using ::testing::DoubleNear;
+
+std::size_t count_of(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST(PrintedOutput, AStepWhoseFlowIsRepeatedPrintsItsTablesOnceForItsLastFlow) {
+    ReactiveDeck deck("examples/calcite-water");
+    deck.set(SoluteOption::scheme, 3);
+    deck.edit("solute.inp", "    1    0.0001", "    4       -1.");  // four passes to a step
+    deck.edit("flow.inp", " 8 19999   09999", " 8 1   5   0   1");  // five steps, each printed
+    deck.edit("flow.inp", "        0.        1.        1.", "        0.        0.        1.");
+    deck.run_cleanly();
+
+    const std::string report = deck.text_of("flow.out");
+    EXPECT_GT(count_of(report, " ST = "), 5u);  // the flow was repeated
+    EXPECT_EQ(count_of(report, "OUTPUT DATA AFTER"), 5u);
+    EXPECT_EQ(deck.balances().size(), 6u);  // and the initial state
+    for (int step = 1; step <= 5; ++step) {
+        std::ostringstream heading;
+        heading << "OUTPUT DATA AFTER (" << std::setw(4) << step << ",";
+        EXPECT_EQ(count_of(report, heading.str()), 1u) << step;
+    }
+    // Each table follows the last flow of its step, with nothing of the step after it.
+    const auto last_line_of_step_1 = report.rfind("C00 1(     1,");
+    EXPECT_LT(last_line_of_step_1, report.find("OUTPUT DATA AFTER (   1,"));
+    EXPECT_LT(report.find("OUTPUT DATA AFTER (   1,"), report.find("C00 1(     2,"));
+}
+
+/// The fugacity is the partial pressure times the coefficient that gas.dat gives beside it.
+TEST(PrintedOutput, TheSpeciationDumpGivesTheLogarithmOfTheFugacity) {
+    ReactiveDeck deck("tests/runs/reactive/closed-co2-calcite");
+    deck.edit("solute.inp", "    2    1    0   0.    0    0", "    2    1    0   0.    0    1");
+    deck.edit("flow.inp", " 8 19999    9999", " 8 1   3   0   1");  // three steps, each printed
+    deck.run_cleanly();
+
+    const std::vector<double> gas = deck.zones("gas.dat").back().rows.at(0);
+    const double pressure = gas.at(4), coefficient = gas.at(5);
+    ASSERT_LT(coefficient, 0.9);  // far from an ideal gas
+
+    const std::string dump = deck.text_of("chdump.out");
+    const std::string last_gas_line = dump.substr(dump.rfind("CO2(g)"));
+    std::istringstream values(last_gas_line.substr(20));
+    double moles = 0, index = 0, log_fugacity = 0;
+    values >> moles >> index >> log_fugacity;
+    EXPECT_THAT(log_fugacity, DoubleNear(std::log10(pressure * coefficient), 1e-4));
+}
+
+/// The first zone shows the gas of the initial state, and the next that of the first step: both as
+/// the flow's balances give them.
+TEST(PrintedOutput, TheZoneOfTimeZeroShowsTheInitialState) {
+    ReactiveDeck deck("examples/calcite-water");
+    deck.edit("flow.inp",
+              "             100000.                  0.                  0.                 25.",
+              "                1.e7                  0.               0.045                 60.");
+    deck.edit("flow.inp", "ENDCY",
+              "GENER\nC00 1INJ 1                         COM3         5.\n\nENDCY");
+    deck.run_cleanly();
+
+    const double pore_volume = 0.3;  // m3
+    const std::vector<Balance> balances = deck.balances();
+    const std::vector<Table> zones = deck.zones("aqueous.dat");
+    ASSERT_EQ(zones.size(), 2u);
+    ASSERT_EQ(balances.size(), 2u);
+    EXPECT_EQ(zones.front().years, 0);
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_THAT(zones[k].column("Sg").at(0),
+                    DoubleNear(balances[k].volume[phase::gas] / pore_volume, 5e-4))
+            << k;
+    }
+    EXPECT_GT(std::abs(balances[1].volume[phase::gas] - balances[0].volume[phase::gas]),
+              0.002 * pore_volume);  // which the zones tell apart
+}
+
+}  // namespace
+}  // namespace quarzel::test
