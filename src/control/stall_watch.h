@@ -48,7 +48,7 @@ private:
     const TimeOptions& options_;
     double longest_failure_ = 0;
     std::string last_failure_ = "the steps are too short to change the time";
-    int steps_without_update_ = 0;  // NITER1: steps in a row that converged as they began
+    int steps_without_update_ = 0;            // NITER1: steps in a row that converged as they began
     double longest_step_without_update_ = 0;  // of those, s
     double longest_step_with_update_ = 0;     // of the whole run, s
 

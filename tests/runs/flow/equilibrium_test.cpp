@@ -153,8 +153,8 @@ TEST(Equilibrium, TwoPhasesThatHaveSettledEndTheRunAsAFinishedRun) {
         const auto mean = [&](double Printed::*density) {
             return (column[n - 1].*density + column[n].*density) / 2;
         };
-        suction -= (mean(&Printed::liquid_density) - mean(&Printed::gas_density)) * gravity *
-                   thickness;
+        suction -=
+            (mean(&Printed::liquid_density) - mean(&Printed::gas_density)) * gravity * thickness;
         EXPECT_NEAR(column[n].gas_saturation, gas_saturation_under(suction), 2e-5) << n;
     }
 }
