@@ -16,11 +16,14 @@ constexpr int max_steps_without_update = 10'000'000;
 
 std::optional<Standstill> StallWatch::note_failure(double step_length, const std::string& reason) {
     // Steps that change nothing, doubled until one fails, are the mark of a steady state. But if
-    // no step can grow past one that has failed before, the failures hold the run where it is.
+    // no step can grow past one that has failed before, and those that changed nothing are shorter
+    // than one that needed an update, they may only be too short to show the change: the failures
+    // hold the run where it is. A settled run changes nothing in steps as long as any that changed.
     last_failure_ = reason;
     std::optional<Standstill> result;
     if (steps_without_update_ >= 2 && options_.doubling_iterations != 0) {
-        result = standstill(holds_down(step_length));
+        result = standstill(holds_down(step_length) &&
+                            longest_step_without_update_ < longest_step_with_update_);
     }
     longest_failure_ = std::max(longest_failure_, step_length);
     return result;
@@ -31,8 +34,11 @@ std::optional<Standstill> StallWatch::note_convergence(int iterations, bool is_r
     // A repeat that changes nothing is no further step, and no sign of a steady flow.
     if (iterations > 1) {
         steps_without_update_ = 0;
+        longest_step_without_update_ = 0;
+        longest_step_with_update_ = std::max(longest_step_with_update_, step_length);
     } else if (!is_repeat) {
         ++steps_without_update_;
+        longest_step_without_update_ = std::max(longest_step_without_update_, step_length);
     }
     if (steps_without_update_ != max_steps_without_update) return std::nullopt;
     // Doubled steps that change nothing show a steady flow. Without MOP(16) a step that a failure

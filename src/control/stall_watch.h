@@ -23,7 +23,8 @@ public:
         : options_(options), time_of_last_check_(start_time) {}
 
     /// Takes each attempt that failed. With MOP(16), a failure after two steps that needed no
-    /// update is a standstill.
+    /// update is a standstill. The run has settled unless failures hold its steps down, and those
+    /// that needed no update are shorter than one that needed an update.
     [[nodiscard]] std::optional<Standstill> note_failure(double step_length,
                                                          const std::string& reason);
     /// Takes the flow of each step that converged, repeats included. Ten million steps in a row
@@ -47,7 +48,9 @@ private:
     const TimeOptions& options_;
     double longest_failure_ = 0;
     std::string last_failure_ = "the steps are too short to change the time";
-    int steps_without_update_ = 0;  // NITER1: steps in a row that converged as they began
+    int steps_without_update_ = 0;            // NITER1: steps in a row that converged as they began
+    double longest_step_without_update_ = 0;  // of those, s
+    double longest_step_with_update_ = 0;     // of the whole run, s
 
     double time_of_last_check_;
     int steps_since_check_ = 0;

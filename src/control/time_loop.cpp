@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "control/newton.h"
 #include "control/output/step_report.h"
@@ -232,10 +233,13 @@ void TimeLoop::propose_next(const Attempt& done) {
     }
 }
 
+/// SAVE and savechem are one pair: both are written before either replaces its old file.
 void TimeLoop::save() {
-    input::write_save(model_, flow_.state(), clock_.progress(), files_);
+    std::vector<WorkingFolder::Replacement> pair{
+        input::draft_save(model_, flow_.state(), clock_.progress(), files_)};
+    if (transport_) pair.push_back(transport_->draft_save(clock_.progress().time));
+    files_.folder.replace(pair);
     flow_.save_confining_beds();
-    if (transport_) transport_->save(clock_.progress().time);
     saved_step_ = clock_.progress().step;
 }
 

@@ -20,6 +20,7 @@ struct Progress {
     int iterations = 0;     // ITERC
     double start_time = 0;  // TSTART, s
     double time = 0;        // SUMTIM, s; SUMTIM0 when the run begins
+    double saved_time = 0;  // SUMTIM0 as the restart record gives it, s, before TIMAX may reset it
 };
 
 /// The last converged state of the flow: what INCON gives and SAVE keeps.

@@ -6,6 +6,10 @@
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace quarzel {
 namespace {
@@ -44,7 +48,12 @@ public:
     void flush() {
         if (handle_) check(std::fflush(handle_.get()) == 0);
     }
-    void close() { check(std::fclose(handle_.release()) == 0); }
+    /// Closes the file once its text is on the disk.
+    void close_on_disk() {
+        flush();
+        check(::fsync(::fileno(handle_.get())) == 0);
+        check(std::fclose(handle_.release()) == 0);
+    }
 
     bool holds_text() const { return held_text_ && !held_text_->empty(); }
     /// Opens a held file and writes what it holds.
@@ -123,18 +132,38 @@ void WorkingFolder::write_held_reports() {
     }
 }
 
-void WorkingFolder::replace(const std::string& name, std::string_view text) const {
-    const std::filesystem::path draft = path_of('.' + name + ".partial");
+void WorkingFolder::replace(std::span<const Replacement> files) const {
+    std::vector<std::filesystem::path> drafts;
+    const auto remove_drafts = [&](std::size_t from) {
+        for (std::size_t n = from; n < drafts.size(); ++n) std::remove(drafts[n].c_str());
+    };
     try {
-        File file(draft, name, false);
-        file.write(text);
-        file.close();
-        if (std::rename(draft.c_str(), path_of(name).c_str()) != 0) {
-            throw system_failure(name, "replace");
+        for (const Replacement& file : files) {
+            drafts.push_back(path_of('.' + file.name + ".partial"));
+            File draft(drafts.back(), file.name, false);
+            draft.write(file.text);
+            draft.close_on_disk();
         }
     } catch (const Error&) {
-        std::remove(draft.c_str());
+        remove_drafts(0);
         throw;
+    }
+    for (std::size_t n = 0; n < files.size(); ++n) {
+        if (std::rename(drafts[n].c_str(), path_of(files[n].name).c_str()) != 0) {
+            const Error failure = system_failure(files[n].name, "replace");
+            remove_drafts(n);
+            throw failure;
+        }
+    }
+    // The renames are entries of the folder, which reach the disk only with it.
+    // A file system that cannot flush a folder (EINVAL) keeps its entries by other means.
+    const int folder = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY);
+    const bool synced = folder >= 0 && (::fsync(folder) == 0 || errno == EINVAL);
+    const int failure = errno;
+    if (folder >= 0) ::close(folder);
+    if (!synced && !files.empty()) {
+        errno = failure;
+        throw system_failure(files.back().name, "write");
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,8 +46,20 @@ public:
     /// told there. The others keep what the earlier run wrote, and are never written.
     void write_held_reports();
 
-    /// Replaces a file whole or not at all: writes beside it, then renames.
-    void replace(const std::string& name, std::string_view text) const;
+    /// A file, and the whole text that is to replace it.
+    struct Replacement {
+        std::string name;
+        std::string text;
+    };
+    /// Replaces files together, each whole or not at all. Each is written beside its old one and
+    /// flushed to the disk; only when all are written are they renamed over the old ones, in the
+    /// order given, and the folder flushed. A failure to write any leaves all old ones as they
+    /// were.
+    void replace(std::span<const Replacement> files) const;
+    /// The same for one file.
+    void replace(const std::string& name, std::string_view text) const {
+        replace(std::array{Replacement{name, std::string(text)}});
+    }
 
 private:
     class File;

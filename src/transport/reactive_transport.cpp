@@ -90,8 +90,9 @@ void ReactiveTransport::write_iteration_line(const FlowStep& step) {
     output_.iteration_file().write(step, old_.time, iteration_.statistics());
 }
 
-void ReactiveTransport::save(double time) const {
-    write_restart(files_, model_.system, model_.flow.module, time, blocks_to_save(model_, old_));
+WorkingFolder::Replacement ReactiveTransport::draft_save(double time) const {
+    return draft_restart(files_, model_.system, model_.flow.module, time,
+                         blocks_to_save(model_, old_));
 }
 
 void ReactiveTransport::export_waters() {

@@ -60,8 +60,8 @@ public:
 
     /// Adds a line to the iteration file out of turn, before a fatal stop (WRITE_ITER).
     void write_iteration_line(const FlowStep& step);
-    /// Replaces savechem with the state after the last complete step; the time is in seconds.
-    void save(double time) const;
+    /// The text of savechem, with the state after the last complete step; the time is in seconds.
+    WorkingFolder::Replacement draft_save(double time) const;
     /// Appends the waters of the time-series blocks to chdump.out (WATERCHEM).
     void export_waters();
 

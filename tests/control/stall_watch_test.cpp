@@ -68,9 +68,13 @@ TEST(StallWatch, AFailureAfterStepsThatChangedNothingIsAStallIfFailuresHoldTheSt
     } cases[] = {
         {4, {{100, 1}, {200, 1}, {400}}, "settled"},
         {4, {{100, 1}, {200, 1}, {400}, {100, 1}, {200, 1}, {400}}, "settled"},
-        // cut by four, doubled, and failing again where it failed before
-        {4, {{160}, {40, 1}, {80, 1}, {160}}, "failure 2"},
-        {4, {{160}, {40, 1}, {80, 1}, {100}}, "failure 2"},
+        // cut by four, doubled, and failing again where it failed before, in steps too short to
+        // show the change that a longer one needed
+        {4, {{1600, 2}, {3200}, {40, 1}, {80, 1}, {160}}, "failure 2"},
+        {4, {{1600, 2}, {160}, {40, 1}, {80, 1}, {100}}, "failure 2"},
+        // the same, but a step as long as the last that needed an update now needs none: settled
+        {4, {{80, 2}, {160}, {40, 1}, {80, 1}, {160}}, "settled"},
+        {4, {{160}, {40, 1}, {80, 1}, {160}}, "settled"},
         {4, {{100}, {25, 1}, {50, 1}, {100, 1}, {200}}, "settled"},
         {4, {{160}, {40, 1}, {80, 2}, {160, 1}, {320}}, "goes on"},
         {4, {{160}, {40, 1}, {80, 1, true}, {160}}, "goes on"},

@@ -84,7 +84,9 @@ TEST_F(InconFile, ARestartAtTheEndTimeBeginsAnewAndResetsMop19) {
 
 TEST_F(InconFile, SaveHasTheLayoutOfIncon) {
     const input::Problem problem = load(usual_blocks);
-    input::write_save(problem.model, problem.state, {12, 34, 0, 1500}, scratch.files());
+    scratch.write(
+        "SAVE",
+        input::draft_save(problem.model, problem.state, {12, 34, 0, 1500}, scratch.files()).text);
     EXPECT_THAT(scratch.text_of("SAVE"),
                 StartsWith("INCON -- INITIAL CONDITIONS FOR    3 ELEMENTS AT TIME  0.150000E+04\n"
                            "A   1           0.30000000E+00 0.10000000E-12 0.20000000E-12 "
@@ -105,8 +107,9 @@ TEST_F(InconFile, SaveAlwaysReadsBack) {
         const std::string multi =
             formatted("MULTI\n    3    4    3    6{I5}\n", initial_components);
         problem.model.options.dimensions = read(multi).options.dimensions;
-        input::write_save(problem.model, problem.state, {123456, 7654321, 0, 2.5}, scratch.files());
-        scratch.write("INCON", scratch.text_of("SAVE"));
+        scratch.write("INCON", input::draft_save(problem.model, problem.state,
+                                                 {123456, 7654321, 0, 2.5}, scratch.files())
+                                   .text);
         for (const std::string& blocks : {usual_blocks, without_start}) {
             const input::Problem next = load(blocks + multi);
             EXPECT_EQ(next.state.primary, problem.state.primary) << initial_components;

@@ -189,10 +189,7 @@ TEST(Restart, AContinuedRunEqualsTheUninterruptedOne) {
         }
         first.start();
         first.advance(1e4, 5);
-        first.run->save(first.progress.time);
-        second.scratch.write("inchem", first.scratch.text_of("savechem"));
-        second.progress = first.progress;
-        second.start();
+        second.continue_from(first);
         first.advance(1e4, 3);
         second.advance(1e4, 3);
 

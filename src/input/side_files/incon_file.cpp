@@ -124,7 +124,8 @@ private:
 
     void continue_earlier_run() {
         const RestartRecord restart = read_restart_record(in_);
-        progress_ = {restart.step, restart.iterations, restart.start_time, restart.time};
+        progress_ = {restart.step, restart.iterations, restart.start_time, restart.time,
+                     restart.time};
         const auto rock_count = static_cast<int>(model_.rocks.size());
         if (restart.rock_count != rock_count) {
             print_other_rock_count(out_, restart.rock_count, rock_count);

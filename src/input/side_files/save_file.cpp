@@ -7,8 +7,8 @@
 
 namespace quarzel::input {
 
-void write_save(const FlowModel& model, const FlowState& state, const Progress& progress,
-                RunFiles files) {
+WorkingFolder::Replacement draft_save(const FlowModel& model, const FlowState& state,
+                                      const Progress& progress, RunFiles files) {
     files.versions.note("WRIFI", "write the state of the flow to file SAVE");
     files.flow_out.print(
         "\n WRITE FILE *SAVE* AFTER{I5} TIME STEPS  ---  THE TIME IS {E12.6} SECONDS\n",
@@ -29,7 +29,7 @@ void write_save(const FlowModel& model, const FlowState& state, const Progress& 
     write_restart_record(save,
                          {progress.step, progress.iterations, static_cast<int>(model.rocks.size()),
                           progress.start_time, progress.time});
-    files.folder.replace("SAVE", save.text());
+    return {"SAVE", save.text()};
 }
 
 }  // namespace quarzel::input

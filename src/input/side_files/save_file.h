@@ -6,9 +6,10 @@
 
 namespace quarzel::input {
 
-/// Replaces SAVE, which continues the run when it is copied to INCON, and says so in flow.out
-/// (WRIFI).
-void write_save(const FlowModel& model, const FlowState& state, const Progress& progress,
-                RunFiles files);
+/// The text of SAVE, which continues the run when it is copied to INCON; says in flow.out that it
+/// is written (WRIFI). The caller replaces SAVE with it, together with savechem if there is
+/// chemistry.
+WorkingFolder::Replacement draft_save(const FlowModel& model, const FlowState& state,
+                                      const Progress& progress, RunFiles files);
 
 }  // namespace quarzel::input

@@ -36,8 +36,8 @@ void find_basis_of_dry_exchangers(ReactiveModel model, GridState& state) {
     }
 }
 
-void restore(ReactiveModel model, RunFiles files, double start_time, GridState& state) {
-    state.time = read_restart(files, model.system, model.flow.module, start_time, state.blocks);
+void restore(ReactiveModel model, RunFiles files, const Progress& progress, GridState& state) {
+    state.time = read_restart(files, model.system, model.flow.module, progress, state.blocks);
     BlockRebuilder rebuilder(model);
     for (std::size_t n = 0; n < model.block_count(); ++n) {
         rebuilder.rebuild(n, state.fluid[n].temperature, state.blocks[n]);
@@ -86,7 +86,7 @@ GridState initial_state(ReactiveModel model, RunFiles files, const Progress& pro
     state.solute_basis = state.surface_basis;
 
     if (progress.step > 0) {
-        restore(model, files, progress.time, state);
+        restore(model, files, progress, state);
         find_pores_of_restored_minerals(model, state);
     } else {
         count_free_sites(model, state);

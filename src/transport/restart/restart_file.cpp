@@ -135,22 +135,33 @@ void rebuild_molal_totals(const ChemicalSystem& system, BlockState& block) {
 
 }  // namespace
 
-void write_restart(RunFiles files, const ChemicalSystem& system, FluidModule module, double time,
-                   std::span<const BlockState> blocks) {
+WorkingFolder::Replacement draft_restart(RunFiles files, const ChemicalSystem& system,
+                                         FluidModule module, double time,
+                                         std::span<const BlockState> blocks) {
     files.versions.note("WRITE_RESTART", "save the chemical state for a restart");
     TextBuffer file;
     file.print("    Geochemical state variables at restart time (s):\n{E14.8}", time);
     for (const auto& section : sections_of(system, module, blocks)) print_section(file, section);
-    files.folder.replace("savechem", file.text());
+    return {"savechem", file.text()};
 }
 
 double read_restart(RunFiles files, const ChemicalSystem& system, FluidModule module,
-                    double start_time, std::span<BlockState> blocks) {
+                    const Progress& flow, std::span<BlockState> blocks) {
     files.versions.note("READ_RESTART", "read the chemical state of an earlier run");
     files.console.print_free("   --> reading restart data for reactive transport");
     Reader in = files.folder.read("inchem");
     in.next("its header");
-    const double time = in.next("the time").real({14, 8}, "the time");
+    Record time_record = in.next("the time");
+    const double time = time_record.real({14, 8}, "the time");
+    // A save writes both files at one time; a pair of two saves would mix two states.
+    if (time != flow.saved_time) {
+        throw time_record.field_error(
+            shortest_text(time) + " s is not the time of the restart record in INCON, " +
+            shortest_text(flow.saved_time) +
+            " s: the two files are of different saves; copy SAVE and savechem of one save to "
+            "INCON and inchem");
+    }
+    const double start_time = flow.time;
     if (time != start_time) {
         files.console.print(
             " Restart time in INCHEM file is not the same as\n starting time for flow "

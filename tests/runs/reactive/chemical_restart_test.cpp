@@ -1,5 +1,6 @@
 // A run with chemistry that is stopped and continued, against the same run in one piece.
 #include <algorithm>
+#include <filesystem>
 
 #include "runs/support/comparison.h"
 #include "runs/support/reactive_deck.h"
@@ -56,6 +57,77 @@ TEST(ChemicalRestart, ContinuesAsIfNeverStopped) {
 /// The files have no place for the porosity before the last step's minerals changed it.
 TEST(ChemicalRestart, MissesOnlyOneStepsChangeOfPorosity) {
     EXPECT_LT(effect_of({"examples/reactive-column", 2e4, 3e4, 1}), 1e-4);
+}
+
+/// The two files of a save, which a user copies to INCON and inchem.
+struct SavedPair {
+    std::string save, savechem;
+    bool operator==(const SavedPair&) const = default;
+};
+
+SavedPair pair_in(const Deck& deck) {
+    return {deck.text_of("SAVE"), deck.text_of("savechem")};
+}
+
+/// Two batches in which calcite precipitates, saved at 5e4 s.
+struct Batches : ReactiveDeck {
+    Batches() : ReactiveDeck("tests/runs/reactive/closed-calcite") {
+        set_end_time(5e4);
+        run_cleanly();
+    }
+    /// Makes the last pair the initial state, with that of inchem as given.
+    void prepare_restart_with(const std::string& inchem) {
+        prepare_restart();
+        write("inchem", inchem);
+        const std::string input = text_of("flow.inp");
+        if (const std::size_t block = input.find("INCON---"); block != std::string::npos) {
+            const std::size_t end = input.find("\n\n", block) + 2;
+            edit("flow.inp", input.substr(block, end - block), "");
+        }
+    }
+};
+
+TEST(ChemicalRestart, AFailureToWriteEitherFileOfASaveLeavesTheLastPair) {
+    Batches deck;
+    const SavedPair last = pair_in(deck);
+    deck.set_end_time(1e5);
+    for (const std::string file : {"savechem", "SAVE"}) {
+        // The new file is written beside the old one, here on a full disk.
+        const std::filesystem::path draft = deck.path() / ('.' + file + ".partial");
+        std::filesystem::create_symlink("/dev/full", draft);
+        EXPECT_THAT(error_of([&] { deck.run(); }), ::testing::StartsWith(file + ": cannot write"));
+        EXPECT_TRUE(pair_in(deck) == last) << file;
+        for (const auto& entry : std::filesystem::directory_iterator(deck.path())) {
+            EXPECT_FALSE(entry.path().string().ends_with(".partial")) << entry.path();
+        }
+    }
+}
+
+TEST(ChemicalRestart, RefusesThePairOfTwoSavesAndTakesThatOfOne) {
+    Batches deck;
+    const std::string older = deck.text_of("savechem");
+    deck.set_end_time(1e5);
+    deck.run_cleanly();
+    deck.prepare_restart_with(older);
+    deck.set_end_time(2e5);
+    const SavedPair last = pair_in(deck);
+    EXPECT_EQ(error_of([&] { deck.run(); }),
+              "inchem:2: columns 1-14 (the time): 50000 s is not the time of the restart record in "
+              "INCON, 1e+05 s: the two files are of different saves; copy SAVE and savechem of "
+              "one save to INCON and inchem");
+    EXPECT_TRUE(pair_in(deck) == last);
+
+    deck.write("inchem", last.savechem);
+    deck.run_cleanly();
+    EXPECT_EQ(deck.saved_time(), 2e5);
+    EXPECT_THAT(deck.console(), Not(HasSubstr("Restart time in INCHEM")));
+
+    // A TIMAX that the saved time has reached sends the clock back to 0. Both files are still of
+    // one save, and the console says that the chemistry's time is not that of the start.
+    deck.prepare_restart_with(deck.text_of("savechem"));
+    deck.run_cleanly();
+    EXPECT_THAT(deck.console(), HasSubstr("Restart time in INCHEM file is not the same"));
+    EXPECT_EQ(deck.saved_time(), 2e5);
 }
 
 /// Warm water comes into a batch of compressible rock in which calcite precipitates: its pores

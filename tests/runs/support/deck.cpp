@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "control/run.h"
 #include "records/text.h"
@@ -202,6 +203,22 @@ Table Deck::table(const std::string& file) const {
         }
     }
     return table;
+}
+
+std::vector<std::vector<double>> Deck::last_printed(const std::string& heading) const {
+    const std::string all = text_of("flow.out");
+    const std::size_t start = all.rfind('\n' + heading);
+    if (start == std::string::npos) throw std::logic_error("no table under " + heading);
+    std::vector<std::vector<double>> rows;
+    std::istringstream lines(all.substr(start + 1));
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line) && !line.starts_with(" @@@")) {
+        if (std::vector<double> values = reals_in(line); !values.empty()) {
+            rows.push_back(std::move(values));
+        }
+    }
+    return rows;
 }
 
 }  // namespace quarzel::test

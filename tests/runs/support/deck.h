@@ -82,6 +82,9 @@ public:
     std::vector<Table> zones(const std::string& file) const;
     /// A file of tab-separated columns under one line of names.
     Table table(const std::string& file) const;
+    /// The reals of each line of the last table in flow.out under a heading that begins so, such as
+    /// " ELEM. INDEX": a row for each element or connection.
+    std::vector<std::vector<double>> last_printed(const std::string& heading) const;
 
 private:
     /// Writes over a record of block PARAM. Records and columns count from 1.

@@ -14,11 +14,11 @@ using testing::Pointwise;
 
 struct RestartFile : testing::Test, SampleBlocks {
     std::string saved(FluidModule module = {}) {
-        write_restart(files(), system, module, 1e9, states);
-        return text_of("savechem");
+        return draft_restart(files(), system, module, 1e9, states).text;
     }
-    double read(double start_time = 1e9) {
-        return read_restart(files(), system, {}, start_time, states);
+    /// With a restart record of 1e9 s, which TIMAX may have sent back to `start_time`.
+    double read(double start_time = 1e9, double saved_time = 1e9) {
+        return read_restart(files(), system, {}, {1, 1, 0, start_time, saved_time}, states);
     }
 };
 
@@ -97,13 +97,23 @@ TEST_F(RestartFile, AMissingShortOrForeignFileIsAnError) {
     EXPECT_THAT(error(), HasSubstr("inchem:6: columns 1-10 (the pH)"));
 }
 
-TEST_F(RestartFile, AValueThatWouldNotReadBackKeepsTheEarlierFile) {
-    const std::string earlier = saved();
+TEST_F(RestartFile, AValueThatWouldNotReadBackIsAnErrorBeforeAnyFileIsWritten) {
     states[1].total[2] = std::numeric_limits<double>::quiet_NaN();
     EXPECT_THAT(test::error_of([&] { saved(); }), HasSubstr("nan in the totals of block 2"));
     states[0].ph = 1000;
     EXPECT_THAT(test::error_of([&] { saved(); }), HasSubstr("1000 in the pH of block 1"));
-    EXPECT_EQ(text_of("savechem"), earlier);
+    EXPECT_FALSE(folder.exists("savechem"));
+}
+
+TEST_F(RestartFile, AFileOfAnotherSaveThanIncon) {
+    write("inchem", saved());
+    EXPECT_EQ(test::error_of([&] { read(1e9, 2e9); }),
+              "inchem:2: columns 1-14 (the time): 1e+09 s is not the time of the restart record in "
+              "INCON, 2e+09 s: the two files are of different saves; copy SAVE and savechem of one "
+              "save to INCON and inchem");
+    // TIMAX has sent the clock back to 0: the files agree, and the console says so.
+    EXPECT_EQ(read(0, 1e9), 1e9);
+    EXPECT_THAT(console.text(), HasSubstr(" Restart time in INCHEM file is not the same as\n"));
 }
 
 }  // namespace

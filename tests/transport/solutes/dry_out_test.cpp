@@ -119,10 +119,7 @@ TEST(DryOut, TheExchangerOfADryBlockSurvivesARestart) {
     first.advance(1e4);
     first.flow.elements[0].liquid_saturation = second.flow.elements[0].liquid_saturation = 0;
     first.advance(1e4);
-    first.run->save(first.progress.time);
-    second.scratch.write("inchem", first.scratch.text_of("savechem"));
-    second.progress = first.progress;
-    second.start();
+    second.continue_from(first);
     for (const char* name : {"Na+", "Zn+2"}) {
         EXPECT_THAT(second.stock(name), relatively_near(first.stock(name), 1e-6));
     }

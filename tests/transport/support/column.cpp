@@ -148,6 +148,13 @@ void Column::start() {
                                                          progress, *solvers_);
 }
 
+void Column::continue_from(const Column& earlier) {
+    scratch.write("inchem", earlier.run->draft_save(earlier.progress.time).text);
+    progress = earlier.progress;
+    progress.saved_time = earlier.progress.time;
+    start();
+}
+
 transport::StepResult Column::couple(double step_length) {
     const Moment moment{progress.step + 1, 2, progress.time + step_length, step_length};
     transport::StepResult result =

@@ -72,6 +72,8 @@ public:
 
     /// Starts a run, or a further one when `progress` is past step 0.
     void start();
+    /// Starts a run from what an earlier one would save now, as SAVE and savechem.
+    void continue_from(const Column& earlier);
     /// One call of the coupling, for the step that `progress` has reached.
     transport::StepResult couple(double step_length);
     /// Whole steps, with the flow repeated unchanged as often as the coupling asks.
