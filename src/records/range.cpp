@@ -13,7 +13,9 @@ std::string describe(const Interval& interval) {
     const std::string low = shortest_text(interval.low);
     const std::string high = shortest_text(interval.high);
     std::string text;
-    if (bounded_below && bounded_above) {
+    if (bounded_below && bounded_above && interval.low == interval.high) {
+        text = low;  // one value alone
+    } else if (bounded_below && bounded_above) {
         if (interval.low_included && interval.high_included) {
             text = "from " + low + " to " + high;
         } else {

@@ -24,9 +24,10 @@ void expect_stops(const std::string& file, const std::string& report,
     }
 }
 
-std::string times(int count, const std::string& text) {
+/// So many records that differ only in the number after `before`.
+std::string numbered(int count, const std::string& before, const std::string& after) {
     std::string all;
-    for (int i = 0; i < count; ++i) all += text;
+    for (int i = 1; i <= count; ++i) all += before + std::to_string(i) + after;
     return all;
 }
 
@@ -37,7 +38,8 @@ TEST(InputErrors, InTheSoluteInput) {
             {"  -50", "  -5x", "solute.inp:3: columns 16-20 (COURFAC)", "Five blocks"},
             {"thermo.dat", "absent.dat", "solute.inp:7: absent.dat: cannot read"},
             {"gas.dat", "", "solute.inp:11: columns 1-20: the gas plot file has no name"},
-            {"    3    2    2", "    3   71    2", "solute.inp:18: NWBLK cannot be above 70"},
+            {"    3    2    2", "    3   71    2",
+             "solute.inp:18: columns 6-10 (NWBLK): 71 is out of range: it must be from 0 to 70"},
             {"B   5B   1", "B   5B   7", "solute.inp:20: time-series block 'B   7'",
              "\n Error: Grid block  B   7  is not found in the MESH\n"},
             {"    0    1    2\nblocks", "    1    1    2\nblocks",
@@ -50,12 +52,10 @@ TEST(InputErrors, InTheSoluteInput) {
             {"B   2    1    2", "B   2    2    2", "solute.inp:28: the blocks that follow 'B   2'"},
             {"B   3       10.", "C   3       10.", "solute.inp:33: external-gas block 'C   3'"},
             {"     1.e-4      0.02", "        1.      0.02",
-             "solute.inp:5: columns 1-10 (SLMINCH): a minimum liquid saturation of 1 leaves no "
-             "block wet enough to react",
-             "Minimum liquid saturation = 0.1000E+01"},
+             "solute.inp:5: columns 1-10 (SLMINCH): 1 is out of range: it must be 0 or above and "
+             "below 1 (a liquid saturation)"},
             {"0.02        6.", "0.02          ",
-             "solute.inp:5: columns 21-30 (STRMAX): a largest ionic strength of 0 leaves no water "
-             "that can be speciated"},
+             "solute.inp:5: columns 21-30 (STRMAX): 0 is out of range: it must be above 0"},
         });
 }
 
@@ -64,17 +64,21 @@ TEST(InputErrors, InTheChemicalSystem) {
         "chemical.inp", "chemical.out",
         {
             {"'H2O'\n", "", "chemical.inp:12: the primary species must include 'H2O'"},
-            {"'Na+'\n", "'H+'\n", "chemical.inp:8: primary species 'H+' is listed twice"},
-            {"'H2O'\n", times(21, "'H2O'\n"), "chemical.inp:25: 'H2O' is one more than the 20",
+            {"'Na+'\n", "'H+'\n", "chemical.inp:8: 'H+' is listed twice among the primary species"},
+            {"'H2O'\n", numbered(21, "'P", "'\n"), "chemical.inp:25: 'P21' is one more than the 20",
              "(MPRI) was exceeded.  Current max= \n"},
-            {"'OH-'\n", times(70, "'OH-'\n"), "70 aqueous complexes", "Current max=  70\n"},
+            {"'OH-'\n", numbered(70, "'C", "'\n"), "70 aqueous complexes", "Current max=  70\n"},
             {"\n0\n'*'", "\nx\n'*'", "chemical.inp:15: nakin", "error reading aqueous kinetics"},
-            {"'Halite' 0 0 0 1", "'Halite' 0 0 0 33", "chemical.inp:25: mineral 'Halite': the dry"},
+            {"'Halite' 0 0 0 1", "'Halite' 0 0 0 33",
+             "chemical.inp:25: the dry-out slot of 'Halite': 33 is out of range: it must be from 0 "
+             "to 32"},
             {"'Halite' 0 0 0", "'Halite' 0 0 11", "must be 0 to 10", "Solid solution ID exceeds"},
-            {"'Halite' 0 0 0 1\n", times(5, "'Halite' 0 0 3 0\n/\n") + "'Sylvite' 0 0 3 0\n",
+            {"'Halite' 0 0 0 1\n", numbered(5, "'M", "' 0 0 3 0\n/\n") + "'Sylvite' 0 0 3 0\n",
              "at most 5 members", "Mineral: Sylvite  solid solution index:   3\n"},
             {"'Chalcedony' 1", "'Chalcedony' 0", "chemical.inp:36: mineral 'Chalcedony': it is at"},
-            {"'Quartz' 1", "'Quartz' 3", "the kinetic flag must be"},
+            {"'Quartz' 1", "'Quartz' 3",
+             "the kinetic flag of 'Quartz': 3 is out of range: it must be 0 (at equilibrium), 1 "
+             "(the power-law affinity), or 2 (the logarithmic affinity)"},
             {"0.5 -1.0 0.0", "0.5 5 5", "chemical.inp:24", "sst2 is non zero and less or equal to"},
             {"50.0 150.0", "50.0 40.0", "chemical.inp:33", " ** error - sstk2 is non zero"},
             {"87.7", "hot", "chemical.inp:28: Ea", "error reading minerals of the system"},
@@ -85,7 +89,8 @@ TEST(InputErrors, InTheChemicalSystem) {
             {"'Ca+2' 0 2", "'Cl-' 0 2", "chemical.inp:55: 'Cl-'", "error selecting a non cation"},
             {"'Na+' 1 1 1.0", "'Na+' 0 1 1.0", "master flag", "error not selecting a master"},
             {"'Na+' 1 1 1.0", "'Na+' 1 4 1.0", "chemical.inp:56: the exchange convention"},
-            {"'Ca+2' 0 2 0.4\n", times(5, "'Ca+2' 0 2 0.4\n"), "'Na+' is one", "Current MEXC=   5"},
+            {"'Ca+2' 0 2 0.4\n", numbered(5, "'Ca+2' 0 2 0.", "\n"), "'Na+' is one",
+             "Current MEXC=   5"},
             {"GASES\n", "",
              "chemical.inp:40: the heading of the gas list is missing: 'CO2(g)', which stands in "
              "its place, is a gas of thermo.dat"},
@@ -93,11 +98,11 @@ TEST(InputErrors, InTheChemicalSystem) {
              "chemical.inp:40: the heading of the gas list is missing: '*'"},
             // Negative rate constants, of dissolution, a mechanism and precipitation.
             {"1.e-14 2 1.5", "-1.e-14 2 1.5",
-             "chemical.inp:28: mineral 'Quartz': a rate constant k25 of -1e-14 cannot be negative",
+             "chemical.inp:28: k25 of 'Quartz': -1e-14 is out of range: it must be 0 or above",
              "-0.100E-13    2     1.500"},
-            {"3.e-11 65.0", "-3.e-11 65.0", "chemical.inp:30: mineral 'Quartz': a rate constant"},
-            {"2.e-14 1 3.5", "-2.e-14 1 3.5", "chemical.inp:31: mineral 'Quartz': a rate constant"},
-            {"1.e-14 2 1.5", "-1.e-14 5 1.5", "chemical.inp:28: mineral 'Quartz': a rate constant"},
+            {"3.e-11 65.0", "-3.e-11 65.0", "chemical.inp:30: k25 of 'Quartz': -3e-11 is out"},
+            {"2.e-14 1 3.5", "-2.e-14 1 3.5", "chemical.inp:31: k25 of 'Quartz': -2e-14 is out"},
+            {"1.e-14 2 1.5", "-1.e-14 5 1.5", "chemical.inp:28: k25 of 'Quartz': -1e-14 is out"},
             // Affinity terms that vanish, turn negative or have no value where the mineral should
             // react, or that are infinite at saturation: of the power form (Quartz, with a
             // precipitation of the form Omega^theta - Omega^(-2 theta)) and the logarithmic one.
@@ -115,8 +120,9 @@ TEST(InputErrors, InTheChemicalSystem) {
              "leaves "
              "the logarithmic affinity term 0 or negative"},
             {"'Cl-' 1.e-9", "'Cl-' -1.e-9",
-             "chemical.inp:49: 'Cl-': a decay constant of -1e-09 selects the law exp(a - b/T) per "
-             "day, whose coefficients a and b chemical.inp cannot give"},
+             "chemical.inp:49: the decay constant of 'Cl-': -1e-09 is out of range: it must be 0 "
+             "or "
+             "above"},
         });
 }
 
@@ -169,29 +175,34 @@ TEST(InputErrors, InTheWatersAndZones) {
              "error reading initial water zone=           2"},
             {"'Br-' 1", "'Na+' 1", "more than one record for 'Na+'", "error in number of primary"},
             {"'Cl-' 4", "'Br-' 4", "water 2 has no record for 'Cl-'", "error in number of primary"},
-            {"'H2O' 1 1.0 2.0", "'H2O' 1 1.0 0.0", "chemical.inp:73: water 2: the value of 'H2O'"},
+            {"'H2O' 1 1.0 2.0", "'H2O' 1 1.0 0.0",
+             "chemical.inp:73: initial water 2: the value of 'H2O' is its mass in kg: 0 is out"},
             {"'Calcite' -0.5", "'Gypsum' -0.5", "chemical.inp:77: 'Ca+2' is fixed by 'Gypsum'",
              "icon=2 cannot find mineral or gas"},
             {"'Calcite' -0.5", "'Halite' -0.5", "does not contain it", "does not contain Ca+2"},
-            {"'Cl-' 4", "'Cl-' 5", "chemical.inp:80: water 2: 'Cl-' has the type (icon) 5"},
+            {"'Cl-' 4", "'Cl-' 5",
+             "chemical.inp:80: initial water 2: the type (icon) of 'Cl-': 5 is out of range: it "
+             "must be 1 (a total), 2 (a mineral or gas), 3 (an activity), or 4 (charge balance)"},
             {"'Cl-' 4 0.1", "'Cl-' 4 0.0",
-             "chemical.inp:80: water 2: 'Cl-' has a guess of 0; the first estimate"},
+             "chemical.inp:80: initial water 2: the guess of 'Cl-': 0 is out of range: it must be "
+             "above 0"},
             {"'H+' 3 1.e-6 1.e-6", "'H+' 3 1.e-6 0.",
-             "chemical.inp:76: water 2: 'H+' is fixed by its activity (type 3), which must be "
-             "positive"},
+             "chemical.inp:76: initial water 2: the activity of 'H+': 0 is out of range"},
             {"'Quartz' 0.4", "'Albite' 0.4", "chemical.inp:100: 'Albite' is not among",
              "\n     Mineral Albite       is not included in the list of minerals for the "
              "system\n"},
             {"100.0 1\n", "100.0 3\n", "chemical.inp:103: the unit flag"},
             {"0.001 10.0 0", "0.001 -10.0 0",
-             "chemical.inp:101: the surface area of 'Quartz' is -10, and cannot be negative"},
+             "chemical.inp:101: the surface area of 'Quartz': -10 is out of range: it must be 0 or "
+             "above"},
             {"'CO2(g)' 2.0", "'O2(g)' 2.0", "'O2(g)' is not among", "Gas O2(g)        is not"},
             {"2 60.0", "2 333.15",
              "chemical.inp:73: initial water 2: a temperature of 333.15 C lies outside the "
              "temperatures of the database, 0 to 300 C"},
             {"5 0.05", "5 x", "a1", "error reading permeability-porosity zone=           1"},
             {"'Quartz' 0.4", "'Quartz' -0.4",
-             "chemical.inp:100: 'Quartz' has a volume fraction of -0.4, which cannot be negative"},
+             "chemical.inp:100: the volume fraction of 'Quartz': -0.4 is out of range: it must be "
+             "from 0 to 1"},
             {"'Quartz' 0.4", "'Quartz' 0.9",
              "chemical.inp:102: with this record, the volume fractions of mineral zone 1 add up to "
              "1.1, but they are shares of the solid and leave it no room above 1"},

@@ -93,8 +93,35 @@ void skip_placeholder(InputFile& file, ZoneKind kind, ReadEntry read_entry) {
     });
 }
 
-AmountRecord read_amount(FreeRecord& record) {
-    return {read_name(record), record.real("amount")};
+/// A mineral's share of the solid, a fraction of its volume.
+constexpr Range volume_fraction_range = Range::fraction();
+/// A gas's partial pressure, bar.
+constexpr Range partial_pressure_range = Range::at_least(0);
+
+AmountRecord read_amount(FreeRecord& record, std::string_view amount, const Range& range) {
+    Name name = read_name(record);
+    const double value = record.real(std::string(amount) + " of " + in_quotes(name.text),
+                                     unless_closing(name, range));
+    return {std::move(name), value};
+}
+
+AmountRecord read_share(FreeRecord& record) {
+    return read_amount(record, "the volume fraction", volume_fraction_range);
+}
+
+AmountRecord read_pressure(FreeRecord& record) {
+    return read_amount(record, "the partial pressure", partial_pressure_range);
+}
+
+/// Refuses a name that a zone gives twice: the later record would silently replace the first.
+void check_once(std::vector<Name>& given, const Name& name, std::string_view zone, int number) {
+    for (const Name& earlier : given) {
+        if (earlier.text != name.text) continue;
+        throw Error(name.where, in_quotes(name.text) + " is given twice in " + std::string(zone) +
+                                    " zone " + std::to_string(number) + ", first on line " +
+                                    std::to_string(earlier.where.line));
+    }
+    given.push_back(name);
 }
 
 Error not_in_system(InputFile& file, const Name& name, std::string_view kind,
@@ -105,20 +132,21 @@ Error not_in_system(InputFile& file, const Name& name, std::string_view kind,
             in_quotes(name.text) + " is not among the " + std::string(list) + " of the system"};
 }
 
+/// The grain radius, m, that stands for the surface while the mineral is absent.
+constexpr Range grain_radius_range = Range::at_least(0);
+/// The reactive surface area. The rate is proportional to it: a negative one would turn it around.
+constexpr Range surface_area_range = Range::at_least(0);
+/// The unit of the surface area.
+constexpr Range area_unit_range = {{.low = 0, .high = 0, .meaning = "cm2/g of mineral"},
+                                   {.low = 1, .high = 1, .meaning = "m2/m3, times 1.5"},
+                                   {.low = 2, .high = 2, .meaning = "m2/m3 of mineral"}};
+
 SurfaceAreaRecord read_surface_area(InputFile& file, const Name& mineral) {
     FreeRecord record = file.record("the surface of " + in_quotes(mineral.text));
-    const SurfaceAreaRecord area{record.real("grain radius"), record.real("surface area"),
-                                 record.integer("unit flag")};
-    if (area.unit < 0 || area.unit > 2) {
-        throw record.error("the unit flag of the surface of " + in_quotes(mineral.text) +
-                           " must be 0, 1 or 2");
-    }
-    // The rate is proportional to the area: a negative one would turn it around.
-    if (area.area < 0) {
-        throw record.error("the surface area of " + in_quotes(mineral.text) + " is " +
-                           shortest_text(area.area) + ", and cannot be negative");
-    }
-    return area;
+    const std::string of_mineral = " of " + in_quotes(mineral.text);
+    return {record.real("the grain radius" + of_mineral, grain_radius_range),
+            record.real("the surface area" + of_mineral, surface_area_range),
+            record.integer("the unit flag of the surface" + of_mineral, area_unit_range)};
 }
 
 /// Converts the area to m2 per m3 of mineral, which is what unit flag 2 gives.
@@ -133,12 +161,13 @@ ReactiveSurface decode(const SurfaceAreaRecord& record, const Mineral& mineral) 
     return {record.grain_radius, area};
 }
 
-MineralZone read_mineral_zone(InputFile& file, const ChemicalSystem& system) {
+MineralZone read_mineral_zone(InputFile& file, const ChemicalSystem& system, int number) {
     const auto read_entry = [](FreeRecord& record) {
-        AmountRecord entry = read_amount(record);
+        AmountRecord entry = read_share(record);
         record.real("third value");
         return entry;
     };
+    std::vector<Name> given;
     MineralZone zone{.volume_fractions = std::vector<double>(system.minerals.size())};
     std::vector<SurfaceAreaRecord> areas(system.minerals.size());
     double sum = 0;  // as chemical.out shows it, with a twin counted twice
@@ -148,11 +177,7 @@ MineralZone read_mineral_zone(InputFile& file, const ChemicalSystem& system) {
         if (!find_named(system.minerals, name.text)) {
             throw not_in_system(file, name, "Mineral", "minerals");
         }
-        if (entry->amount < 0) {
-            throw Error(name.where, in_quotes(name.text) + " has a volume fraction of " +
-                                        shortest_text(entry->amount) +
-                                        ", which cannot be negative");
-        }
+        check_once(given, name, "mineral", number);
         for (std::size_t m = 0; m < system.minerals.size(); ++m) {
             if (system.minerals[m].name != name.text) continue;
             zone.volume_fractions[m] = entry->amount;
@@ -179,9 +204,13 @@ MineralZone read_mineral_zone(InputFile& file, const ChemicalSystem& system) {
 
 void read_mineral_zones(InputFile& file, const ChemicalSystem& system, Zones& zones) {
     const int count = read_zone_count(file, mineral_kind, Heading::text);
-    if (count == 0) skip_placeholder(file, mineral_kind, read_amount);
-    zones.minerals = read_each_zone(file, mineral_kind, count, [&](int, FreeRecord&) {
-        return read_mineral_zone(file, system);
+    if (count == 0) {
+        skip_placeholder(file, mineral_kind, [](FreeRecord& record) {
+            return read_amount(record, "the value", Range::any());
+        });
+    }
+    zones.minerals = read_each_zone(file, mineral_kind, count, [&](int number, FreeRecord&) {
+        return read_mineral_zone(file, system, number);
     });
 }
 
@@ -189,10 +218,12 @@ void read_gas_zones(InputFile& file, const ChemicalSystem& system, std::vector<d
                     Zones& zones) {
     const int count = read_zone_count(file, gas_kind, Heading::text);
     if (count == 0) file.text("the permeability zones");
-    zones.gas_pressures = read_each_zone(file, gas_kind, count, [&](int, FreeRecord&) {
-        while (const auto entry = file.next_entry("gas zone", read_amount)) {
+    zones.gas_pressures = read_each_zone(file, gas_kind, count, [&](int number, FreeRecord&) {
+        std::vector<Name> given;
+        while (const auto entry = file.next_entry("gas zone", read_pressure)) {
             const auto gas = find_named(system.gases, entry->name.text);
             if (!gas) throw not_in_system(file, entry->name, "Gas", "gases");
+            check_once(given, entry->name, "gas", number);
             pressures[*gas] = entry->amount;
             if (gas == system.special.co2_gas && entry->amount > 0) ++zones.co2_records;
         }
@@ -214,24 +245,45 @@ void read_permeability_zones(InputFile& file, Zones& zones) {
     });
 }
 
+/// The specific surface of the sorbent, and the total of the surface sites, mol per kg of water.
+constexpr Range specific_surface_range = Range::at_least(0);
+constexpr Range sites_range = Range::at_least(0);
+
 void read_surface_zones(InputFile& file, Zones& zones) {
     const int count = read_zone_count(file, surface_kind, Heading::label);
     file.copy_text(1, "the adsorption zones");
     zones.surfaces = read_each_zone(file, surface_kind, count, [&](int number, FreeRecord& record) {
-        SurfaceZone zone{record.real("specific surface"), record.real("sites"), record.where()};
+        const std::string of_zone = " of adsorption zone " + std::to_string(number);
+        SurfaceZone zone{record.real("the specific surface" + of_zone, specific_surface_range),
+                         record.real("the sites" + of_zone, sites_range), record.where()};
         file.echo().print(" {I3,11X,E7.2,15X,E7.2}", number, zone.specific_surface, zone.sites);
         return zone;
     });
 }
 
+/// Kd, l/kg: a negative one would take the species out of the water as it rises in it.
+constexpr Range kd_range = Range::at_least(0);
+/// With a Kd above 0, the second value is the density of the solid, kg/l. With a Kd of 0 it is the
+/// retardation factor, at least 1, which is refused below with its own message.
+constexpr Range solid_density_range = Range::at_least(0);
+
 SorptionRecord read_sorption(FreeRecord& record) {
-    return {read_name(record), record.real("Kd"), record.real("density or retardation")};
+    SorptionRecord sorption{read_name(record)};
+    const std::string of_species = " of " + in_quotes(sorption.name.text);
+    sorption.kd = record.real("the Kd" + of_species, unless_closing(sorption.name, kd_range));
+    sorption.density_or_retardation =
+        record.real((sorption.kd > 0 ? "the solid density" : "the retardation factor") + of_species,
+                    sorption.kd > 0 ? solid_density_range : Range::any());
+    return sorption;
 }
 
-std::vector<LinearSorption> read_sorption_zone(InputFile& file, const ChemicalSystem& system) {
+std::vector<LinearSorption> read_sorption_zone(InputFile& file, const ChemicalSystem& system,
+                                               int number) {
     std::vector<LinearSorption> zone(system.sorbing_components.size());
+    std::vector<Name> given;
     while (const auto entry = next_echoed(file, "Kd zone", read_sorption)) {
         const std::string& name = entry->name.text;
+        check_once(given, entry->name, "Kd", number);
         if (entry->kd == 0 && entry->density_or_retardation < 1) {
             file.echo().print_free("Error: Retardation factor mest be >=1");
             throw file.error("with a Kd of 0, the retardation factor of " + in_quotes(name) +
@@ -258,18 +310,29 @@ void read_sorption_zones(InputFile& file, const ChemicalSystem& system, Zones& z
         file.echo().print_free("Kd zone dimension (30) is not enough");
         throw file.error("there can be at most 30 Kd zones, not " + std::to_string(count));
     }
-    if (count == 0) skip_placeholder(file, sorption_kind, read_sorption);
-    zones.sorption = read_each_zone(file, sorption_kind, count, [&](int, FreeRecord&) {
-        return read_sorption_zone(file, system);
+    if (count == 0) {
+        skip_placeholder(file, sorption_kind, [](FreeRecord& record) {
+            return SorptionRecord{read_name(record), record.real("Kd"),
+                                  record.real("second value")};
+        });
+    }
+    zones.sorption = read_each_zone(file, sorption_kind, count, [&](int number, FreeRecord&) {
+        return read_sorption_zone(file, system, number);
     });
 }
+
+/// CEC: the exchange capacity, meq per 100 g of solid.
+constexpr Range exchange_capacity_range = Range::at_least(0);
 
 void read_exchange_zones(InputFile& file, Zones& zones) {
     const int count = read_zone_count(file, exchange_kind, Heading::text);
     file.copy_text(1, "the cation-exchange zones");
     zones.exchange =
         read_each_zone(file, exchange_kind, count, [&](int number, FreeRecord& record) {
-            ExchangeZone zone{record.real("CEC"), record.where()};
+            ExchangeZone zone{
+                record.real("the CEC of cation-exchange zone " + std::to_string(number),
+                            exchange_capacity_range),
+                record.where()};
             file.echo().print(" {I3,11X,F5.2}", number, zone.capacity);
             return zone;
         });
