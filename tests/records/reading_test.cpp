@@ -157,6 +157,9 @@ TEST(Range, HoldsItsIntervalsAndNothingThatIsNotFinite) {
     EXPECT_EQ(salt.refusal(1.5),
               "1.5 is out of range: it must be below 0 (a molality), 0 or above and below 1 (a "
               "mass fraction), or from 10 to 11 (10 plus the solid saturation)");
+    const Range model = {{.low = 0, .high = 0, .meaning = "mass action"}, {.low = 2, .high = 2}};
+    EXPECT_TRUE(model.holds(2));
+    EXPECT_EQ(model.refusal(1), "1 is out of range: it must be 0 (mass action), or 2");
     EXPECT_FALSE(Range::above(0).holds(0));
     EXPECT_FALSE(Range::any().holds(HUGE_VAL));
 }

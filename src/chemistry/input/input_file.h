@@ -86,6 +86,8 @@ public:
     }
 
     FreeRecord record(std::string_view expected) { return {in_, expected}; }
+    /// A copy of the reader, to look at the lines ahead without taking them.
+    Reader ahead() const { return in_; }
     /// The first 100 characters of the next line.
     std::string text(std::string_view expected);
     /// Copies so many lines of text to the echo.

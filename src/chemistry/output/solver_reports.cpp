@@ -102,13 +102,15 @@ void report_water(SolverReports reports, const WaterLabel& label, const Speciate
     // Not a refusal of the input: the dumps and the run log show how the solver failed.
     reports.files.folder.write_held_reports();
     if (const auto limit = water.ionic_strength_limit_exceeded) {
-        throw Error(where,
-                    "the speciation of " + label.text() +
-                        (singular ? " has singular equations" : " does not converge") +
-                        ": its ionic strength, " + shortest_text(water.speciation.ionic_strength) +
-                        " mol/kg, lies above STRMAX of solute.inp, " + shortest_text(*limit) +
-                        ", and its activity coefficients stop there; raise STRMAX or check "
-                        "its totals, and see chdump.out");
+        throw Error(
+            where,
+            "the speciation of " + label.text() +
+                (singular ? " has singular equations" : " does not converge") +
+                ": its ionic strength, " +
+                std::string(trimmed(formatted("{1PE10.3}", water.speciation.ionic_strength))) +
+                " mol/kg, lies above STRMAX of solute.inp, " + shortest_text(*limit) +
+                ", and its activity coefficients stop there; raise STRMAX or check "
+                "its totals, and see chdump.out");
     }
     throw Error(where, "the speciation of " + label.text() +
                            (singular ? " has singular equations" : " does not converge") +

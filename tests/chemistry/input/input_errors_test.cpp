@@ -218,6 +218,148 @@ TEST(InputErrors, InTheWatersAndZones) {
         });
 }
 
+TEST(InputErrors, ValuesOutsideTheirRanges) {
+    expect_stops(
+        "solute.inp", "solute.out",
+        {
+            {"     1.e-4      0.02", "    -1.e-4      0.02",
+             "solute.inp:5: columns 1-10 (SLMINCH): -1e-04 is out of range: it must be 0 or above "
+             "and below 1 (a liquid saturation)"},
+            {"1.e-4      0.02", "1.e-4     -0.02", "solute.inp:5: columns 11-20 (DISTMIN): -0.02"},
+            {"     1.e-9       -1.", "    -1.e-9       -1.",
+             "solute.inp:14: columns 21-30 (DIFUN): -1e-09 is out of range: it must be 0 or above"},
+            {"    7    0.0001", "    0    0.0001",
+             "solute.inp:16: columns 1-5 (ITSQMX): 0 is out of range: it must be 1 or above"},
+            {"  400     1.e-9", "    0     1.e-9", "solute.inp:16: columns 16-20 (ITCHMX): 0 is"},
+            {"  400     1.e-9", "  400        0.",
+             "solute.inp:16: columns 21-30 (CHEMTOL): 0 is out of range: it must be above 0"},
+            {"     1.e-3     1.e-2", "    -1.e-3     1.e-2",
+             "solute.inp:16: columns 46-55 (SSTOLC): -0.001 is out of range: it must be 0 (no "
+             "test), or above 0 (a relative change)"},
+            {"    1    1    1    1    1    1    1    1", "    1    1   -1    1    1    1    1    1",
+             "solute.inp:26: columns 11-15 (IZMI): -1 is out of range: it must be 0 or above"},
+            {"B   2    1    2", "B   2   -1    2",
+             "solute.inp:28: columns 6-10 (number of further"},
+            {"10.       0.5", "10.      -0.5",
+             "solute.inp:33: columns 16-25 (pegb): -0.5 is out of range: it must be 0 or above"},
+            // Lists longer than their counts.
+            {"    3    2    2", "    3    2    1",
+             "solute.inp:22: NWCMP on line 18 names 1 species, but the list IWCMP gives more"},
+            {"    3    2    2", "    3    1    2",
+             "solute.inp:20: NWBLK on line 18 names 1 blocks, but the list the time-series blocks "
+             "gives more"},
+        });
+    expect_stops(
+        "chemical.inp", "chemical.out",
+        {
+            {"'Calcite' 0 0 0 0", "'Halite' 0 0 0 0",
+             "chemical.inp:25: mineral 'Halite': it is listed twice at equilibrium, first on line "
+             "23"},
+            {"87.7", "87700.",
+             "chemical.inp:28: Ea of 'Quartz': 87700 is out of range: it must be from 0 to 1000"},
+            {"3.e-11 65.0", "3.e-11 65000.", "chemical.inp:30: Ea of 'Quartz': 65000 is out"},
+            {"0.6 1.e-6 1", "0.6 2.0 1", "chemical.inp:31: xkpar of 'Quartz': 2 is out of range"},
+            {"0.6 1.e-6 1", "0.6 1.e-6 2", "chemical.inp:31: the affinity form of 'Quartz': 2"},
+            {"'CO2(g)'\n'*'", "'CO2(g)'\n'CO2(g)'\n'*'",
+             "chemical.inp:42: 'CO2(g)' is listed twice among the gases"},
+            {"'Ca+2' 0 2 0.4", "'Ca+2' 0 2 0.0",
+             "chemical.inp:55: the exchange coefficient of 'Ca+2': 0 is out of range: it must be "
+             "above 0"},
+            {"'Na+' 1 1 1.0\n", "'Na+' 1 1 1.0\n'Na+' 0 1 1.0\n",
+             "chemical.inp:57: 'Na+' is listed twice among the exchangeable cations, first on line "
+             "56"},
+            {"1 25.0", "1 -300.",
+             "chemical.inp:61: the temperature of initial water 1: -300 is out of range: it must "
+             "be above -273.15"},
+            // Water 7 is not speciated, and a negative total would go into the blocks as it is.
+            {"'Na+' 1 1.e-3 6.e-3", "'Na+' 1 1.e-3 -6.e-3",
+             "chemical.inp:89: boundary water 7: the total of 'Na+': -0.006 is out of range: it "
+             "must be 0 or above"},
+            {"WATERS\n2 1", "WATERS\n1 1",
+             "chemical.inp:84: the input has more waters than the 1 initial and 1 boundary waters "
+             "that line 60 counts: another one begins here, where the mineral zones should"},
+            {"0.0 100.0 1\n", "0.0 100.0 1\n'Quartz' 0.1 1\n0.001 10.0 0\n",
+             "chemical.inp:104: 'Quartz' is given twice in mineral zone 1, first on line 100"},
+            {"0.001 10.0 0", "-0.001 10.0 0",
+             "chemical.inp:101: the grain radius of 'Quartz': -0.001 is out of range"},
+            {"'CO2(g)' 2.0", "'CO2(g)' -2.0",
+             "chemical.inp:110: the partial pressure of 'CO2(g)': -2 is out of range: it must be 0 "
+             "or above"},
+            {"GAS ZONES\n2", "GAS ZONES\n1",
+             "chemical.inp:112: the input has more gas zones than the 1 that line 107 counts: "
+             "another one begins here"},
+            {"GAS ZONES\n2", "GAS ZONES\n3",
+             "chemical.inp:117: the input has fewer gas zones than the 3 that line 107 counts: "
+             "zone 3 should begin here, but \"PERMEABILITY ZONES\" is no zone number"},
+            {"1 100.0 1.e-3", "1 100.0 -1.e-3",
+             "chemical.inp:126: the sites of adsorption zone 1: -0.001 is out of range"},
+            {"'Na+' 0.3 2.65", "'Na+' -0.3 2.65",
+             "chemical.inp:132: the Kd of 'Na+': -0.3 is out of range: it must be 0 or above"},
+            {"'Na+' 0.3 2.65\n", "'Na+' 0.3 2.65\n'Na+' 0.1 2.65\n",
+             "chemical.inp:133: 'Na+' is given twice in Kd zone 1, first on line 132"},
+            {"1 2.0\n", "1 -2.0\n",
+             "chemical.inp:139: the CEC of cation-exchange zone 1: -2 is out of range"},
+            {"1 2.0\n", "1 2.0\n2 3.0\n",
+             "chemical.inp:140: the input has more cation-exchange zones than the 1 that line 137 "
+             "counts"},
+        });
+}
+
+TEST(InputErrors, NotInTheRangesOfTheirSpecialValues) {
+    struct Edit {
+        std::string file, old_text, new_text;
+    };
+    const std::vector<std::vector<Edit>> sound{
+        // The non-iterative scheme makes one pass whatever ITSQMX says.
+        {{"solute.inp", "    0    0    1  -50", "    2    0    1  -50"},
+         {"solute.inp", "    7    0.0001", "    0    0.0001"}},
+        // Below 0, TOLSQ takes every pass; DIFUNG is computed per block.
+        {{"solute.inp", "    7    0.0001", "    7      -1."}},
+        // The total of H+ may be below 0: OH- holds it with a coefficient of -1.
+        {{"chemical.inp", "'H+' 3 1.e-5 1.e-5", "'H+' 1 1.e-5 -1.e-5"}},
+    };
+    for (const std::vector<Edit>& edits : sound) {
+        SCOPED_TRACE(edits.front().new_text);
+        ChemistryDeck deck;
+        for (const Edit& edit : edits) deck.change(edit.file, edit.old_text, edit.new_text);
+        EXPECT_EQ(deck.error(), "no error");
+    }
+}
+
+TEST(InputErrors, AWaterBeyondItsIonicStrengthNamesSTRMAX) {
+    ChemistryDeck deck;
+    deck.change("solute.inp", "0.02        6.", "0.02     1.e-4");
+    EXPECT_THAT(deck.error(),
+                HasSubstr("chemical.inp:61: the speciation of initial water 1 does not "
+                          "converge: its ionic strength, 4.722E-03 mol/kg, lies above "
+                          "STRMAX of solute.inp, 1e-04"));
+}
+
+TEST(InputErrors, RecordsGivenTwiceOrListsLeftAsideAreWarnedOf) {
+    const std::vector<Fault> warned{
+        // Water 1 is given twice, and the default water of the blocks is 2.
+        {"1 25.0", "2 25.0",
+         "chemical.inp:73: initial water 2 is given twice, first on line 61; the later one sets "
+         "its blocks"},
+        {"'*' 0.0\n2\n", "'*' 0.0\n1\n",
+         "chemical.inp:112: gas zone 1 is given twice, first on line 108; the later one counts"},
+        {"'Na+' 0.0\n", "'Na+' 0.0\n'Na+' 1.e-9\n",
+         "chemical.inp:52: 'Na+' is listed twice, first on line 51; this later record counts"},
+        {"    3    2    2", "    3    2    0",
+         "solute.inp:22: NWCMP on line 18 is 0, so the list IWCMP is not read"},
+    };
+    for (const Fault& fault : warned) {
+        SCOPED_TRACE(fault.new_text);
+        ChemistryDeck deck;
+        deck.change("solute.inp", "    1    1    1    1    1    1    1    1",
+                    "    2    1    1    1    1    1    1    1");
+        const bool in_solute = fault.error.starts_with("solute.inp");
+        deck.change(in_solute ? "solute.inp" : "chemical.inp", fault.old_text, fault.new_text);
+        EXPECT_EQ(deck.error(), "no error");
+        EXPECT_THAT(deck.scratch.warnings.text(), HasSubstr(fault.error));
+    }
+}
+
 /// The minerals change the pores, and the permeability follows them by its law.
 void change_the_pores(ChemistryDeck& deck) {
     deck.change("solute.inp", "    2    0    2    1", "    2    1    2    1");

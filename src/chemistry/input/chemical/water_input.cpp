@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 #include "chemistry/input/chemical/chemical_records.h"
 #include "records/text.h"
@@ -238,10 +239,21 @@ WaterCounts read_all(InputFile& file, const ChemicalSystem& system, bool speciat
     }
 
     // Until its type is read, a water goes by its place in the list.
+    std::map<int, Location> initial_types;
     for (const bool boundary : {false, true}) {
         for (int i = 0; i < (boundary ? boundary_count : initial_count); ++i) {
             const bool speciated = !boundary || speciate_boundary_waters;
-            take(read_water(file, system, {boundary, i + 1}, counts, speciated));
+            const WaterInput water = read_water(file, system, {boundary, i + 1}, counts, speciated);
+            if (!boundary) {
+                const auto [earlier, first] = initial_types.emplace(water.label.type, water.where);
+                if (!first) {
+                    file.warn("initial waters given twice", water.where,
+                              water.label.text() + " is given twice, first on line " +
+                                  std::to_string(earlier->second.line) +
+                                  "; the later one sets its blocks");
+                }
+            }
+            take(water);
         }
     }
     file.echo().line();

@@ -1,6 +1,7 @@
 #include "chemistry/input/chemical/zone_input.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <numeric>
 
@@ -45,7 +46,13 @@ constexpr ZoneKind exchange_kind{"cation-exchange", "error reading initial catio
 /// The second line of a heading is either plain text or one free-format value.
 enum class Heading { text, label };
 
-int read_zone_count(InputFile& file, const ZoneKind& kind, Heading heading) {
+/// How many zones of a kind the input counts, and where.
+struct ZoneCount {
+    int count = 0;
+    Location where;
+};
+
+ZoneCount read_zone_count(InputFile& file, const ZoneKind& kind, Heading heading) {
     const std::string zones = std::string(kind.name) + " zones";
     const bool one_record_each = kind.number_echo.empty();
     kind.expect(file, 0);
@@ -59,34 +66,110 @@ int read_zone_count(InputFile& file, const ZoneKind& kind, Heading heading) {
     FreeRecord record = file.record(what);
     const int count = read_count(record, what, std::numeric_limits<int>::max());
     file.echo().print(" total number of {A}= {I3}", zones, count);
-    return count;
+    return {count, record.where()};
+}
+
+/// The first few values of one line, as texts.
+std::vector<std::string> values_of(const Record& line) {
+    std::vector<std::string> values;
+    try {
+        Reader in(line.where().file, line.line());
+        FreeRecord record(in, "a value");
+        while (values.size() < 4) values.push_back(record.text("a value"));
+    } catch (const Error&) {
+        // the line ends, or holds what no record reads
+    }
+    std::erase(values, "");
+    return values;
+}
+
+/// Whether the line holds whole numbers and reals in this order, and nothing more.
+bool holds_numbers(const Record& line, std::size_t count) {
+    const std::vector<std::string> values = values_of(line);
+    if (values.size() != count || !parse_integer(values.front())) return false;
+    return std::all_of(values.begin(), values.end(),
+                       [](const std::string& value) { return parse_real(value, 0).has_value(); });
+}
+
+/// Whether the lines ahead hold one more zone of the kind than the count gives, where the next
+/// section should begin: a zone number alone, a line of text and a record of the zone
+/// (`fits_first_record`), or for zones of one record each, a record of `numbers` numbers.
+using FitsRecord = std::function<bool(const Record&)>;
+
+bool another_zone_follows(InputFile& file, const ZoneKind& kind,
+                          const FitsRecord& fits_first_record, std::size_t numbers) {
+    Reader ahead = file.ahead();
+    if (ahead.at_end()) return false;
+    const Record first = ahead.next("a zone");
+    if (kind.number_echo.empty()) return holds_numbers(first, numbers);
+    if (!holds_numbers(first, 1) || ahead.at_end()) return false;
+    ahead.next("the data of a zone");
+    return !ahead.at_end() && fits_first_record(ahead.next("the data of a zone"));
+}
+
+/// Whether the line begins with one of the names.
+template <typename Items>
+auto begins_with_one_of(const Items& items) {
+    return [&items](const Record& line) {
+        const std::vector<std::string> values = values_of(line);
+        return !values.empty() && find_named(items, values.front()).has_value();
+    };
 }
 
 /// Reads the number of each zone, and then the rest by `read_zone(number, its record)`. Of two
-/// zones with one number, the later counts.
+/// zones with one number, the later counts. Where the input holds fewer zones than it counts, the
+/// next section begins where a zone should, and its first word is no number.
 template <typename ReadZone>
-auto read_each_zone(InputFile& file, const ZoneKind& kind, int count, ReadZone read_zone) {
+auto read_each_zone(InputFile& file, const ZoneKind& kind, const ZoneCount& counted,
+                    ReadZone read_zone) {
     std::map<int, std::invoke_result_t<ReadZone, int, FreeRecord&>> zones;
-    for (int i = 0; i < count; ++i) {
+    std::map<int, Location> given_at;
+    for (int i = 0; i < counted.count; ++i) {
         kind.expect(file, i + 1);
         FreeRecord record = file.record("the end of the " + std::string(kind.name) + " zones");
-        const int number = record.integer("zone number");
-        kind.expect(file, number);
-        kind.check(record, number);
+        const std::string given = record.text("zone number");
+        const std::optional<int> number = parse_integer(given);
+        if (!number) {
+            throw UnreadableValue(
+                record.where(), "the input has fewer " + std::string(kind.name) +
+                                    " zones than the " + std::to_string(counted.count) +
+                                    " that line " + std::to_string(counted.where.line) +
+                                    " counts: zone " + std::to_string(i + 1) +
+                                    " should begin here, but \"" + given + "\" is no zone number");
+        }
+        kind.expect(file, *number);
+        kind.check(record, *number);
+        if (const auto [earlier, first] = given_at.emplace(*number, record.where()); !first) {
+            file.warn("zones given twice", record.where(),
+                      std::string(kind.name) + " zone " + std::to_string(*number) +
+                          " is given twice, first on line " + std::to_string(earlier->second.line) +
+                          "; the later one counts");
+        }
         if (!kind.number_echo.empty()) {
-            file.echo().print(kind.number_echo, number);
+            file.echo().print(kind.number_echo, *number);
             file.copy_text(1, "the data of a zone");
         }
-        zones[number] = read_zone(number, record);
+        zones[*number] = read_zone(*number, record);
     }
     return zones;
+}
+
+/// Refuses one more zone than the count gives, where the next section should begin.
+void refuse_uncounted_zone(InputFile& file, const ZoneKind& kind, const ZoneCount& counted,
+                           const FitsRecord& fits_first_record, std::size_t numbers = 0) {
+    if (!another_zone_follows(file, kind, fits_first_record, numbers)) return;
+    Reader ahead = file.ahead();
+    ahead.next("a zone");
+    throw ahead.error("the input has more " + std::string(kind.name) + " zones than the " +
+                      std::to_string(counted.count) + " that line " +
+                      std::to_string(counted.where.line) + " counts: another one begins here");
 }
 
 /// Where there are no zones of a kind, one zone with one record still stands in their place.
 template <typename ReadEntry>
 void skip_placeholder(InputFile& file, ZoneKind kind, ReadEntry read_entry) {
     kind.highest_number.reset();
-    read_each_zone(file, kind, 1, [&](int, FreeRecord&) {
+    read_each_zone(file, kind, {1, file.where()}, [&](int, FreeRecord&) {
         FreeRecord record = file.record("the data of a zone");
         echo(file.echo(), read_entry(record));
         return true;
@@ -203,22 +286,25 @@ MineralZone read_mineral_zone(InputFile& file, const ChemicalSystem& system, int
 }
 
 void read_mineral_zones(InputFile& file, const ChemicalSystem& system, Zones& zones) {
-    const int count = read_zone_count(file, mineral_kind, Heading::text);
+    const ZoneCount counted = read_zone_count(file, mineral_kind, Heading::text);
+    const int count = counted.count;
     if (count == 0) {
         skip_placeholder(file, mineral_kind, [](FreeRecord& record) {
             return read_amount(record, "the value", Range::any());
         });
     }
-    zones.minerals = read_each_zone(file, mineral_kind, count, [&](int number, FreeRecord&) {
+    zones.minerals = read_each_zone(file, mineral_kind, counted, [&](int number, FreeRecord&) {
         return read_mineral_zone(file, system, number);
     });
+    refuse_uncounted_zone(file, mineral_kind, counted, begins_with_one_of(system.minerals));
 }
 
 void read_gas_zones(InputFile& file, const ChemicalSystem& system, std::vector<double> pressures,
                     Zones& zones) {
-    const int count = read_zone_count(file, gas_kind, Heading::text);
+    const ZoneCount counted = read_zone_count(file, gas_kind, Heading::text);
+    const int count = counted.count;
     if (count == 0) file.text("the permeability zones");
-    zones.gas_pressures = read_each_zone(file, gas_kind, count, [&](int number, FreeRecord&) {
+    zones.gas_pressures = read_each_zone(file, gas_kind, counted, [&](int number, FreeRecord&) {
         std::vector<Name> given;
         while (const auto entry = file.next_entry("gas zone", read_pressure)) {
             const auto gas = find_named(system.gases, entry->name.text);
@@ -232,17 +318,20 @@ void read_gas_zones(InputFile& file, const ChemicalSystem& system, std::vector<d
         }
         return pressures;
     });
+    refuse_uncounted_zone(file, gas_kind, counted, begins_with_one_of(system.gases));
 }
 
 void read_permeability_zones(InputFile& file, Zones& zones) {
-    const int count = read_zone_count(file, permeability_kind, Heading::label);
-    zones.permeability = read_each_zone(file, permeability_kind, count, [&](int, FreeRecord&) {
+    const ZoneCount counted = read_zone_count(file, permeability_kind, Heading::label);
+    zones.permeability = read_each_zone(file, permeability_kind, counted, [&](int, FreeRecord&) {
         FreeRecord record = file.record("the permeability law");
         const Location where = record.where();
         PermeabilityLaw law{record.integer("law"), record.real("a1"), record.real("a2"), where};
         file.echo().print(" {I3,11X,E7.2,15X,E7.2}", law.number, law.a1, law.a2);
         return law;
     });
+    refuse_uncounted_zone(file, permeability_kind, counted,
+                          [](const Record& line) { return holds_numbers(line, 3); });
 }
 
 /// The specific surface of the sorbent, and the total of the surface sites, mol per kg of water.
@@ -250,15 +339,17 @@ constexpr Range specific_surface_range = Range::at_least(0);
 constexpr Range sites_range = Range::at_least(0);
 
 void read_surface_zones(InputFile& file, Zones& zones) {
-    const int count = read_zone_count(file, surface_kind, Heading::label);
+    const ZoneCount counted = read_zone_count(file, surface_kind, Heading::label);
     file.copy_text(1, "the adsorption zones");
-    zones.surfaces = read_each_zone(file, surface_kind, count, [&](int number, FreeRecord& record) {
-        const std::string of_zone = " of adsorption zone " + std::to_string(number);
-        SurfaceZone zone{record.real("the specific surface" + of_zone, specific_surface_range),
-                         record.real("the sites" + of_zone, sites_range), record.where()};
-        file.echo().print(" {I3,11X,E7.2,15X,E7.2}", number, zone.specific_surface, zone.sites);
-        return zone;
-    });
+    zones.surfaces =
+        read_each_zone(file, surface_kind, counted, [&](int number, FreeRecord& record) {
+            const std::string of_zone = " of adsorption zone " + std::to_string(number);
+            SurfaceZone zone{record.real("the specific surface" + of_zone, specific_surface_range),
+                             record.real("the sites" + of_zone, sites_range), record.where()};
+            file.echo().print(" {I3,11X,E7.2,15X,E7.2}", number, zone.specific_surface, zone.sites);
+            return zone;
+        });
+    refuse_uncounted_zone(file, surface_kind, counted, {}, 3);
 }
 
 /// Kd, l/kg: a negative one would take the species out of the water as it rises in it.
@@ -305,7 +396,8 @@ std::vector<LinearSorption> read_sorption_zone(InputFile& file, const ChemicalSy
 }
 
 void read_sorption_zones(InputFile& file, const ChemicalSystem& system, Zones& zones) {
-    const int count = read_zone_count(file, sorption_kind, Heading::text);
+    const ZoneCount counted = read_zone_count(file, sorption_kind, Heading::text);
+    const int count = counted.count;
     if (count > max_sorption_zones) {
         file.echo().print_free("Kd zone dimension (30) is not enough");
         throw file.error("there can be at most 30 Kd zones, not " + std::to_string(count));
@@ -316,8 +408,12 @@ void read_sorption_zones(InputFile& file, const ChemicalSystem& system, Zones& z
                                   record.real("second value")};
         });
     }
-    zones.sorption = read_each_zone(file, sorption_kind, count, [&](int number, FreeRecord&) {
+    zones.sorption = read_each_zone(file, sorption_kind, counted, [&](int number, FreeRecord&) {
         return read_sorption_zone(file, system, number);
+    });
+    refuse_uncounted_zone(file, sorption_kind, counted, [&](const Record& line) {
+        const std::vector<std::string> values = values_of(line);
+        return !values.empty() && std::ranges::count(system.sorption_names, values.front()) > 0;
     });
 }
 
@@ -325,10 +421,10 @@ void read_sorption_zones(InputFile& file, const ChemicalSystem& system, Zones& z
 constexpr Range exchange_capacity_range = Range::at_least(0);
 
 void read_exchange_zones(InputFile& file, Zones& zones) {
-    const int count = read_zone_count(file, exchange_kind, Heading::text);
+    const ZoneCount counted = read_zone_count(file, exchange_kind, Heading::text);
     file.copy_text(1, "the cation-exchange zones");
     zones.exchange =
-        read_each_zone(file, exchange_kind, count, [&](int number, FreeRecord& record) {
+        read_each_zone(file, exchange_kind, counted, [&](int number, FreeRecord& record) {
             ExchangeZone zone{
                 record.real("the CEC of cation-exchange zone " + std::to_string(number),
                             exchange_capacity_range),
@@ -336,6 +432,7 @@ void read_exchange_zones(InputFile& file, Zones& zones) {
             file.echo().print(" {I3,11X,F5.2}", number, zone.capacity);
             return zone;
         });
+    refuse_uncounted_zone(file, exchange_kind, counted, {}, 2);
 }
 
 }  // namespace
