@@ -305,6 +305,14 @@ TEST(InputErrors, ValuesOutsideTheirRanges) {
         });
 }
 
+TEST(InputErrors, ASurfaceWithoutAreaUnderTheDiffuseLayer) {
+    expect_stops(
+        "chemical.inp", "chemical.out",
+        {{"1 100.0 1.e-3", "1 0.0 1.e-3",
+          "chemical.inp:126: adsorption zone 1 has sites but no specific surface"}},
+        [](ChemistryDeck& deck) { deck.change("chemical.inp", "'*'\n0\nSORP", "'*'\n2\nSORP"); });
+}
+
 TEST(InputErrors, NotInTheRangesOfTheirSpecialValues) {
     struct Edit {
         std::string file, old_text, new_text;

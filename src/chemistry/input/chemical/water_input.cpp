@@ -224,7 +224,7 @@ WaterCounts read_all(InputFile& file, const ChemicalSystem& system, bool speciat
     FreeRecord record = file.record("the numbers of waters");
     const int initial_count = read_count(record, "the number of initial waters", any);
     const int boundary_count = read_count(record, "the number of boundary waters", any);
-    const WaterCounts counts{initial_count, boundary_count, record.where()};
+    WaterCounts counts{initial_count, boundary_count, record.where()};
     file.echo().print(
         " number of initial-water types= {I3}\n number of boundary (+ injecting) water types= {I3}",
         initial_count, boundary_count);

@@ -338,7 +338,8 @@ void read_permeability_zones(InputFile& file, Zones& zones) {
 constexpr Range specific_surface_range = Range::at_least(0);
 constexpr Range sites_range = Range::at_least(0);
 
-void read_surface_zones(InputFile& file, Zones& zones) {
+void read_surface_zones(InputFile& file, const ChemicalSystem& system, Zones& zones) {
+    const bool diffuse_layer = system.surface_model == SurfaceModel::diffuse_layer;
     const ZoneCount counted = read_zone_count(file, surface_kind, Heading::label);
     file.copy_text(1, "the adsorption zones");
     zones.surfaces =
@@ -346,6 +347,12 @@ void read_surface_zones(InputFile& file, Zones& zones) {
             const std::string of_zone = " of adsorption zone " + std::to_string(number);
             SurfaceZone zone{record.real("the specific surface" + of_zone, specific_surface_range),
                              record.real("the sites" + of_zone, sites_range), record.where()};
+            // The potential of the diffuse layer is inversely proportional to the surface.
+            if (diffuse_layer && zone.sites > 0 && zone.specific_surface == 0) {
+                throw record.error("adsorption zone " + std::to_string(number) +
+                                   " has sites but no specific surface, and the diffuse-layer "
+                                   "model (iadmod 2) divides by it");
+            }
             file.echo().print(" {I3,11X,E7.2,15X,E7.2}", number, zone.specific_surface, zone.sites);
             return zone;
         });
@@ -454,7 +461,7 @@ Zones read_zones(Reader& in, const ChemicalSystem& system, std::vector<double> g
         read_mineral_zones(file, system, zones);
         read_gas_zones(file, system, std::move(gas_pressures), zones);
         read_permeability_zones(file, zones);
-        read_surface_zones(file, zones);
+        read_surface_zones(file, system, zones);
         read_sorption_zones(file, system, zones);
         read_exchange_zones(file, zones);
     });

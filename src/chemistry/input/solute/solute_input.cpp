@@ -119,35 +119,42 @@ WeightingRecord read_weighting(Reader& in, Printer& out) {
 /// ITSQMX: the passes of transport and chemistry in a step; the non-iterative scheme makes one,
 /// whatever the record says.
 constexpr Range sequential_passes_range = Range::at_least(1);
-/// ITCHMX and ITADMX: the Newton iterations of the chemistry and the passes of the surface
-/// complexation.
-constexpr Range iterations_range = Range::at_least(1);
+/// ITCHMX: the Newton iterations of the chemistry.
+constexpr Range chemistry_iterations_range = Range::at_least(1);
+/// ITADMX: the passes of the surface complexation, which the diffuse-layer model alone makes.
+constexpr Range surface_iterations_range = Range::at_least(0);
 /// TOLSQ: the relative change that ends the passes of a step; below 0 none does, and every pass
 /// is made.
 constexpr Range sequential_tolerance_range = {
     {.high = 0, .high_included = false, .meaning = "every pass is made"},
     {.low = 0, .meaning = "a relative change"}};
-/// ADSTOL: the relative change that ends the passes of the surface complexation.
+/// ADSTOL: the relative change that ends the passes of the surface complexation; also CHEMTOL
+/// where ITCHMX is 1.
 constexpr Range tolerance_range = Range::at_least(0);
 /// SSTOLC and SSTOLR: the relative changes of a quasi-steady state; 0 tests for none.
 constexpr Range steady_tolerance_range = {
     {.low = 0, .high = 0, .meaning = "no test"},
     {.low = 0, .low_included = false, .meaning = "a relative change"}};
-/// CHEMTOL: the relative change below which the chemistry has converged; none is below 0.
+/// CHEMTOL: the relative change below which the chemistry has converged; none is below 0, and
+/// with ITCHMX 1 the one iteration is taken whatever its change.
 constexpr Range chemistry_tolerance_range = Range::above(0);
 
 ConvergenceRecord read_convergence(Reader& in, Printer& out, int scheme) {
     Record record = after_comment(in, "the convergence criteria");
     echo_heading(out, "Data to convergence criteria:", 27, ":");
     const Range passes_range = scheme == non_iterative ? Range::any() : sequential_passes_range;
-    ConvergenceRecord convergence{{record.integer(5, "ITSQMX", passes_range),
-                                   record.real(e10_3, "TOLSQ", sequential_tolerance_range)},
-                                  {record.integer(5, "ITCHMX", iterations_range),
-                                   record.real(e10_3, "CHEMTOL", chemistry_tolerance_range)},
-                                  {record.integer(5, "ITADMX", iterations_range),
-                                   record.real(e10_3, "ADSTOL", tolerance_range)},
-                                  record.real(e10_3, "SSTOLC", steady_tolerance_range),
-                                  record.real(e10_3, "SSTOLR", steady_tolerance_range)};
+    ConvergenceRecord convergence;
+    convergence.sequential = {record.integer(5, "ITSQMX", passes_range),
+                              record.real(e10_3, "TOLSQ", sequential_tolerance_range)};
+    const int chemistry_iterations = record.integer(5, "ITCHMX", chemistry_iterations_range);
+    convergence.chemistry = {
+        chemistry_iterations,
+        record.real(e10_3, "CHEMTOL",
+                    chemistry_iterations == 1 ? tolerance_range : chemistry_tolerance_range)};
+    convergence.surface = {record.integer(5, "ITADMX", surface_iterations_range),
+                           record.real(e10_3, "ADSTOL", tolerance_range)};
+    convergence.steady_concentration = record.real(e10_3, "SSTOLC", steady_tolerance_range);
+    convergence.steady_rate = record.real(e10_3, "SSTOLR", steady_tolerance_range);
     if (scheme == non_iterative) convergence.sequential.iterations = 1;
     echo(out, convergence);
     return convergence;
