@@ -291,6 +291,13 @@ TEST(InputErrors, ValuesOutsideTheirRanges) {
             {"GAS ZONES\n2", "GAS ZONES\n3",
              "chemical.inp:117: the input has fewer gas zones than the 3 that line 107 counts: "
              "zone 3 should begin here, but \"PERMEABILITY ZONES\" is no zone number"},
+            {"GAS ZONES\n2\n1", "GAS ZONES\n2\n1.5",
+             "chemical.inp:108: zone number: \"1.5\" is not a whole number"},
+            {"SORPTION ZONES\n1\n1\nname, Kd, density or retardation\n'Na+' 0.3 2.65\n'Rb+' 0.0 "
+             "1.0\n'*' 0.0 0.0\n",
+             "SORPTION ZONES\n0\n",
+             "chemical.inp:131: with 0 Kd zones, one zone of one record should begin here, but "
+             "\"EXCHANGE\" is no zone number"},
             {"1 100.0 1.e-3", "1 100.0 -1.e-3",
              "chemical.inp:126: the sites of adsorption zone 1: -0.001 is out of range"},
             {"'Na+' 0.3 2.65", "'Na+' -0.3 2.65",

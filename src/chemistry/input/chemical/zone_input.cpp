@@ -50,6 +50,7 @@ enum class Heading { text, label };
 struct ZoneCount {
     int count = 0;
     Location where;
+    bool placeholder = false;  // one zone that stands in the place of none
 };
 
 ZoneCount read_zone_count(InputFile& file, const ZoneKind& kind, Heading heading) {
@@ -129,13 +130,19 @@ auto read_each_zone(InputFile& file, const ZoneKind& kind, const ZoneCount& coun
         FreeRecord record = file.record("the end of the " + std::string(kind.name) + " zones");
         const std::string given = record.text("zone number");
         const std::optional<int> number = parse_integer(given);
+        if (!number && parse_real(given, 0)) {
+            throw UnreadableValue(record.where(), "zone number: " + not_a("whole number", given));
+        }
         if (!number) {
-            throw UnreadableValue(
-                record.where(), "the input has fewer " + std::string(kind.name) +
-                                    " zones than the " + std::to_string(counted.count) +
-                                    " that line " + std::to_string(counted.where.line) +
-                                    " counts: zone " + std::to_string(i + 1) +
-                                    " should begin here, but \"" + given + "\" is no zone number");
+            const std::string which =
+                counted.placeholder
+                    ? "with 0 " + std::string(kind.name) + " zones, one zone of one record"
+                    : "the input has fewer " + std::string(kind.name) + " zones than the " +
+                          std::to_string(counted.count) + " that line " +
+                          std::to_string(counted.where.line) + " counts: zone " +
+                          std::to_string(i + 1);
+            throw UnreadableValue(record.where(), which + " should begin here, but \"" + given +
+                                                      "\" is no zone number");
         }
         kind.expect(file, *number);
         kind.check(record, *number);
@@ -169,7 +176,7 @@ void refuse_uncounted_zone(InputFile& file, const ZoneKind& kind, const ZoneCoun
 template <typename ReadEntry>
 void skip_placeholder(InputFile& file, ZoneKind kind, ReadEntry read_entry) {
     kind.highest_number.reset();
-    read_each_zone(file, kind, {1, file.where()}, [&](int, FreeRecord&) {
+    read_each_zone(file, kind, {1, file.where(), true}, [&](int, FreeRecord&) {
         FreeRecord record = file.record("the data of a zone");
         echo(file.echo(), read_entry(record));
         return true;
@@ -369,9 +376,9 @@ SorptionRecord read_sorption(FreeRecord& record) {
     SorptionRecord sorption{read_name(record)};
     const std::string of_species = " of " + in_quotes(sorption.name.text);
     sorption.kd = record.real("the Kd" + of_species, unless_closing(sorption.name, kd_range));
-    sorption.density_or_retardation =
-        record.real((sorption.kd > 0 ? "the solid density" : "the retardation factor") + of_species,
-                    sorption.kd > 0 ? solid_density_range : Range::any());
+    sorption.density_or_retardation = record.real(
+        (sorption.kd > 0 ? "the solid density" : "the retardation factor") + of_species,
+        unless_closing(sorption.name, sorption.kd > 0 ? solid_density_range : Range::any()));
     return sorption;
 }
 
