@@ -134,15 +134,15 @@ auto read_each_zone(InputFile& file, const ZoneKind& kind, const ZoneCount& coun
             throw UnreadableValue(record.where(), "zone number: " + not_a("whole number", given));
         }
         if (!number) {
-            const std::string which =
+            std::string reason =
                 counted.placeholder
                     ? "with 0 " + std::string(kind.name) + " zones, one zone of one record"
                     : "the input has fewer " + std::string(kind.name) + " zones than the " +
                           std::to_string(counted.count) + " that line " +
                           std::to_string(counted.where.line) + " counts: zone " +
                           std::to_string(i + 1);
-            throw UnreadableValue(record.where(), which + " should begin here, but \"" + given +
-                                                      "\" is no zone number");
+            reason += " should begin here, but \"" + given + "\" is no zone number";
+            throw UnreadableValue(record.where(), reason);
         }
         kind.expect(file, *number);
         kind.check(record, *number);
