@@ -362,13 +362,19 @@ TEST(InputErrors, RecordsGivenTwiceOrListsLeftAsideAreWarnedOf) {
          "chemical.inp:52: 'Na+' is listed twice, first on line 51; this later record counts"},
         {"    3    2    2", "    3    2    0",
          "solute.inp:22: NWCMP on line 18 is 0, so the list IWCMP is not read"},
+        // The speciation of water 1 converges, at an ionic strength that the blocks cannot take.
+        {"0.02        6.", "0.02     4.e-3",
+         "chemical.inp:61: initial water 1: its ionic strength, 4.910E-03 mol/kg, lies above "
+         "STRMAX "
+         "of solute.inp, 0.004; its activity coefficients keep the values of a lower one"},
     };
     for (const Fault& fault : warned) {
         SCOPED_TRACE(fault.new_text);
         ChemistryDeck deck;
         deck.change("solute.inp", "    1    1    1    1    1    1    1    1",
                     "    2    1    1    1    1    1    1    1");
-        const bool in_solute = fault.error.starts_with("solute.inp");
+        const bool in_solute =
+            deck.texts.at("solute.inp").find(fault.old_text) != std::string::npos;
         deck.change(in_solute ? "solute.inp" : "chemical.inp", fault.old_text, fault.new_text);
         EXPECT_EQ(deck.error(), "no error");
         EXPECT_THAT(deck.scratch.warnings.text(), HasSubstr(fault.error));
