@@ -40,6 +40,10 @@ Name read_name(FreeRecord& record);
 /// A whole number that must lie between 0 and `most`.
 int read_count(FreeRecord& record, std::string_view what, int most);
 
+/// The first few values of one line, as texts, for a look at a line ahead that does not stop at
+/// what it cannot read.
+std::vector<std::string> first_values(const Record& line);
+
 /// The first item with this name.
 template <typename Items>
 std::optional<std::size_t> find_named(const Items& items, std::string_view name) {

@@ -259,6 +259,9 @@ TEST(InputErrors, ValuesOutsideTheirRanges) {
              "chemical.inp:28: Ea of 'Quartz': 87700 is out of range: it must be from 0 to 1000"},
             {"3.e-11 65.0", "3.e-11 65000.", "chemical.inp:30: Ea of 'Quartz': 65000 is out"},
             {"0.6 1.e-6 1", "0.6 2.0 1", "chemical.inp:31: xkpar of 'Quartz': 2 is out of range"},
+            {"'CO2(aq)' 0.25\n", "'CO2(aq)' 0.25\n1.e-12 50.0 1 'H+' 1.0\n",
+             "chemical.inp:31: the number of mechanisms of 'Quartz' on line 29 is 1, but another "
+             "mechanism follows"},
             {"0.6 1.e-6 1", "0.6 1.e-6 2", "chemical.inp:31: the affinity form of 'Quartz': 2"},
             {"'CO2(g)'\n'*'", "'CO2(g)'\n'CO2(g)'\n'*'",
              "chemical.inp:42: 'CO2(g)' is listed twice among the gases"},

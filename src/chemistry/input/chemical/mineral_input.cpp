@@ -136,12 +136,30 @@ void check_affinity(const Location& where, const MineralRecords& mineral, const 
     }
 }
 
+/// Where the count of the mechanisms is too small, the next record is one more mechanism: k25, Ea,
+/// the number of its species and the name of the first, where the record that follows the
+/// mechanisms holds numbers alone and the next mineral begins with its name.
+void refuse_uncounted_mechanism(const InputFile& file, const Name& mineral, std::size_t count,
+                                const Location& counted_at) {
+    Reader ahead = file.ahead();
+    if (ahead.at_end()) return;
+    const std::vector<std::string> values = first_values(ahead.next("a mechanism"));
+    const bool numbers_first =
+        values.size() == 4 && parse_real(values[0], 0) && parse_real(values[1], 0) &&
+        parse_integer(values[2]).value_or(0) > 0 && !parse_real(values[3], 0);
+    if (!numbers_first) return;
+    throw ahead.error("the number of mechanisms of " + in_quotes(mineral.text) + " on line " +
+                      std::to_string(counted_at.line) + " is " + std::to_string(count) +
+                      ", but another mechanism follows");
+}
+
 std::vector<MechanismRecord> read_mechanisms(InputFile& file, const Name& mineral) {
     const std::string of_mineral = " of " + in_quotes(mineral.text);
     file.on_read_error({});
     FreeRecord head = file.record("the number of mechanisms");
     std::vector<MechanismRecord> mechanisms(
         read_count(head, "the number of mechanisms" + of_mineral, max_mechanisms));
+    const Location counted_at = head.where();
 
     file.on_read_error({std::string(read_error)});
     for (MechanismRecord& mechanism : mechanisms) {
@@ -152,6 +170,7 @@ std::vector<MechanismRecord> read_mechanisms(InputFile& file, const Name& minera
             record, "the number of species in a mechanism" + of_mineral, max_mechanism_species));
         for (auto& power : mechanism.powers) power = {read_name(record), record.real("exponent")};
     }
+    refuse_uncounted_mechanism(file, mineral, mechanisms.size(), counted_at);
     return mechanisms;
 }
 

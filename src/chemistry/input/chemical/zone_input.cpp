@@ -70,23 +70,9 @@ ZoneCount read_zone_count(InputFile& file, const ZoneKind& kind, Heading heading
     return {count, record.where()};
 }
 
-/// The first few values of one line, as texts.
-std::vector<std::string> values_of(const Record& line) {
-    std::vector<std::string> values;
-    try {
-        Reader in(line.where().file, line.line());
-        FreeRecord record(in, "a value");
-        while (values.size() < 4) values.push_back(record.text("a value"));
-    } catch (const Error&) {
-        // the line ends, or holds what no record reads
-    }
-    std::erase(values, "");
-    return values;
-}
-
 /// Whether the line holds whole numbers and reals in this order, and nothing more.
 bool holds_numbers(const Record& line, std::size_t count) {
-    const std::vector<std::string> values = values_of(line);
+    const std::vector<std::string> values = first_values(line);
     if (values.size() != count || !parse_integer(values.front())) return false;
     return std::all_of(values.begin(), values.end(),
                        [](const std::string& value) { return parse_real(value, 0).has_value(); });
@@ -112,7 +98,7 @@ bool another_zone_follows(InputFile& file, const ZoneKind& kind,
 template <typename Items>
 auto begins_with_one_of(const Items& items) {
     return [&items](const Record& line) {
-        const std::vector<std::string> values = values_of(line);
+        const std::vector<std::string> values = first_values(line);
         return !values.empty() && find_named(items, values.front()).has_value();
     };
 }
@@ -426,7 +412,7 @@ void read_sorption_zones(InputFile& file, const ChemicalSystem& system, Zones& z
         return read_sorption_zone(file, system, number);
     });
     refuse_uncounted_zone(file, sorption_kind, counted, [&](const Record& line) {
-        const std::vector<std::string> values = values_of(line);
+        const std::vector<std::string> values = first_values(line);
         return !values.empty() && std::ranges::count(system.sorption_names, values.front()) > 0;
     });
 }
