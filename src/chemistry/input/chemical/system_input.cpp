@@ -73,6 +73,9 @@ std::string read_label(InputFile& file) {
     return std::string(without_trailing_blanks(label));
 }
 
+/// nakin: the number of aqueous kinetic reactions.
+constexpr Range aqueous_kinetics_range = Range::at_least(0);
+
 /// The primaries, the two optional sections after them, and the heading of the minerals.
 void read_aqueous_species(InputFile& file, SystemRecords& records) {
     const std::string species_error = "error reading aqueous species of the system";
@@ -82,7 +85,8 @@ void read_aqueous_species(InputFile& file, SystemRecords& records) {
     file.on_read_error({"error reading aqueous kinetics of the system"});
     std::string label = read_label(file);
     if (label == "aqueous kinetics" || label == "AQUEOUS KINETICS") {
-        records.aqueous_kinetics_count = file.record("the aqueous kinetics").integer("nakin");
+        records.aqueous_kinetics_count =
+            file.record("the aqueous kinetics").integer("nakin", aqueous_kinetics_range);
         file.echo().print("{I3}", records.aqueous_kinetics_count);
         file.record("the end of the aqueous kinetics").text("name");
         file.echo().print_free("*");
