@@ -246,7 +246,7 @@ TEST(InputErrors, ValuesOutsideTheirRanges) {
             {"    3    2    2", "    3    2    1",
              "solute.inp:22: NWCMP on line 18 names 1 species, but the list IWCMP gives more"},
             {"    3    2    2", "    3    1    2",
-             "solute.inp:20: NWBLK on line 18 names 1 blocks, but the list the time-series blocks "
+             "solute.inp:20: NWBLK on line 18 names 1 block, but the list the time-series blocks "
              "gives more"},
         });
     expect_stops(

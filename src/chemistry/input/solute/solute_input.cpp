@@ -222,6 +222,12 @@ struct Counted {
     std::string_view count_name;  // NWCMP
     std::string_view things;      // components
     Location counted_at;
+    std::string_view thing;  // component: one of them, where it differs
+
+    std::string of(int count) const {
+        const bool one = count == 1 && !thing.empty();
+        return std::to_string(count) + ' ' + std::string(one ? thing : things);
+    }
 };
 
 /// A list of five-column fields. It takes one line even when it is empty, and each line is echoed
@@ -234,10 +240,10 @@ struct FieldList {
 
 Error miscounted(const Record& record, const FieldList& list, int count, const Counted& counted,
                  std::string_view given) {
-    return record.error(
-        std::string(counted.count_name) + " on line " + std::to_string(counted.counted_at.line) +
-        " names " + std::to_string(count) + ' ' + std::string(counted.things) + ", but the list " +
-        std::string(list.what) + " gives " + std::string(given));
+    return record.error(std::string(counted.count_name) + " on line " +
+                        std::to_string(counted.counted_at.line) + " names " + counted.of(count) +
+                        ", but the list " + std::string(list.what) + " gives " +
+                        std::string(given));
 }
 
 /// A field past the counted ones on the last line is one that the count leaves out: the list is
@@ -328,15 +334,16 @@ SoluteInput read_solute_input(Reader& in, std::span<const Element> elements, Pri
 
     const OutputRecord output = read_output_control(in, out);
     solute.options.output = decode(output, head.options.speciation_print);
-    solute.options.output.blocks = read_listed_blocks(in, out, output.block_count,
-                                                      {"NWBLK", "blocks", output.where}, elements);
+    solute.options.output.blocks = read_listed_blocks(
+        in, out, output.block_count, {"NWBLK", "blocks", output.where, "block"}, elements);
     solute.written_species = read_indices(
         in, out, {"IWCMP", 15, "\n Components for writing: {15I5}"}, output.species_count,
-        {"NWCMP", output.totals == 1 ? "components" : "species", output.where});
+        {"NWCMP", output.totals == 1 ? "components" : "species", output.where,
+         output.totals == 1 ? "component" : ""});
     if (output.mineral_count > 0) {
         solute.written_minerals =
             read_indices(in, out, {"IWMIN", 20, "\n Minerals for writing: {20I5}"},
-                         output.mineral_count, {"NWMIN", "minerals", output.where});
+                         output.mineral_count, {"NWMIN", "minerals", output.where, "mineral"});
     } else {
         after_comment(in, "IWMIN");
     }
