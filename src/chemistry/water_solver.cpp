@@ -114,7 +114,11 @@ SpeciatedWater speciate_water(const ChemicalSystem& system, const SolverLimits& 
     SpeciatedWater result;
     while (result.status == Status::not_converged && result.iterations < limits.max_iterations) {
         ++result.iterations;
-        aqueous.speciate(water, activity_passes);  // the limit on the ionic strength ends no water
+        // The limit on the ionic strength ends no water, but names itself where it fails.
+        result.ionic_strength_limit_exceeded.reset();
+        if (!aqueous.speciate(water, activity_passes)) {
+            result.ionic_strength_limit_exceeded = limits.max_ionic_strength;
+        }
         water.ph = aqueous.ph_of(water);
         set_phases(system, water);
 

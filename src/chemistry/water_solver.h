@@ -31,6 +31,9 @@ struct SpeciatedWater {
     Status status = Status::not_converged;
     int iterations = 0;  // iterch
     Speciation speciation;
+    /// STRMAX, where the last iteration met an ionic strength above it and kept the activity
+    /// coefficients of the one before.
+    std::optional<double> ionic_strength_limit_exceeded;
 };
 
 /// There is one constraint for each primary; the temperature is in degrees C.

@@ -15,7 +15,7 @@ std::string describe(const Interval& interval) {
     const std::string high = shortest_text(interval.high);
     std::string text;
     if (bounded_below && bounded_above && interval.low == interval.high) {
-        text = low;
+        text = low;  // one value alone
     } else if (bounded_below && bounded_above) {
         if (interval.low_included && interval.high_included) {
             text = "from " + low + " to " + high;

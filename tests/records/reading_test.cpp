@@ -161,6 +161,9 @@ TEST(Range, HoldsItsIntervalsAndNothingThatIsNotFinite) {
                             {.low = 0, .high = 100, .low_included = false}};
     EXPECT_EQ(not_zero.refusal(0), "0 is out of range: it must be from -100 to 100, but not 0");
     EXPECT_EQ(Range::from_to(0, 0).describe(), "0");
+    const Range model = {{.low = 0, .high = 0, .meaning = "mass action"}, {.low = 2, .high = 2}};
+    EXPECT_TRUE(model.holds(2));
+    EXPECT_EQ(model.refusal(1), "1 is out of range: it must be 0 (mass action), or 2");
     EXPECT_FALSE(Range::above(0).holds(0));
     EXPECT_FALSE(Range::any().holds(HUGE_VAL));
 }

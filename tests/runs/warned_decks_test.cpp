@@ -262,12 +262,13 @@ const Damage damages[] = {
                after("chemical.inp", "'Zn+2'      1     1.e-12   1.e-12   ' '                0.",
                      "'Ca+2'      1     1.e-12   1.e-12   ' '                0."),
                after("chemical.inp", "'Zn+2'  0.4  2.5", "'Mg+2'  0.   1.")},
-     .warnings = "chemical.inp:21: 'Cl-' is no primary species of the system; its Kd and decay "
-                 "are ignored\n"
-                 "chemical.inp:36: water 1: 'Ca+2' is no primary species of the system; its "
-                 "record is ignored\n"
-                 "chemical.inp:74: 'Mg+2' is not in the list of species with Kd and decay; its Kd "
-                 "in this zone is ignored\n",
+     .warnings =
+         "chemical.inp:21: 'Cl-' is no primary species of the system; its Kd and decay "
+         "are ignored\n"
+         "chemical.inp:36: initial water 1: 'Ca+2' is no primary species of the system; its "
+         "record is ignored\n"
+         "chemical.inp:74: 'Mg+2' is not in the list of species with Kd and decay; its Kd "
+         "in this zone is ignored\n",
      .same_printout = true},
 };
 

@@ -27,6 +27,20 @@ int read_count(FreeRecord& record, std::string_view what, int most) {
     return count;
 }
 
+std::vector<std::string> first_values(const Record& line) {
+    constexpr std::size_t most = 4;
+    std::vector<std::string> values;
+    try {
+        Reader in(line.where().file, line.line());
+        FreeRecord record(in, "a value");
+        while (values.size() < most) values.push_back(record.text("a value"));
+    } catch (const Error&) {
+        // the line ends, or holds what no record reads
+    }
+    std::erase(values, "");
+    return values;
+}
+
 std::string InputFile::text(std::string_view expected) {
     return in_.next(expected).line().substr(0, text_length);
 }

@@ -40,6 +40,10 @@ Name read_name(FreeRecord& record);
 /// A whole number that must lie between 0 and `most`.
 int read_count(FreeRecord& record, std::string_view what, int most);
 
+/// The first few values of one line, as texts, for a look at a line ahead that does not stop at
+/// what it cannot read.
+std::vector<std::string> first_values(const Record& line);
+
 /// The first item with this name.
 template <typename Items>
 std::optional<std::size_t> find_named(const Items& items, std::string_view name) {
@@ -86,6 +90,8 @@ public:
     }
 
     FreeRecord record(std::string_view expected) { return {in_, expected}; }
+    /// A copy of the reader, to look at the lines ahead without taking them.
+    Reader ahead() const { return in_; }
     /// The first 100 characters of the next line.
     std::string text(std::string_view expected);
     /// Copies so many lines of text to the echo.

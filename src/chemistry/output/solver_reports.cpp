@@ -98,12 +98,31 @@ void report_water(SolverReports reports, const WaterLabel& label, const Speciate
             "   and initial guess of concentration of primary species");
     }
     reports.dump.dump(label, water.speciation, water.iterations);
-    if (converged) return;
+    std::string above_limit;
+    if (const auto limit = water.ionic_strength_limit_exceeded) {
+        above_limit =
+            "its ionic strength, " +
+            std::string(trimmed(formatted("{1PE10.3}", water.speciation.ionic_strength))) +
+            " mol/kg, lies above STRMAX of solute.inp, " + shortest_text(*limit);
+    }
+    if (converged) {
+        if (above_limit.empty()) return;
+        return reports.files.folder.warnings().add(
+            "waters above the largest ionic strength", where,
+            label.text() + ": " + above_limit +
+                "; its activity coefficients keep the values of a lower one, and the chemistry "
+                "passes over every block whose ionic strength lies above it");
+    }
     // Not a refusal of the input: the dumps and the run log show how the solver failed.
     reports.files.folder.write_held_reports();
-    throw Error(where, "the speciation of " + label.text() +
-                           (singular ? " has singular equations" : " does not converge") +
-                           "; check its guesses and constraints, and see chdump.out");
+    const std::string failed = "the speciation of " + label.text() +
+                               (singular ? " has singular equations" : " does not converge");
+    if (!above_limit.empty()) {
+        throw Error(where, failed + ": " + above_limit +
+                               ", and its activity coefficients stop there; raise STRMAX or check "
+                               "its totals, and see chdump.out");
+    }
+    throw Error(where, failed + "; check its guesses and constraints, and see chdump.out");
 }
 
 void require_solved(SolverReports reports, const InitialExchanger& exchanger,

@@ -91,8 +91,7 @@ TEST(InitialWaters, AWaterThatIsNotSpeciatedNeedsNoGuessAndNoActivity) {
     ChemistryDeck speciated;
     without_guess_and_activity(speciated);
     speciated.change("solute.inp", "    0    0    1", "    0    1    1");
-    EXPECT_THAT(speciated.error(), HasSubstr("water 7: 'H+' is fixed by its activity (type 3), "
-                                             "which must be positive"));
+    EXPECT_THAT(speciated.error(), HasSubstr("boundary water 7: the activity of 'H+': 0 is out"));
 }
 
 TEST(InitialBlocks, TakeTheirMineralsGasesAndLawsFromTheZones) {

@@ -26,9 +26,10 @@ void expect_stops(const std::string& file, const std::string& report,
     }
 }
 
-std::string times(int count, const std::string& text) {
+/// So many records that differ only in the number after `before`.
+std::string numbered(int count, const std::string& before, const std::string& after) {
     std::string all;
-    for (int i = 0; i < count; ++i) all += text;
+    for (int i = 1; i <= count; ++i) all += before + std::to_string(i) + after;
     return all;
 }
 
@@ -39,7 +40,8 @@ TEST(InputErrors, InTheSoluteInput) {
             {"  -50", "  -5x", "solute.inp:3: columns 16-20 (COURFAC)", "Five blocks"},
             {"thermo.dat", "absent.dat", "solute.inp:7: absent.dat: cannot read"},
             {"gas.dat", "", "solute.inp:11: columns 1-20: the gas plot file has no name"},
-            {"    3    2    2", "    3   71    2", "solute.inp:18: NWBLK cannot be above 70"},
+            {"    3    2    2", "    3   71    2",
+             "solute.inp:18: columns 6-10 (NWBLK): 71 is out of range: it must be from 0 to 70"},
             {"B   5B   1", "B   5B   7", "solute.inp:20: time-series block 'B   7'",
              "\n Error: Grid block  B   7  is not found in the MESH\n"},
             {"    0    1    2\nblocks", "    1    1    2\nblocks",
@@ -52,12 +54,10 @@ TEST(InputErrors, InTheSoluteInput) {
             {"B   2    1    2", "B   2    2    2", "solute.inp:28: the blocks that follow 'B   2'"},
             {"B   3       10.", "C   3       10.", "solute.inp:33: external-gas block 'C   3'"},
             {"     1.e-4      0.02", "        1.      0.02",
-             "solute.inp:5: columns 1-10 (SLMINCH): a minimum liquid saturation of 1 leaves no "
-             "block wet enough to react",
-             "Minimum liquid saturation = 0.1000E+01"},
+             "solute.inp:5: columns 1-10 (SLMINCH): 1 is out of range: it must be 0 or above and "
+             "below 1 (a liquid saturation)"},
             {"0.02        6.", "0.02          ",
-             "solute.inp:5: columns 21-30 (STRMAX): a largest ionic strength of 0 leaves no water "
-             "that can be speciated"},
+             "solute.inp:5: columns 21-30 (STRMAX): 0 is out of range: it must be above 0"},
         });
 }
 
@@ -66,17 +66,21 @@ TEST(InputErrors, InTheChemicalSystem) {
         "chemical.inp", "chemical.out",
         {
             {"'H2O'\n", "", "chemical.inp:12: the primary species must include 'H2O'"},
-            {"'Na+'\n", "'H+'\n", "chemical.inp:8: primary species 'H+' is listed twice"},
-            {"'H2O'\n", times(21, "'H2O'\n"), "chemical.inp:25: 'H2O' is one more than the 20",
+            {"'Na+'\n", "'H+'\n", "chemical.inp:8: 'H+' is listed twice among the primary species"},
+            {"'H2O'\n", numbered(21, "'P", "'\n"), "chemical.inp:25: 'P21' is one more than the 20",
              "(MPRI) was exceeded.  Current max= \n"},
-            {"'OH-'\n", times(70, "'OH-'\n"), "70 aqueous complexes", "Current max=  70\n"},
+            {"'OH-'\n", numbered(70, "'C", "'\n"), "70 aqueous complexes", "Current max=  70\n"},
             {"\n0\n'*'", "\nx\n'*'", "chemical.inp:15: nakin", "error reading aqueous kinetics"},
-            {"'Halite' 0 0 0 1", "'Halite' 0 0 0 33", "chemical.inp:25: mineral 'Halite': the dry"},
+            {"'Halite' 0 0 0 1", "'Halite' 0 0 0 33",
+             "chemical.inp:25: the dry-out slot of 'Halite': 33 is out of range: it must be from 0 "
+             "to 32"},
             {"'Halite' 0 0 0", "'Halite' 0 0 11", "must be 0 to 10", "Solid solution ID exceeds"},
-            {"'Halite' 0 0 0 1\n", times(5, "'Halite' 0 0 3 0\n/\n") + "'Sylvite' 0 0 3 0\n",
+            {"'Halite' 0 0 0 1\n", numbered(5, "'M", "' 0 0 3 0\n/\n") + "'Sylvite' 0 0 3 0\n",
              "at most 5 members", "Mineral: Sylvite  solid solution index:   3\n"},
             {"'Chalcedony' 1", "'Chalcedony' 0", "chemical.inp:36: mineral 'Chalcedony': it is at"},
-            {"'Quartz' 1", "'Quartz' 3", "the kinetic flag must be"},
+            {"'Quartz' 1", "'Quartz' 3",
+             "the kinetic flag of 'Quartz': 3 is out of range: it must be 0 (at equilibrium), 1 "
+             "(the power-law affinity), or 2 (the logarithmic affinity)"},
             {"0.5 -1.0 0.0", "0.5 5 5", "chemical.inp:24", "sst2 is non zero and less or equal to"},
             {"50.0 150.0", "50.0 40.0", "chemical.inp:33", " ** error - sstk2 is non zero"},
             {"87.7", "hot", "chemical.inp:28: Ea", "error reading minerals of the system"},
@@ -87,7 +91,8 @@ TEST(InputErrors, InTheChemicalSystem) {
             {"'Ca+2' 0 2", "'Cl-' 0 2", "chemical.inp:55: 'Cl-'", "error selecting a non cation"},
             {"'Na+' 1 1 1.0", "'Na+' 0 1 1.0", "master flag", "error not selecting a master"},
             {"'Na+' 1 1 1.0", "'Na+' 1 4 1.0", "chemical.inp:56: the exchange convention"},
-            {"'Ca+2' 0 2 0.4\n", times(5, "'Ca+2' 0 2 0.4\n"), "'Na+' is one", "Current MEXC=   5"},
+            {"'Ca+2' 0 2 0.4\n", numbered(5, "'Ca+2' 0 2 0.", "\n"), "'Na+' is one",
+             "Current MEXC=   5"},
             {"GASES\n", "",
              "chemical.inp:40: the heading of the gas list is missing: 'CO2(g)', which stands in "
              "its place, is a gas of thermo.dat"},
@@ -95,11 +100,11 @@ TEST(InputErrors, InTheChemicalSystem) {
              "chemical.inp:40: the heading of the gas list is missing: '*'"},
             // Negative rate constants, of dissolution, a mechanism and precipitation.
             {"1.e-14 2 1.5", "-1.e-14 2 1.5",
-             "chemical.inp:28: mineral 'Quartz': a rate constant k25 of -1e-14 cannot be negative",
+             "chemical.inp:28: k25 of 'Quartz': -1e-14 is out of range: it must be 0 or above",
              "-0.100E-13    2     1.500"},
-            {"3.e-11 65.0", "-3.e-11 65.0", "chemical.inp:30: mineral 'Quartz': a rate constant"},
-            {"2.e-14 1 3.5", "-2.e-14 1 3.5", "chemical.inp:31: mineral 'Quartz': a rate constant"},
-            {"1.e-14 2 1.5", "-1.e-14 5 1.5", "chemical.inp:28: mineral 'Quartz': a rate constant"},
+            {"3.e-11 65.0", "-3.e-11 65.0", "chemical.inp:30: k25 of 'Quartz': -3e-11 is out"},
+            {"2.e-14 1 3.5", "-2.e-14 1 3.5", "chemical.inp:31: k25 of 'Quartz': -2e-14 is out"},
+            {"1.e-14 2 1.5", "-1.e-14 5 1.5", "chemical.inp:28: k25 of 'Quartz': -1e-14 is out"},
             // Affinity terms that vanish, turn negative or have no value where the mineral should
             // react, or that are infinite at saturation: of the power form (Quartz, with a
             // precipitation of the form Omega^theta - Omega^(-2 theta)) and the logarithmic one.
@@ -117,8 +122,9 @@ TEST(InputErrors, InTheChemicalSystem) {
              "leaves "
              "the logarithmic affinity term 0 or negative"},
             {"'Cl-' 1.e-9", "'Cl-' -1.e-9",
-             "chemical.inp:49: 'Cl-': a decay constant of -1e-09 selects the law exp(a - b/T) per "
-             "day, whose coefficients a and b chemical.inp cannot give"},
+             "chemical.inp:49: the decay constant of 'Cl-': -1e-09 is out of range: it must be 0 "
+             "or "
+             "above"},
         });
 }
 
@@ -261,29 +267,34 @@ TEST(InputErrors, InTheWatersAndZones) {
              "error reading initial water zone=           2"},
             {"'Br-' 1", "'Na+' 1", "more than one record for 'Na+'", "error in number of primary"},
             {"'Cl-' 4", "'Br-' 4", "water 2 has no record for 'Cl-'", "error in number of primary"},
-            {"'H2O' 1 1.0 2.0", "'H2O' 1 1.0 0.0", "chemical.inp:73: water 2: the value of 'H2O'"},
+            {"'H2O' 1 1.0 2.0", "'H2O' 1 1.0 0.0",
+             "chemical.inp:73: initial water 2: the value of 'H2O' is its mass in kg: 0 is out"},
             {"'Calcite' -0.5", "'Gypsum' -0.5", "chemical.inp:77: 'Ca+2' is fixed by 'Gypsum'",
              "icon=2 cannot find mineral or gas"},
             {"'Calcite' -0.5", "'Halite' -0.5", "does not contain it", "does not contain Ca+2"},
-            {"'Cl-' 4", "'Cl-' 5", "chemical.inp:80: water 2: 'Cl-' has the type (icon) 5"},
+            {"'Cl-' 4", "'Cl-' 5",
+             "chemical.inp:80: initial water 2: the type (icon) of 'Cl-': 5 is out of range: it "
+             "must be 1 (a total), 2 (a mineral or gas), 3 (an activity), or 4 (charge balance)"},
             {"'Cl-' 4 0.1", "'Cl-' 4 0.0",
-             "chemical.inp:80: water 2: 'Cl-' has a guess of 0; the first estimate"},
+             "chemical.inp:80: initial water 2: the guess of 'Cl-': 0 is out of range: it must be "
+             "above 0"},
             {"'H+' 3 1.e-6 1.e-6", "'H+' 3 1.e-6 0.",
-             "chemical.inp:76: water 2: 'H+' is fixed by its activity (type 3), which must be "
-             "positive"},
+             "chemical.inp:76: initial water 2: the activity of 'H+': 0 is out of range"},
             {"'Quartz' 0.4", "'Albite' 0.4", "chemical.inp:100: 'Albite' is not among",
              "\n     Mineral Albite       is not included in the list of minerals for the "
              "system\n"},
             {"100.0 1\n", "100.0 3\n", "chemical.inp:103: the unit flag"},
             {"0.001 10.0 0", "0.001 -10.0 0",
-             "chemical.inp:101: the surface area of 'Quartz' is -10, and cannot be negative"},
+             "chemical.inp:101: the surface area of 'Quartz': -10 is out of range: it must be 0 or "
+             "above"},
             {"'CO2(g)' 2.0", "'O2(g)' 2.0", "'O2(g)' is not among", "Gas O2(g)        is not"},
             {"2 60.0", "2 333.15",
              "chemical.inp:73: initial water 2: a temperature of 333.15 C lies outside the "
              "temperatures of the database, 0 to 300 C"},
             {"5 0.05", "5 x", "a1", "error reading permeability-porosity zone=           1"},
             {"'Quartz' 0.4", "'Quartz' -0.4",
-             "chemical.inp:100: 'Quartz' has a volume fraction of -0.4, which cannot be negative"},
+             "chemical.inp:100: the volume fraction of 'Quartz': -0.4 is out of range: it must be "
+             "from 0 to 1"},
             {"'Quartz' 0.4", "'Quartz' 0.9",
              "chemical.inp:102: with this record, the volume fractions of mineral zone 1 add up to "
              "1.1, but they are shares of the solid and leave it no room above 1"},
@@ -297,6 +308,172 @@ TEST(InputErrors, InTheWatersAndZones) {
             {"SORPTION ZONES\n1\n1", "SORPTION ZONES\n1\n0", "chemical.inp:130: Kd zone 0"},
             {"EXCHANGE ZONES\n1", "EXCHANGE ZONES\nx", "", "error reading chemical control"},
         });
+}
+
+TEST(InputErrors, ValuesOutsideTheirRanges) {
+    expect_stops(
+        "solute.inp", "solute.out",
+        {
+            {"     1.e-4      0.02", "    -1.e-4      0.02",
+             "solute.inp:5: columns 1-10 (SLMINCH): -1e-04 is out of range: it must be 0 or above "
+             "and below 1 (a liquid saturation)"},
+            {"1.e-4      0.02", "1.e-4     -0.02", "solute.inp:5: columns 11-20 (DISTMIN): -0.02"},
+            {"     1.e-9       -1.", "    -1.e-9       -1.",
+             "solute.inp:14: columns 21-30 (DIFUN): -1e-09 is out of range: it must be 0 or above"},
+            {"    7    0.0001", "    0    0.0001",
+             "solute.inp:16: columns 1-5 (ITSQMX): 0 is out of range: it must be 1 or above"},
+            {"  400     1.e-9", "    0     1.e-9", "solute.inp:16: columns 16-20 (ITCHMX): 0 is"},
+            {"  400     1.e-9", "  400        0.",
+             "solute.inp:16: columns 21-30 (CHEMTOL): 0 is out of range: it must be above 0"},
+            {"     1.e-3     1.e-2", "    -1.e-3     1.e-2",
+             "solute.inp:16: columns 46-55 (SSTOLC): -0.001 is out of range: it must be 0 (no "
+             "test), or above 0 (a relative change)"},
+            {"    1    1    1    1    1    1    1    1", "    1    1   -1    1    1    1    1    1",
+             "solute.inp:26: columns 11-15 (IZMI): -1 is out of range: it must be 0 or above"},
+            {"B   2    1    2", "B   2   -1    2",
+             "solute.inp:28: columns 6-10 (number of further"},
+            {"10.       0.5", "10.      -0.5",
+             "solute.inp:33: columns 16-25 (pegb): -0.5 is out of range: it must be 0 or above"},
+            // Lists longer than their counts.
+            {"    3    2    2", "    3    2    1",
+             "solute.inp:22: NWCMP on line 18 names 1 species, but the list IWCMP gives more"},
+            {"    3    2    2", "    3    1    2",
+             "solute.inp:20: NWBLK on line 18 names 1 block, but the list the time-series blocks "
+             "gives more"},
+        });
+    expect_stops(
+        "chemical.inp", "chemical.out",
+        {
+            {"'Calcite' 0 0 0 0", "'Halite' 0 0 0 0",
+             "chemical.inp:25: mineral 'Halite': it is listed twice at equilibrium, first on line "
+             "23"},
+            {"87.7", "87700.",
+             "chemical.inp:28: Ea of 'Quartz': 87700 is out of range: it must be from 0 to 1000"},
+            {"3.e-11 65.0", "3.e-11 65000.", "chemical.inp:30: Ea of 'Quartz': 65000 is out"},
+            {"0.6 1.e-6 1", "0.6 2.0 1", "chemical.inp:31: xkpar of 'Quartz': 2 is out of range"},
+            {"'CO2(aq)' 0.25\n", "'CO2(aq)' 0.25\n1.e-12 50.0 1 'H+' 1.0\n",
+             "chemical.inp:31: the number of mechanisms of 'Quartz' on line 29 is 1, but another "
+             "mechanism follows"},
+            {"0.6 1.e-6 1", "0.6 1.e-6 2", "chemical.inp:31: the affinity form of 'Quartz': 2"},
+            {"'CO2(g)'\n'*'", "'CO2(g)'\n'CO2(g)'\n'*'",
+             "chemical.inp:42: 'CO2(g)' is listed twice among the gases"},
+            {"'Ca+2' 0 2 0.4", "'Ca+2' 0 2 0.0",
+             "chemical.inp:55: the exchange coefficient of 'Ca+2': 0 is out of range: it must be "
+             "above 0"},
+            {"'Na+' 1 1 1.0\n", "'Na+' 1 1 1.0\n'Na+' 0 1 1.0\n",
+             "chemical.inp:57: 'Na+' is listed twice among the exchangeable cations, first on line "
+             "56"},
+            {"1 25.0", "1 -300.",
+             "chemical.inp:61: the temperature of initial water 1: -300 is out of range: it must "
+             "be above -273.15"},
+            // Water 7 is not speciated, and a negative total would go into the blocks as it is.
+            {"'Na+' 1 1.e-3 6.e-3", "'Na+' 1 1.e-3 -6.e-3",
+             "chemical.inp:89: boundary water 7: the total of 'Na+': -0.006 is out of range: it "
+             "must be 0 or above"},
+            {"WATERS\n2 1", "WATERS\n1 1",
+             "chemical.inp:84: the input has more waters than the 1 initial and 1 boundary waters "
+             "that line 60 counts: another one begins here, where the mineral zones should"},
+            {"0.0 100.0 1\n", "0.0 100.0 1\n'Quartz' 0.1 1\n0.001 10.0 0\n",
+             "chemical.inp:104: 'Quartz' is given twice in mineral zone 1, first on line 100"},
+            {"0.001 10.0 0", "-0.001 10.0 0",
+             "chemical.inp:101: the grain radius of 'Quartz': -0.001 is out of range"},
+            {"'CO2(g)' 2.0", "'CO2(g)' -2.0",
+             "chemical.inp:110: the partial pressure of 'CO2(g)': -2 is out of range: it must be 0 "
+             "or above"},
+            {"GAS ZONES\n2", "GAS ZONES\n1",
+             "chemical.inp:112: the input has more gas zones than the 1 that line 107 counts: "
+             "another one begins here"},
+            {"GAS ZONES\n2", "GAS ZONES\n3",
+             "chemical.inp:117: the input has fewer gas zones than the 3 that line 107 counts: "
+             "zone 3 should begin here, but \"PERMEABILITY ZONES\" is no zone number"},
+            {"GAS ZONES\n2\n1", "GAS ZONES\n2\n1.5",
+             "chemical.inp:108: zone number: \"1.5\" is not a whole number"},
+            {"SORPTION ZONES\n1\n1\nname, Kd, density or retardation\n'Na+' 0.3 2.65\n'Rb+' 0.0 "
+             "1.0\n'*' 0.0 0.0\n",
+             "SORPTION ZONES\n0\n",
+             "chemical.inp:131: with 0 Kd zones, one zone of one record should begin here, but "
+             "\"EXCHANGE\" is no zone number"},
+            {"1 100.0 1.e-3", "1 100.0 -1.e-3",
+             "chemical.inp:126: the sites of adsorption zone 1: -0.001 is out of range"},
+            {"'Na+' 0.3 2.65", "'Na+' -0.3 2.65",
+             "chemical.inp:132: the Kd of 'Na+': -0.3 is out of range: it must be 0 or above"},
+            {"'Na+' 0.3 2.65\n", "'Na+' 0.3 2.65\n'Na+' 0.1 2.65\n",
+             "chemical.inp:133: 'Na+' is given twice in Kd zone 1, first on line 132"},
+            {"1 2.0\n", "1 -2.0\n",
+             "chemical.inp:139: the CEC of cation-exchange zone 1: -2 is out of range"},
+            {"1 2.0\n", "1 2.0\n2 3.0\n",
+             "chemical.inp:140: the input has more cation-exchange zones than the 1 that line 137 "
+             "counts"},
+        });
+}
+
+TEST(InputErrors, ASurfaceWithoutAreaUnderTheDiffuseLayer) {
+    expect_stops(
+        "chemical.inp", "chemical.out",
+        {{"1 100.0 1.e-3", "1 0.0 1.e-3",
+          "chemical.inp:126: adsorption zone 1 has sites but no specific surface"}},
+        [](ChemistryDeck& deck) { deck.change("chemical.inp", "'*'\n0\nSORP", "'*'\n2\nSORP"); });
+}
+
+TEST(InputErrors, NotInTheRangesOfTheirSpecialValues) {
+    struct Edit {
+        std::string file, old_text, new_text;
+    };
+    const std::vector<std::vector<Edit>> sound{
+        // The non-iterative scheme makes one pass whatever ITSQMX says.
+        {{"solute.inp", "    0    0    1  -50", "    2    0    1  -50"},
+         {"solute.inp", "    7    0.0001", "    0    0.0001"}},
+        // Below 0, TOLSQ takes every pass; DIFUNG is computed per block.
+        {{"solute.inp", "    7    0.0001", "    7      -1."}},
+        // The total of H+ may be below 0: OH- holds it with a coefficient of -1.
+        {{"chemical.inp", "'H+' 3 1.e-5 1.e-5", "'H+' 1 1.e-5 -1.e-5"}},
+    };
+    for (const std::vector<Edit>& edits : sound) {
+        SCOPED_TRACE(edits.front().new_text);
+        ChemistryDeck deck;
+        for (const Edit& edit : edits) deck.change(edit.file, edit.old_text, edit.new_text);
+        EXPECT_EQ(deck.error(), "no error");
+    }
+}
+
+TEST(InputErrors, AWaterBeyondItsIonicStrengthNamesSTRMAX) {
+    ChemistryDeck deck;
+    deck.change("solute.inp", "0.02        6.", "0.02     1.e-4");
+    EXPECT_THAT(deck.error(),
+                HasSubstr("chemical.inp:61: the speciation of initial water 1 does not "
+                          "converge: its ionic strength, 4.722E-03 mol/kg, lies above "
+                          "STRMAX of solute.inp, 1e-04"));
+}
+
+TEST(InputErrors, RecordsGivenTwiceOrListsLeftAsideAreWarnedOf) {
+    const std::vector<Fault> warned{
+        // Water 1 is given twice, and the default water of the blocks is 2.
+        {"1 25.0", "2 25.0",
+         "chemical.inp:73: initial water 2 is given twice, first on line 61; the later one sets "
+         "its blocks"},
+        {"'*' 0.0\n2\n", "'*' 0.0\n1\n",
+         "chemical.inp:112: gas zone 1 is given twice, first on line 108; the later one counts"},
+        {"'Na+' 0.0\n", "'Na+' 0.0\n'Na+' 1.e-9\n",
+         "chemical.inp:52: 'Na+' is listed twice, first on line 51; this later record counts"},
+        {"    3    2    2", "    3    2    0",
+         "solute.inp:22: NWCMP on line 18 is 0, so the list IWCMP is not read"},
+        // The speciation of water 1 converges, at an ionic strength that the blocks cannot take.
+        {"0.02        6.", "0.02     4.e-3",
+         "chemical.inp:61: initial water 1: its ionic strength, 4.910E-03 mol/kg, lies above "
+         "STRMAX "
+         "of solute.inp, 0.004; its activity coefficients keep the values of a lower one"},
+    };
+    for (const Fault& fault : warned) {
+        SCOPED_TRACE(fault.new_text);
+        ChemistryDeck deck;
+        deck.change("solute.inp", "    1    1    1    1    1    1    1    1",
+                    "    2    1    1    1    1    1    1    1");
+        const bool in_solute =
+            deck.texts.at("solute.inp").find(fault.old_text) != std::string::npos;
+        deck.change(in_solute ? "solute.inp" : "chemical.inp", fault.old_text, fault.new_text);
+        EXPECT_EQ(deck.error(), "no error");
+        EXPECT_THAT(deck.scratch.warnings.text(), HasSubstr(fault.error));
+    }
 }
 
 /// The minerals change the pores, and the permeability follows them by its law.

@@ -102,6 +102,11 @@ void echo(Printer& out, const AmountRecord& record);
 void echo(Printer& out, const SurfaceAreaRecord& record);
 void echo(Printer& out, const SorptionRecord& record);
 
+/// The record that closes a list, "*", holds placeholders, and no range applies to them.
+inline Range unless_closing(const Name& name, const Range& range) {
+    return name.text == "*" ? Range::any() : range;
+}
+
 /// The next record of a list, echoed, or nothing after the echo of the closing "*".
 template <typename ReadEntry>
 auto next_echoed(InputFile& file, std::string_view list, ReadEntry read_entry) {

@@ -27,24 +27,44 @@ Error mineral_error(const MineralRecords& mineral, const std::string& reason) {
     return {mineral.name.where, "mineral " + in_quotes(mineral.name.text) + ": " + reason};
 }
 
+std::string field_of(std::string_view field, const Name& mineral) {
+    return std::string(field) + " of " + in_quotes(mineral.text);
+}
+
+/// The kinetic flag: how the mineral reacts.
+constexpr Range kinetic_flag_range = {{.low = 0, .high = 0, .meaning = "at equilibrium"},
+                                      {.low = 1, .high = 1, .meaning = "the power-law affinity"},
+                                      {.low = 2, .high = 2, .meaning = "the logarithmic affinity"}};
+/// The solid solution: 0 for none, else its id; ids above 10 are refused with the grouping.
+constexpr Range solid_solution_range = Range::at_least(0);
+/// The dry-out slot: 0 for none.
+constexpr Range dry_out_slot_range = Range::whole(0, static_cast<int>(mineral_limit.most));
+
 MineralRecords read_first_record(FreeRecord& record) {
-    return {read_name(record), record.integer("kinetic flag"), record.integer("direction"),
-            record.integer("solid solution"), record.integer("dry-out slot")};
+    MineralRecords mineral{read_name(record)};
+    mineral.kinetic_flag = record.integer(field_of("the kinetic flag", mineral.name),
+                                          unless_closing(mineral.name, kinetic_flag_range));
+    mineral.direction = record.integer("direction");
+    mineral.solid_solution = record.integer(field_of("the solid solution", mineral.name),
+                                            unless_closing(mineral.name, solid_solution_range));
+    mineral.dry_out_slot = record.integer(field_of("the dry-out slot", mineral.name),
+                                          unless_closing(mineral.name, dry_out_slot_range));
+    return mineral;
 }
 
 void check_first_record(const MineralRecords& mineral, const std::vector<MineralRecords>& earlier) {
-    if (mineral.kinetic_flag < 0 || mineral.kinetic_flag > 2) {
-        throw mineral_error(mineral, "the kinetic flag must be 0, 1 or 2");
-    }
     if (mineral.kinetic_flag == 0 && !earlier.empty() && earlier.back().kinetic_flag != 0) {
         throw mineral_error(mineral, "it is at equilibrium, and must come before the kinetic " +
                                          in_quotes(earlier.back().name.text));
     }
-    if (mineral.solid_solution < 0) {
-        throw mineral_error(mineral, "the solid solution cannot be negative");
-    }
-    if (mineral.dry_out_slot < 0 || mineral.dry_out_slot > static_cast<int>(mineral_limit.most)) {
-        throw mineral_error(mineral, "the dry-out slot must be 0 to 32");
+    // A kinetic mineral may share its name with one at equilibrium, which it is then linked to.
+    const bool kinetic = mineral.kinetic_flag != 0;
+    for (const MineralRecords& other : earlier) {
+        if (other.name.text != mineral.name.text || (other.kinetic_flag != 0) != kinetic) continue;
+        throw mineral_error(mineral, std::string("it is listed twice ") +
+                                         (kinetic ? "as kinetic" : "at equilibrium") +
+                                         ", first on line " +
+                                         std::to_string(other.name.where.line));
     }
 }
 
@@ -65,12 +85,23 @@ Threshold read_threshold(InputFile& file, const MineralRecords& mineral) {
     return threshold;
 }
 
-/// A negative constant would turn the reaction around: a mineral would grow where it should
-/// dissolve.
+/// k25: the rate constant at 25 C, mol/m2/s. A negative one would turn the reaction around: a
+/// mineral would grow where it should dissolve.
+constexpr Range rate_constant_range = Range::at_least(0);
+/// Ea: the activation energy, kJ/mol. The rate scales by exp(Ea (1/298.15 - 1/T) / R), which
+/// overflows near 300 C from about 3400 kJ/mol on; no mineral comes near 1000, and a value in
+/// J/mol lies far above.
+constexpr Range activation_energy_range = Range::from_to(0, 1000);
+/// xkpar: the volume fraction that a precipitating mineral keeps at least.
+constexpr Range seed_fraction_range = Range::fraction();
+/// The affinity form of precipitation.
+constexpr Range affinity_form_range = {
+    {.low = 0, .high = 0, .meaning = "that of dissolution"},
+    {.low = 1, .high = 1, .meaning = "Omega^theta - Omega^(-2 theta)"}};
+
 void check_rate_constant(const Location& where, const Name& mineral, double k25) {
-    if (k25 >= 0) return;
-    throw Error(where, "mineral " + in_quotes(mineral.text) + ": a rate constant k25 of " +
-                           shortest_text(k25) + " cannot be negative");
+    if (rate_constant_range.holds(k25)) return;
+    throw Error(where, field_of("k25", mineral) + ": " + rate_constant_range.refusal(k25));
 }
 
 /// The affinity term F vanishes at saturation and grows away from it. In the power form,
@@ -105,23 +136,41 @@ void check_affinity(const Location& where, const MineralRecords& mineral, const 
     }
 }
 
+/// Where the count of the mechanisms is too small, the next record is one more mechanism: k25, Ea,
+/// the number of its species and the name of the first, where the record that follows the
+/// mechanisms holds numbers alone and the next mineral begins with its name.
+void refuse_uncounted_mechanism(const InputFile& file, const Name& mineral, std::size_t count,
+                                const Location& counted_at) {
+    Reader ahead = file.ahead();
+    if (ahead.at_end()) return;
+    const std::vector<std::string> values = first_values(ahead.next("a mechanism"));
+    const bool numbers_first =
+        values.size() == 4 && parse_real(values[0], 0) && parse_real(values[1], 0) &&
+        parse_integer(values[2]).value_or(0) > 0 && !parse_real(values[3], 0);
+    if (!numbers_first) return;
+    throw ahead.error("the number of mechanisms of " + in_quotes(mineral.text) + " on line " +
+                      std::to_string(counted_at.line) + " is " + std::to_string(count) +
+                      ", but another mechanism follows");
+}
+
 std::vector<MechanismRecord> read_mechanisms(InputFile& file, const Name& mineral) {
     const std::string of_mineral = " of " + in_quotes(mineral.text);
     file.on_read_error({});
     FreeRecord head = file.record("the number of mechanisms");
     std::vector<MechanismRecord> mechanisms(
         read_count(head, "the number of mechanisms" + of_mineral, max_mechanisms));
+    const Location counted_at = head.where();
 
     file.on_read_error({std::string(read_error)});
     for (MechanismRecord& mechanism : mechanisms) {
         FreeRecord record = file.record("a mechanism");
-        const Location where = record.where();
-        mechanism = {record.real("k25"), record.real("Ea")};
-        check_rate_constant(where, mineral, mechanism.k25);
+        mechanism = {record.real(field_of("k25", mineral), rate_constant_range),
+                     record.real(field_of("Ea", mineral), activation_energy_range)};
         mechanism.powers.resize(read_count(
             record, "the number of species in a mechanism" + of_mineral, max_mechanism_species));
         for (auto& power : mechanism.powers) power = {read_name(record), record.real("exponent")};
     }
+    refuse_uncounted_mechanism(file, mineral, mechanisms.size(), counted_at);
     return mechanisms;
 }
 
@@ -136,12 +185,14 @@ RateRecords read_rate(InputFile& file, const MineralRecords& of_mineral, Sense s
     rate.option = record.integer("rate option");
     rate.law.eta = record.real("eta", 1);
     rate.law.theta = record.real("theta", 1);
-    rate.law.activation_energy = record.real("Ea");
+    rate.law.activation_energy = record.real(field_of("Ea", mineral), activation_energy_range);
     rate.law.b = record.real("b");
     rate.law.a = record.real("a");
     rate.law.c = record.real("c");
     if (sense == Sense::precipitation) {
-        rate.precipitation = {record.real("xkpar"), record.integer("affinity form")};
+        rate.precipitation = {
+            record.real(field_of("xkpar", mineral), seed_fraction_range),
+            record.integer(field_of("the affinity form", mineral), affinity_form_range)};
     }
 
     if (rate.option == RateRecords::ph_dependence) {

@@ -38,29 +38,29 @@ struct SystemRecords {
     std::vector<DecayRecord> decays;
 };
 
-std::vector<Name> read_names(InputFile& file, const ListLimit& limit) {
-    const auto read_entry = [](FreeRecord& record) { return NameRecord{read_name(record)}; };
-    std::vector<Name> names;
-    while (const auto entry = next_echoed(file, limit.list, read_entry)) {
-        limit.check(file.logs(), names.size(), entry->name);
-        names.push_back(entry->name);
-    }
-    return names;
-}
-
 bool is_listed(std::span<const Name> names, std::string_view wanted) {
     return std::any_of(names.begin(), names.end(),
                        [&](const Name& name) { return name.text == wanted; });
 }
 
+/// A name is listed once: the system would otherwise count its species twice.
+std::vector<Name> read_names(InputFile& file, const ListLimit& limit) {
+    const auto read_entry = [](FreeRecord& record) { return NameRecord{read_name(record)}; };
+    std::vector<Name> names;
+    while (const auto entry = next_echoed(file, limit.list, read_entry)) {
+        limit.check(file.logs(), names.size(), entry->name);
+        if (is_listed(names, entry->name.text)) {
+            throw Error(entry->name.where, in_quotes(entry->name.text) +
+                                               " is listed twice among the " +
+                                               std::string(limit.list));
+        }
+        names.push_back(entry->name);
+    }
+    return names;
+}
+
 std::vector<Name> read_primaries(InputFile& file) {
     std::vector<Name> primaries = read_names(file, primary_limit);
-    for (std::size_t i = 0; i < primaries.size(); ++i) {
-        const Name& name = primaries[i];
-        if (is_listed(std::span(primaries).first(i), name.text)) {
-            throw Error(name.where, "primary species " + in_quotes(name.text) + " is listed twice");
-        }
-    }
     if (!is_listed(primaries, "H2O") && !is_listed(primaries, "h2o")) {
         throw file.error("the primary species must include 'H2O'");
     }
@@ -73,6 +73,9 @@ std::string read_label(InputFile& file) {
     return std::string(without_trailing_blanks(label));
 }
 
+/// nakin: the number of aqueous kinetic reactions.
+constexpr Range aqueous_kinetics_range = Range::at_least(0);
+
 /// The primaries, the two optional sections after them, and the heading of the minerals.
 void read_aqueous_species(InputFile& file, SystemRecords& records) {
     const std::string species_error = "error reading aqueous species of the system";
@@ -82,7 +85,8 @@ void read_aqueous_species(InputFile& file, SystemRecords& records) {
     file.on_read_error({"error reading aqueous kinetics of the system"});
     std::string label = read_label(file);
     if (label == "aqueous kinetics" || label == "AQUEOUS KINETICS") {
-        records.aqueous_kinetics_count = file.record("the aqueous kinetics").integer("nakin");
+        records.aqueous_kinetics_count =
+            file.record("the aqueous kinetics").integer("nakin", aqueous_kinetics_range);
         file.echo().print("{I3}", records.aqueous_kinetics_count);
         file.record("the end of the aqueous kinetics").text("name");
         file.echo().print_free("*");
@@ -117,33 +121,43 @@ Name read_gas_heading(InputFile& file) {
     }
 }
 
+/// iadmod: the model of surface complexation.
+constexpr Range surface_model_range = {
+    {.low = 0, .high = 0, .meaning = "mass action"},
+    {.low = 2, .high = 2, .meaning = "mass action with a diffuse layer"}};
+
 SurfaceModel read_surface_model(InputFile& file) {
     file.on_read_error({"error reading the model of surface complexes"});
-    const int model = file.record("the surface model").integer("iadmod");
+    const int model =
+        file.record("the surface model").integer("the surface model (iadmod)", surface_model_range);
     file.echo().print_free(model);
-    if (model != 0 && model != 2) {
-        throw file.error("the surface model (iadmod) must be 0 or 2, not " + std::to_string(model));
-    }
     return model == 0 ? SurfaceModel::mass_action : SurfaceModel::diffuse_layer;
 }
+
+/// The decay constant, 1/s. A negative one would select the law exp(a - b/T) per day, whose
+/// coefficients a and b chemical.inp cannot give: they are 0, and every negative value would decay
+/// at 1/86400 per second.
+constexpr Range decay_constant_range = Range::at_least(0);
 
 std::vector<DecayRecord> read_decays(InputFile& file, const std::vector<Name>& primaries) {
     file.on_read_error({"error reading species with Kd and decay"});
     file.copy_text(1, "the species with Kd and decay");
     const auto read_entry = [](FreeRecord& record) {
-        return DecayRecord{read_name(record), record.real("decay constant")};
+        Name name = read_name(record);
+        const double decay = record.real("the decay constant of " + in_quotes(name.text),
+                                         unless_closing(name, decay_constant_range));
+        return DecayRecord{std::move(name), decay};
     };
     std::vector<DecayRecord> decays;
     while (const auto entry = next_echoed(file, decay_limit.list, read_entry)) {
         if (decays.size() == decay_limit.most) throw decay_limit.exceeded_by(entry->name);
-        // The two coefficients of the law in temperature are never read, and are 0.
-        if (entry->decay_constant < 0) {
-            throw Error(entry->name.where,
-                        in_quotes(entry->name.text) + ": a decay constant of " +
-                            shortest_text(entry->decay_constant) +
-                            " selects the law exp(a - b/T) per day, whose coefficients a and b "
-                            "chemical.inp cannot give; every negative value would decay at "
-                            "1/86400 per second");
+        const auto earlier = std::find_if(decays.begin(), decays.end(), [&](const DecayRecord& d) {
+            return d.name.text == entry->name.text;
+        });
+        if (earlier != decays.end()) {
+            file.warn("species with Kd and decay listed twice", entry->name.where,
+                      in_quotes(entry->name.text) + " is listed twice, first on line " +
+                          std::to_string(earlier->name.where.line) + "; this later record counts");
         }
         if (!is_listed(primaries, entry->name.text)) {
             file.echo().line(
@@ -229,12 +243,19 @@ void choose_master(InputFile& file, const std::vector<CationRecord>& records,
     }
 }
 
+/// K: the selectivity of a cation against the master, whose own is 1.
+constexpr Range exchange_coefficient_range = Range::above(0);
+
 Exchanger read_exchanger(InputFile& file, const ChemicalSystem& system) {
     file.on_read_error({"error reading exchangeable cations of the system"});
     file.copy_text(2, "the exchangeable cations");
     const auto read_entry = [](FreeRecord& record) {
-        return CationRecord{read_name(record), record.integer("master flag"),
-                            record.integer("convention"), record.real("exchange coefficient")};
+        CationRecord cation{read_name(record), record.integer("master flag"),
+                            record.integer("convention")};
+        cation.coefficient =
+            record.real("the exchange coefficient of " + in_quotes(cation.name.text),
+                        unless_closing(cation.name, exchange_coefficient_range));
+        return cation;
     };
     Exchanger exchanger;
     std::vector<CationRecord> records;
@@ -247,6 +268,15 @@ Exchanger read_exchanger(InputFile& file, const ChemicalSystem& system) {
         }
         exchanger.cations.push_back(cation_of(*entry, system, file.logs()));
         records.push_back(*entry);
+    }
+    for (auto later = records.begin(); later != records.end(); ++later) {
+        const auto same = [&](const CationRecord& r) { return r.name.text == later->name.text; };
+        const auto first = std::find_if(records.begin(), later, same);
+        if (first == later) continue;
+        throw Error(later->name.where, in_quotes(later->name.text) +
+                                           " is listed twice among the exchangeable cations, first "
+                                           "on line " +
+                                           std::to_string(first->name.where.line));
     }
     if (!records.empty()) choose_master(file, records, exchanger);
     return exchanger;

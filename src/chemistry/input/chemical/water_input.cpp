@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 #include "chemistry/input/chemical/chemical_records.h"
 #include "records/text.h"
@@ -12,9 +13,33 @@ namespace {
 constexpr int max_boundary_waters = 200;
 constexpr int fixed_by_phase = 2;  // icon
 
-ConstraintRecord read_constraint(FreeRecord& record) {
-    return {read_name(record),    record.integer("icon"), record.real("guess"),
-            record.real("value"), read_name(record),      record.real("target")};
+/// icon: what the record fixes of its primary.
+constexpr Range constraint_type_range = {{.low = 1, .high = 1, .meaning = "a total"},
+                                         {.low = 2, .high = 2, .meaning = "a mineral or gas"},
+                                         {.low = 3, .high = 3, .meaning = "an activity"},
+                                         {.low = 4, .high = 4, .meaning = "charge balance"}};
+/// The speciation works in the logarithms of the free molalities and of fixed activities, so
+/// neither a guess nor an activity can start at or below 0.
+constexpr Range guess_range = Range::above(0);
+constexpr Range activity_range = Range::above(0);
+/// The total of a component, mol per kg of water, where no species of the system holds it with a
+/// negative coefficient: a sum of molalities, never below 0. The total of H+, say, may be.
+constexpr Range total_range = Range::at_least(0);
+/// The value of H2O: the mass of water, kg, that the totals are given in.
+constexpr Range water_mass_range = Range::above(0);
+/// The temperature of a water, degrees C.
+constexpr Range temperature_range = Range::above(-273.15);
+
+ConstraintRecord read_constraint(FreeRecord& record, const WaterLabel& label) {
+    ConstraintRecord constraint{read_name(record)};
+    constraint.type =
+        record.integer(label.text() + ": the type (icon) of " + in_quotes(constraint.name.text),
+                       unless_closing(constraint.name, constraint_type_range));
+    constraint.guess = record.real("guess");
+    constraint.value = record.real("value");
+    constraint.phase = read_name(record);
+    constraint.target = record.real("target");
+    return constraint;
 }
 
 Constraint::Kind kind_of(int type) {
@@ -62,43 +87,51 @@ void fix_by_phase(const ConstraintRecord& record, std::size_t primary, const Che
     }
 }
 
-/// The speciation works in the logarithms of the free molalities and of fixed activities, so
-/// neither can start at or below 0. The water starts at its own molality, and a surface site that
-/// is given none at 1e-10. A water that is not speciated uses neither.
+/// Whether some aqueous or surface species holds the primary with a negative coefficient, so that
+/// its total may lie below 0.
+bool may_total_below_zero(const ChemicalSystem& system, std::size_t primary) {
+    const auto takes_from = [&](const Reaction& reaction) {
+        return std::any_of(reaction.terms.begin(), reaction.terms.end(), [&](const Term& term) {
+            return term.primary == primary && term.coefficient < 0;
+        });
+    };
+    return std::any_of(system.complexes.begin(), system.complexes.end(), takes_from) ||
+           std::any_of(system.surface_complexes.begin(), system.surface_complexes.end(),
+                       [&](const SurfaceComplex& complex) { return takes_from(complex.reaction); });
+}
+
+/// The water starts at its own molality, and a surface site that is given no guess at 1e-10. A
+/// water that is not speciated uses neither guesses nor activities.
 void check_constraint(const ConstraintRecord& record, std::size_t primary,
-                      const ChemicalSystem& system, int type, bool speciated) {
-    const std::string water = "water " + std::to_string(type) + ": " + in_quotes(record.name.text);
-    if (kind_of(record.type) == Constraint::Kind::none && record.type != fixed_by_phase) {
-        throw Error(record.name.where, water + " has the type (icon) " +
-                                           std::to_string(record.type) +
-                                           "; a type is 1 (total), 2 (mineral or gas), 3 "
-                                           "(activity) or 4 (charge balance)");
+                      const ChemicalSystem& system, const WaterLabel& label, bool speciated) {
+    const std::string species = in_quotes(record.name.text);
+    const auto check = [&](std::string_view field, double value, const Range& range) {
+        if (range.holds(value)) return;
+        throw Error(record.name.where, label.text() + ": the " + std::string(field) + " of " +
+                                           species + ": " + range.refusal(value));
+    };
+    const Constraint::Kind kind = kind_of(record.type);
+    if (kind == Constraint::Kind::total && primary != system.special.water &&
+        !may_total_below_zero(system, primary)) {
+        check("total", record.value, total_range);
     }
     if (!speciated) return;
     const bool starts_itself =
         primary == system.special.water || primary == system.special.surface_site;
-    if (!starts_itself && !(record.guess > 0)) {
-        throw Error(record.name.where, water + " has a guess of " + shortest_text(record.guess) +
-                                           "; the first estimate of its free molality must be "
-                                           "positive");
-    }
-    if (kind_of(record.type) == Constraint::Kind::activity && !(record.value > 0)) {
-        throw Error(record.name.where, water +
-                                           " is fixed by its activity (type 3), which must be "
-                                           "positive, and is " +
-                                           shortest_text(record.value));
-    }
+    if (!starts_itself) check("guess", record.guess, guess_range);
+    if (kind == Constraint::Kind::activity) check("activity", record.value, activity_range);
 }
 
-std::vector<Constraint> read_constraints(InputFile& file, const ChemicalSystem& system, int type,
-                                         bool speciated) {
+std::vector<Constraint> read_constraints(InputFile& file, const ChemicalSystem& system,
+                                         const WaterLabel& label, bool speciated) {
     std::vector<Constraint> constraints(system.primary_count);
     std::vector<int> times_given(system.primary_count);
-    while (const auto record = next_echoed(file, "water", read_constraint)) {
+    const auto read_entry = [&](FreeRecord& record) { return read_constraint(record, label); };
+    while (const auto record = next_echoed(file, "water", read_entry)) {
         const auto primary = find_named(system.species, record->name.text);
         if (!primary || *primary >= system.primary_count) {
             file.warn("water records of no primary species", record->name.where,
-                      "water " + std::to_string(type) + ": " + in_quotes(record->name.text) +
+                      label.text() + ": " + in_quotes(record->name.text) +
                           " is no primary species of the system; its record is ignored");
             continue;
         }
@@ -111,12 +144,12 @@ std::vector<Constraint> read_constraints(InputFile& file, const ChemicalSystem& 
         if (record->type == fixed_by_phase) {
             fix_by_phase(*record, *primary, system, file.logs(), constraint);
         }
-        check_constraint(*record, *primary, system, type, speciated);
+        check_constraint(*record, *primary, system, label, speciated);
     }
     for (std::size_t i = 0; i < system.primary_count; ++i) {
         if (times_given[i] == 1) continue;
-        file.logs().tell("error in number of primary species in zone=", type);
-        throw file.error("water " + std::to_string(type) + " has " +
+        file.logs().tell("error in number of primary species in zone=", label.type);
+        throw file.error(label.text() + " has " +
                          (times_given[i] == 0 ? "no record" : "more than one record") + " for " +
                          in_quotes(system.species[i].name));
     }
@@ -127,10 +160,10 @@ std::vector<Constraint> read_constraints(InputFile& file, const ChemicalSystem& 
 void scale_to_one_kilogram(WaterInput& water, const ChemicalSystem& system) {
     Constraint& solvent = water.constraints[system.special.water];
     const double mass = solvent.value;
-    if (mass <= 0) {
-        throw Error(water.where, "water " + std::to_string(water.label.type) + ": the value of " +
+    if (!water_mass_range.holds(mass)) {
+        throw Error(water.where, water.label.text() + ": the value of " +
                                      in_quotes(system.species[system.special.water].name) +
-                                     " is its mass in kg, and must be positive");
+                                     " is its mass in kg: " + water_mass_range.refusal(mass));
     }
     for (Constraint& constraint : water.constraints) {
         if (constraint.kind == Constraint::Kind::total) constraint.value /= mass;
@@ -169,26 +202,29 @@ WaterInput read_water(InputFile& file, const ChemicalSystem& system, WaterLabel 
     FreeRecord record = file.record("a water");
     label.type = read_type(record, label, counts);
     file.on_read_error(read_error, label.type);
-    WaterInput water{label, record.real("temperature"), {}, record.where()};
+    WaterInput water{label,
+                     record.real("the temperature of " + label.text(), temperature_range),
+                     {},
+                     record.where()};
     file.echo().print("\n {A} Water Type = {I3}\n water temperature (C)= {F7.2}",
                       label.boundary ? "Boundary (+ injection)" : "Initial", label.type,
                       water.temperature);
 
     file.copy_text(1, "the species of a water");
-    water.constraints = read_constraints(file, system, label.type, speciated);
+    water.constraints = read_constraints(file, system, label, speciated);
     scale_to_one_kilogram(water, system);
     return water;
 }
 
-void read_all(InputFile& file, const ChemicalSystem& system, bool speciate_boundary_waters,
-              const TakeWater& take) {
+WaterCounts read_all(InputFile& file, const ChemicalSystem& system, bool speciate_boundary_waters,
+                     const TakeWater& take) {
     constexpr int any = std::numeric_limits<int>::max();
     file.on_read_error({"error reading chemical control parameters"});
     file.copy_text(2, "the waters");
     FreeRecord record = file.record("the numbers of waters");
     const int initial_count = read_count(record, "the number of initial waters", any);
     const int boundary_count = read_count(record, "the number of boundary waters", any);
-    const WaterCounts counts{initial_count, boundary_count, record.where()};
+    WaterCounts counts{initial_count, boundary_count, record.where()};
     file.echo().print(
         " number of initial-water types= {I3}\n number of boundary (+ injecting) water types= {I3}",
         initial_count, boundary_count);
@@ -203,13 +239,43 @@ void read_all(InputFile& file, const ChemicalSystem& system, bool speciate_bound
     }
 
     // Until its type is read, a water goes by its place in the list.
+    std::map<int, Location> initial_types;
     for (const bool boundary : {false, true}) {
         for (int i = 0; i < (boundary ? boundary_count : initial_count); ++i) {
             const bool speciated = !boundary || speciate_boundary_waters;
-            take(read_water(file, system, {boundary, i + 1}, counts, speciated));
+            const WaterInput water = read_water(file, system, {boundary, i + 1}, counts, speciated);
+            if (!boundary) {
+                const auto [earlier, first] = initial_types.emplace(water.label.type, water.where);
+                if (!first) {
+                    file.warn("initial waters given twice", water.where,
+                              water.label.text() + " is given twice, first on line " +
+                                  std::to_string(earlier->second.line) +
+                                  "; the later one sets its blocks");
+                }
+            }
+            take(water);
         }
     }
     file.echo().line();
+    return counts;
+}
+
+/// Whether the next lines hold a water rather than the heading of the mineral zones: its type and
+/// temperature, a line of text, and the record of a primary species, where the count of the zones
+/// should stand.
+bool a_water_follows(Reader ahead, const ChemicalSystem& system) {
+    try {
+        FreeRecord head(ahead, "a water");
+        const bool typed = parse_integer(head.text("iwtype")).has_value() &&
+                           parse_real(head.text("temperature"), 0).has_value();
+        ahead.next("the species of a water");
+        FreeRecord first(ahead, "a primary species");
+        const std::string name = read_name(first).text;
+        const auto primary = find_named(system.species, name);
+        return typed && primary && *primary < system.primary_count;
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -217,7 +283,16 @@ void read_all(InputFile& file, const ChemicalSystem& system, bool speciate_bound
 void read_waters(Reader& in, const ChemicalSystem& system, bool speciate_boundary_waters,
                  InputLogs logs, const TakeWater& take) {
     InputFile file(InputFile::Kind::chemical_input, in, logs);
-    file.read([&] { read_all(file, system, speciate_boundary_waters, take); });
+    const WaterCounts counts =
+        file.read([&] { return read_all(file, system, speciate_boundary_waters, take); });
+    if (a_water_follows(in, system)) {
+        Reader ahead = in;
+        ahead.next("a water");
+        throw ahead.error("the input has more waters than the " + std::to_string(counts.initial) +
+                          " initial and " + std::to_string(counts.boundary) +
+                          " boundary waters that line " + std::to_string(counts.where.line) +
+                          " counts: another one begins here, where the mineral zones should");
+    }
 }
 
 }  // namespace quarzel::chemistry

@@ -17,11 +17,30 @@ std::unordered_map<std::string_view, std::size_t> index_of(std::span<const Eleme
     return index;
 }
 
+/// IZIW to IZPP: a zone of chemical.inp; in a zone record 0 takes the default, and in the default
+/// record it gives a block none.
+constexpr Range zone_number_range = Range::at_least(0);
+/// IZKD: as the others, and a negative one gives a block neither sorption nor decay.
+constexpr Range sorption_zone_range = {
+    {.high = 0, .high_included = false, .meaning = "neither sorption nor decay"},
+    {.low = 0, .meaning = "a Kd zone, or 0"}};
+
 ZoneNumbers read_zone_numbers(Record& record) {
-    return {record.integer(5, "IZIW"), record.integer(5, "IZBW"), record.integer(5, "IZMI"),
-            record.integer(5, "IZGS"), record.integer(5, "IZAD"), record.integer(5, "IZEX"),
-            record.integer(5, "IZPP"), record.integer(5, "IZKD")};
+    ZoneNumbers numbers;
+    constexpr std::string_view names[zone::count] = {"IZIW", "IZBW", "IZMI", "IZGS",
+                                                     "IZAD", "IZEX", "IZPP", "IZKD"};
+    for (std::size_t kind = 0; kind < zone::count; ++kind) {
+        numbers[kind] = record.integer(
+            5, names[kind], kind == zone::sorption ? sorption_zone_range : zone_number_range);
+    }
+    return numbers;
 }
+
+/// The number of further blocks that a zone record sets.
+constexpr Range further_blocks_range = Range::at_least(0);
+/// pegb: the partial pressures of the external gas, bar. The value before them (vegb) has no
+/// effect.
+constexpr Range external_pressure_range = Range::at_least(0);
 
 /// Hands each record and its block name to `read_record`, until the name is blank.
 template <typename ReadRecord>
@@ -49,7 +68,7 @@ BlockZones read_block_zones(Reader& in, Printer& out, std::span<const Element> e
     default_places.fill(default_record.where());
     std::vector<ZonePlaces> places(elements.size(), default_places);
     read_block_records(in, "the zones", [&](Record& record, const std::string& name) {
-        const int further = std::max(record.integer(5, "number of further blocks"), 0);
+        const int further = record.integer(5, "number of further blocks", further_blocks_range);
         const long long step = record.integer(5, "index increment");
         ZoneNumbers numbers = read_zone_numbers(record);
         ZonePlaces given_at = default_places;
@@ -87,7 +106,9 @@ std::vector<ExternalGasBlock> read_external_gas(Reader& in, Printer& out,
     std::vector<ExternalGasBlock> blocks;
     read_block_records(in, "the external-gas blocks", [&](Record& record, const std::string& name) {
         ExternalGasBlock block{.volume = record.real(e10_3, "vegb")};
-        for (double& pressure : block.pressures) pressure = record.real(e10_3, "pegb");
+        for (double& pressure : block.pressures) {
+            pressure = record.real(e10_3, "pegb", external_pressure_range);
+        }
         out.print("  {A5,5E10.3}", name, block.volume, block.pressures);
 
         const std::string subject = "external-gas block '" + name + "' is ";

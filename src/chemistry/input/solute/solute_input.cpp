@@ -12,9 +12,11 @@ namespace {
 
 constexpr RealForm f10_0{10, 0};
 constexpr int non_iterative = 2;  // ISEQIT
-constexpr int max_listed_blocks = 70;
-constexpr int max_written_species = 70;
-constexpr int max_written_minerals = 32;
+/// NWBLK, NWCMP and NWMIN: how many blocks, components (or species) and minerals are written in
+/// time.
+constexpr Range listed_blocks_range = Range::whole(0, 70);
+constexpr Range written_species_range = Range::whole(0, 70);
+constexpr Range written_minerals_range = Range::whole(0, 32);
 
 /// The value if it lies between 0 and `most`, and else the fallback.
 template <typename T>
@@ -47,31 +49,25 @@ OptionsRecord read_options(Reader& in, Printer& out) {
     return options;
 }
 
+/// SLMINCH: a block takes part in the transport and the chemistry only while its liquid saturation
+/// lies above it, so 1 leaves no block wet enough.
+constexpr Range min_saturation_range = {
+    {.low = 0, .high = 1, .high_included = false, .meaning = "a liquid saturation"}};
+/// DISTMIN: the shortest distance between two blocks, m.
+constexpr Range min_distance_range = Range::at_least(0);
+/// STRMAX: the largest ionic strength that the chemistry accepts, mol/kg; a blank field reads as 0,
+/// and leaves no water that can be speciated.
+constexpr Range max_ionic_strength_range = Range::above(0);
+
 ConstraintsRecord read_constraints(Reader& in, Printer& out) {
     Record record = after_comment(in, "the constraints");
     echo_heading(out, "Constraints for chemistry solver:", 33);
     ConstraintsRecord constraints;
-    constraints.min_saturation = record.real(e10_4, "SLMINCH");
-    const FieldPlace min_saturation = record.last_field();
-    constraints.min_distance = record.real(e10_4, "DISTMIN");
-    constraints.max_ionic_strength = record.real(e10_4, "STRMAX");
-    const FieldPlace max_ionic_strength = record.last_field();
+    constraints.min_saturation = record.real(e10_4, "SLMINCH", min_saturation_range);
+    constraints.min_distance = record.real(e10_4, "DISTMIN", min_distance_range);
+    constraints.max_ionic_strength = record.real(e10_4, "STRMAX", max_ionic_strength_range);
     record.real(e10_4, "not used");
     echo(out, constraints);
-    // A block takes part in the transport and the chemistry only while its liquid saturation lies
-    // above SLMINCH.
-    if (constraints.min_saturation >= 1) {
-        throw min_saturation.error("a minimum liquid saturation of " +
-                                   shortest_text(constraints.min_saturation) +
-                                   " leaves no block wet enough to react or to carry solutes; it "
-                                   "must lie below 1");
-    }
-    if (constraints.max_ionic_strength <= 0) {
-        throw max_ionic_strength.error(
-            "a largest ionic strength of " + shortest_text(constraints.max_ionic_strength) +
-            " leaves no water that can be speciated; it must lie above 0, and a blank field reads "
-            "as 0");
-    }
     return constraints;
 }
 
@@ -101,24 +97,64 @@ Head read_head(Reader& in, Printer& out) {
     return {read_options(in, out), read_constraints(in, out), read_file_names(in, out)};
 }
 
+/// DIFUN: the aqueous diffusion coefficient, m2/s.
+constexpr Range diffusivity_range = Range::at_least(0);
+/// DIFUNG: the gas diffusion coefficient, m2/s; a negative one is computed in each block from its
+/// temperature and pressure.
+constexpr Range gas_diffusivity_range = {
+    {.high = 0, .high_included = false, .meaning = "computed in each block"},
+    {.low = 0, .meaning = "the coefficient in m2/s"}};
+
 WeightingRecord read_weighting(Reader& in, Printer& out) {
     Record record = after_comment(in, "the weighting parameters");
     echo_heading(out, "Data to weighting parameters:", 27, ":");
     const WeightingRecord weighting{within(record.real(f10_0, "WTIME"), 1.0, 1.0),
                                     within(record.real(f10_0, "WUPC"), 1.0, 1.0),
-                                    record.real(e10_3, "DIFUN"), record.real(e10_3, "DIFUNG")};
+                                    record.real(e10_3, "DIFUN", diffusivity_range),
+                                    record.real(e10_3, "DIFUNG", gas_diffusivity_range)};
     echo(out, weighting);
     return weighting;
 }
 
+/// ITSQMX: the passes of transport and chemistry in a step; the non-iterative scheme makes one,
+/// whatever the record says.
+constexpr Range sequential_passes_range = Range::at_least(1);
+/// ITCHMX: the Newton iterations of the chemistry.
+constexpr Range chemistry_iterations_range = Range::at_least(1);
+/// ITADMX: the passes of the surface complexation, which the diffuse-layer model alone makes.
+constexpr Range surface_iterations_range = Range::at_least(0);
+/// TOLSQ: the relative change that ends the passes of a step; below 0 none does, and every pass
+/// is made.
+constexpr Range sequential_tolerance_range = {
+    {.high = 0, .high_included = false, .meaning = "every pass is made"},
+    {.low = 0, .meaning = "a relative change"}};
+/// ADSTOL: the relative change that ends the passes of the surface complexation; also CHEMTOL
+/// where ITCHMX is 1.
+constexpr Range tolerance_range = Range::at_least(0);
+/// SSTOLC and SSTOLR: the relative changes of a quasi-steady state; 0 tests for none.
+constexpr Range steady_tolerance_range = {
+    {.low = 0, .high = 0, .meaning = "no test"},
+    {.low = 0, .low_included = false, .meaning = "a relative change"}};
+/// CHEMTOL: the relative change below which the chemistry has converged; none is below 0, and
+/// with ITCHMX 1 the one iteration is taken whatever its change.
+constexpr Range chemistry_tolerance_range = Range::above(0);
+
 ConvergenceRecord read_convergence(Reader& in, Printer& out, int scheme) {
     Record record = after_comment(in, "the convergence criteria");
     echo_heading(out, "Data to convergence criteria:", 27, ":");
-    ConvergenceRecord convergence{{record.integer(5, "ITSQMX"), record.real(e10_3, "TOLSQ")},
-                                  {record.integer(5, "ITCHMX"), record.real(e10_3, "CHEMTOL")},
-                                  {record.integer(5, "ITADMX"), record.real(e10_3, "ADSTOL")},
-                                  record.real(e10_3, "SSTOLC"),
-                                  record.real(e10_3, "SSTOLR")};
+    const Range passes_range = scheme == non_iterative ? Range::any() : sequential_passes_range;
+    ConvergenceRecord convergence;
+    convergence.sequential = {record.integer(5, "ITSQMX", passes_range),
+                              record.real(e10_3, "TOLSQ", sequential_tolerance_range)};
+    const int chemistry_iterations = record.integer(5, "ITCHMX", chemistry_iterations_range);
+    convergence.chemistry = {
+        chemistry_iterations,
+        record.real(e10_3, "CHEMTOL",
+                    chemistry_iterations == 1 ? tolerance_range : chemistry_tolerance_range)};
+    convergence.surface = {record.integer(5, "ITADMX", surface_iterations_range),
+                           record.real(e10_3, "ADSTOL", tolerance_range)};
+    convergence.steady_concentration = record.real(e10_3, "SSTOLC", steady_tolerance_range);
+    convergence.steady_rate = record.real(e10_3, "SSTOLR", steady_tolerance_range);
     if (scheme == non_iterative) convergence.sequential.iterations = 1;
     echo(out, convergence);
     return convergence;
@@ -127,15 +163,14 @@ ConvergenceRecord read_convergence(Reader& in, Printer& out, int scheme) {
 OutputRecord read_output_control(Reader& in, Printer& out) {
     Record record = after_comment(in, "the output control");
     echo_heading(out, "Data to writing control variables:", 33);
-    const auto count = [&](const std::string& name, int most) {
-        const int value = record.integer(5, name);
-        if (value > most) throw record.error(name + " cannot be above " + std::to_string(most));
-        return value;
-    };
-    OutputRecord output{record.integer(5, "NWFREQ"),         count("NWBLK", max_listed_blocks),
-                        count("NWCMP", max_written_species), count("NWMIN", max_written_minerals),
-                        record.integer(5, "IWCOMT"),         record.integer(5, "ICONFLAG"),
-                        record.integer(5, "MINFLAG"),        record.where()};
+    OutputRecord output{record.integer(5, "NWFREQ"),
+                        record.integer(5, "NWBLK", listed_blocks_range),
+                        record.integer(5, "NWCMP", written_species_range),
+                        record.integer(5, "NWMIN", written_minerals_range),
+                        record.integer(5, "IWCOMT"),
+                        record.integer(5, "ICONFLAG"),
+                        record.integer(5, "MINFLAG"),
+                        record.where()};
     echo(out, output);
     return output;
 }
@@ -182,6 +217,19 @@ OutputOptions decode(const OutputRecord& output, int speciation_print) {
     };
 }
 
+/// What a list of five-column fields lists, and the count that the output record gives of them.
+struct Counted {
+    std::string_view count_name;  // NWCMP
+    std::string_view things;      // components
+    Location counted_at;
+    std::string_view thing;  // component: one of them, where it differs
+
+    std::string of(int count) const {
+        const bool one = count == 1 && !thing.empty();
+        return std::to_string(count) + ' ' + std::string(one ? thing : things);
+    }
+};
+
 /// A list of five-column fields. It takes one line even when it is empty, and each line is echoed
 /// under the heading.
 struct FieldList {
@@ -190,24 +238,47 @@ struct FieldList {
     std::string_view echo_layout;
 };
 
+Error miscounted(const Record& record, const FieldList& list, int count, const Counted& counted,
+                 std::string_view given) {
+    return record.error(std::string(counted.count_name) + " on line " +
+                        std::to_string(counted.counted_at.line) + " names " + counted.of(count) +
+                        ", but the list " + std::string(list.what) + " gives " +
+                        std::string(given));
+}
+
+/// A field past the counted ones on the last line is one that the count leaves out: the list is
+/// longer than its count. A count of 0 leaves the whole list aside, which is warned of.
 template <typename ReadField>
-void read_fields(Reader& in, Printer& out, const FieldList& list, int count, ReadField read_field) {
+void read_fields(Reader& in, Printer& out, const FieldList& list, const Counted& counted, int count,
+                 ReadField read_field) {
     in.next(list.what);
+    int left = count;
     do {
         Record record = in.next(list.what);
-        std::vector<decltype(read_field(record))> line(std::clamp(count, 0, list.per_line));
+        std::vector<decltype(read_field(record))> line(std::clamp(left, 0, list.per_line));
         for (auto& field : line) field = read_field(record);
+        for (int rest = std::ssize(line); rest < list.per_line; ++rest) {
+            if (is_blank(record.text(5))) continue;
+            if (count > 0) throw miscounted(record, list, count, counted, "more");
+            in.warn("lists left aside by a count of 0", record.where(),
+                    std::string(counted.count_name) + " on line " +
+                        std::to_string(counted.counted_at.line) + " is 0, so the list " +
+                        std::string(list.what) + " is not read");
+            break;
+        }
         out.print(list.echo_layout, line);
-        count -= list.per_line;
-    } while (count > 0);
+        left -= list.per_line;
+    } while (left > 0);
 }
 
 std::vector<std::size_t> read_listed_blocks(Reader& in, Printer& out, int count,
+                                            const Counted& counted,
                                             std::span<const Element> elements) {
     std::vector<std::pair<std::string, Location>> names;
-    read_fields(
-        in, out, {"the time-series blocks", 15, "\n Elements for writing in time: {15A5}"}, count,
-        [&](Record& record) { return names.emplace_back(record.text(5), record.where()).first; });
+    read_fields(in, out, {"the time-series blocks", 15, "\n Elements for writing in time: {15A5}"},
+                counted, count, [&](Record& record) {
+                    return names.emplace_back(record.text(5), record.where()).first;
+                });
 
     std::vector<std::size_t> blocks;
     for (const auto& [name, where] : names) {
@@ -222,25 +293,14 @@ std::vector<std::size_t> read_listed_blocks(Reader& in, Printer& out, int count,
     return blocks;
 }
 
-/// What a list of indices lists, and the count that the output record gives of them.
-struct Counted {
-    std::string_view count_name;  // NWCMP
-    std::string_view things;      // components
-    Location counted_at;
-};
-
 /// A blank field past the last index of a line is one that the list does not give: 0 is never an
 /// index, and the count is then larger than the list.
 std::vector<OutputIndex> read_indices(Reader& in, Printer& out, const FieldList& list, int count,
                                       const Counted& counted) {
     std::vector<OutputIndex> indices;
-    read_fields(in, out, list, count, [&](Record& record) {
+    read_fields(in, out, list, counted, count, [&](Record& record) {
         if (record.rest_is_blank()) {
-            throw record.error(std::string(counted.count_name) + " on line " +
-                               std::to_string(counted.counted_at.line) + " names " +
-                               std::to_string(count) + ' ' + std::string(counted.things) +
-                               ", but the list " + std::string(list.what) + " gives " +
-                               std::to_string(indices.size()));
+            throw miscounted(record, list, count, counted, std::to_string(indices.size()));
         }
         indices.push_back({record.integer(5, list.what), record.where()});
         return indices.back().number;
@@ -274,14 +334,16 @@ SoluteInput read_solute_input(Reader& in, std::span<const Element> elements, Pri
 
     const OutputRecord output = read_output_control(in, out);
     solute.options.output = decode(output, head.options.speciation_print);
-    solute.options.output.blocks = read_listed_blocks(in, out, output.block_count, elements);
+    solute.options.output.blocks = read_listed_blocks(
+        in, out, output.block_count, {"NWBLK", "blocks", output.where, "block"}, elements);
     solute.written_species = read_indices(
         in, out, {"IWCMP", 15, "\n Components for writing: {15I5}"}, output.species_count,
-        {"NWCMP", output.totals == 1 ? "components" : "species", output.where});
+        {"NWCMP", output.totals == 1 ? "components" : "species", output.where,
+         output.totals == 1 ? "component" : ""});
     if (output.mineral_count > 0) {
         solute.written_minerals =
             read_indices(in, out, {"IWMIN", 20, "\n Minerals for writing: {20I5}"},
-                         output.mineral_count, {"NWMIN", "minerals", output.where});
+                         output.mineral_count, {"NWMIN", "minerals", output.where, "mineral"});
     } else {
         after_comment(in, "IWMIN");
     }
