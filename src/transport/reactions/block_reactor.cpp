@@ -48,12 +48,12 @@ BlockReactor::BlockReactor(ReactiveModel model, const GasSupply& gases, BlockDet
 
 chemistry::BlockOutcome BlockReactor::solve(const CoupledStep& step, std::size_t block,
                                             std::span<const double> delivered,
-                                            FirstGuess first_guess) {
+                                            double gas_water, FirstGuess first_guess) {
     const chemistry::BlockSetting& setting = model_.settings[block];
     const chemistry::BlockState& start = step.old.blocks[block];
     const ElementFlow& fluid = step.now.fluid[block];
 
-    set_totals(step, block, delivered);
+    set_totals(step, block, delivered, gas_water);
     if (first_guess == FirstGuess::molalities) {
         guess_ = step.now.blocks[block].molality;
     } else {
@@ -92,12 +92,13 @@ chemistry::BlockOutcome BlockReactor::solve(const CoupledStep& step, std::size_t
 }
 
 void BlockReactor::set_totals(const CoupledStep& step, std::size_t block,
-                              std::span<const double> delivered) {
+                              std::span<const double> delivered, double gas_water) {
     const chemistry::ChemicalSystem& system = model_.system;
 
     std::ranges::copy(delivered, totals_.begin());
+    // The flow's water, and what the gases have moved of H2O with the carbon that they gave.
     totals_[system.special.water] =
-        kilograms_per_litre(step.now.fluid[block]) * chemistry::water_molality;
+        kilograms_per_litre(step.now.fluid[block]) * chemistry::water_molality + gas_water;
     for (const auto site : {system.special.surface_site, system.special.strong_site}) {
         if (system.as_primary(site)) totals_[*site] = free_sites(model_, step, block, *site);
     }
@@ -208,6 +209,11 @@ void BlockReactor::store_gases(const CoupledStep& step, std::size_t block) const
             g == model_.system.special.co2_gas && flow_carries_co2(model_.flow.module);
         if (!given_by_flow) state.gas_pressure[g] = solved.gas_pressure[g];
     }
+}
+
+double BlockReactor::water_from_gases() const {
+    return chemistry::water_in_gases(model_.system, gas_amounts_) -
+           chemistry::water_in_gases(model_.system, speciation().gas_amount);
 }
 
 void BlockReactor::add_gas_and_surface_release(const CoupledStep& step, std::size_t block,
