@@ -14,6 +14,7 @@ struct ElementFlow {
     double liquid_saturation = 0;  // SL
     double liquid_density = 0;     // kg/m3; 0 without liquid
     ByComponent<double> gas_mass_fraction{};
+    double liquid_co2_fraction = 0;       // of the liquid's mass, dissolved
     double co2_fugacity_coefficient = 1;  // FUGCO2
     double active_fracture_factor = 1;    // AFMFAC
     double solid_saturation = 0;          // SS, of precipitated salt

@@ -70,7 +70,7 @@ chemistry::BlockOutcome BlockReactor::solve(const CoupledStep& step, std::size_t
         .time_step = step.length(),
         .porosity = step.now.porosity[block],
         .liquid_saturation = fluid.liquid_saturation,
-        .water_mass = kilograms_per_litre(fluid),
+        .water_mass = water_per_litre(fluid),
         .total = totals_,
         .molality = guess_,
         .mineral = start.mineral,
@@ -98,7 +98,7 @@ void BlockReactor::set_totals(const CoupledStep& step, std::size_t block,
     std::ranges::copy(delivered, totals_.begin());
     // The flow's water, and what the gases have moved of H2O with the carbon that they gave.
     totals_[system.special.water] =
-        kilograms_per_litre(step.now.fluid[block]) * chemistry::water_molality + gas_water;
+        water_per_litre(step.now.fluid[block]) * chemistry::water_molality + gas_water;
     for (const auto site : {system.special.surface_site, system.special.strong_site}) {
         if (system.as_primary(site)) totals_[*site] = free_sites(model_, step, block, *site);
     }
@@ -119,7 +119,7 @@ void BlockReactor::guess_from_totals(const CoupledStep& step, std::size_t block)
     constexpr double least_total = 1e-7;     // mol/L
     constexpr double complex_guess = 1e-10;  // mol/kg
 
-    const double density = kilograms_per_litre(step.now.fluid[block]);
+    const double density = water_per_litre(step.now.fluid[block]);
     std::ranges::fill(guess_, complex_guess);
     for (std::size_t j = 0; j < totals_.size(); ++j) {
         const double dissolved = std::max(step.now.blocks[block].total[j], least_total);

@@ -65,7 +65,7 @@ void find_water_of_restored_gases(ReactiveModel model, GridState& state) {
     for (std::size_t n = 0; n < model.block_count(); ++n) {
         if (model.is_dry(state.fluid[n])) continue;
         state.gas_water[n] = state.blocks[n].total[water] -
-                             chemistry::water_molality * kilograms_per_litre(state.fluid[n]);
+                             chemistry::water_molality * water_per_litre(state.fluid[n]);
     }
 }
 
