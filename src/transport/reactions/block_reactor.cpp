@@ -47,8 +47,8 @@ BlockReactor::BlockReactor(ReactiveModel model, const GasSupply& gases, BlockDet
       gas_amounts_(model.system.gases.size()) {}
 
 chemistry::BlockOutcome BlockReactor::solve(const CoupledStep& step, std::size_t block,
-                                            std::span<const double> delivered,
-                                            double gas_water, FirstGuess first_guess) {
+                                            std::span<const double> delivered, double gas_water,
+                                            FirstGuess first_guess) {
     const chemistry::BlockSetting& setting = model_.settings[block];
     const chemistry::BlockState& start = step.old.blocks[block];
     const ElementFlow& fluid = step.now.fluid[block];

@@ -52,7 +52,7 @@ private:
     Array2d known_;          // rhand, mol per litre of medium
     Array2d carried_;
     // By block.
-    bool moves_gas_water_;                 // the H2O that gases have brought moves with the liquid
+    bool moves_gas_water_;                  // the H2O that gases have brought moves with the liquid
     std::vector<double> mobile_gas_water_;  // like mobile_totals_
     std::vector<double> known_gas_water_;   // like known_
     std::vector<DiffusionPath> paths_;

@@ -1,5 +1,5 @@
-// Brine under CO2 gas, with nothing that reacts: the gas gives the water carbon, and the water keeps
-// its salt and its mass as they were mixed.
+// Brine under CO2 gas, with nothing that reacts: the gas gives the water carbon, and the water
+// keeps its salt and its mass as they were mixed.
 #include <sstream>
 #include <string>
 
@@ -35,14 +35,14 @@ std::vector<double> dumped_water(const std::string& dump) {
 }
 
 struct Coupling {
-    int scheme;   // ISEQIT
-    int solver;   // ITRSOLV: 0 is no transport pass
-    int gases;    // ngas1: whether the coupling transports its gases
+    int scheme;  // ISEQIT
+    int solver;  // ITRSOLV: 0 is no transport pass
+    int gases;   // ngas1: whether the coupling transports its gases
 };
 
 std::string name_of(const Coupling& coupling) {
-    return "Scheme" + std::to_string(coupling.scheme) + "Solver" +
-           std::to_string(coupling.solver) + (coupling.gases ? "GasesTransported" : "");
+    return "Scheme" + std::to_string(coupling.scheme) + "Solver" + std::to_string(coupling.solver) +
+           (coupling.gases ? "GasesTransported" : "");
 }
 
 std::vector<Coupling> couplings() {
@@ -60,7 +60,8 @@ void couple(ReactiveDeck& deck, const Coupling& coupling) {
     deck.set(SoluteOption::solver, coupling.solver);
     deck.set(SoluteOption::gases, coupling.gases);
     // The schemes that iterate may take as many passes as they need.
-    if (coupling.scheme != 2) deck.edit("solute.inp", "    1     1.e-4  400", "    5     1.e-8  400");
+    if (coupling.scheme != 2)
+        deck.edit("solute.inp", "    1     1.e-4  400", "    5     1.e-8  400");
 }
 
 class ClosedBlockUnderGas : public ::testing::TestWithParam<Coupling> {};
@@ -155,9 +156,9 @@ ENDCY
 
 class OpenColumnUnderGas : public ::testing::TestWithParam<Coupling> {};
 
-/// The brine that the gas meets came from the blocks behind, and all of it was mixed alike. Under the
-/// plume it has dissolved several per cent of its mass of CO2, which is carbon to the chemistry and
-/// not water, and it keeps its salt. The dry gas takes water from the brine of the first block.
+/// The brine that the gas meets came from the blocks behind, and all of it was mixed alike. Under
+/// the plume it has dissolved several per cent of its mass of CO2, which is carbon to the chemistry
+/// and not water, and it keeps its salt. The dry gas takes water from the brine of the first block.
 TEST_P(OpenColumnUnderGas, KeepsTheSaltOfTheBrineThatReachedIt) {
     ReactiveDeck deck("tests/runs/reactive/brine-under-gas");
     deck.write("flow.inp", column);
