@@ -76,10 +76,7 @@ struct BlockFiller {
 
 void BlockFiller::add_water() const {
     constexpr double water_density = 1000;  // kg/m3, for a block without liquid
-    // The CO2 that the liquid has dissolved is not water: the water holds it as carbon.
-    const double density = flow.liquid_density == 0
-                               ? water_density
-                               : flow.liquid_density * (1 - flow.liquid_co2_fraction);
+    const double density = flow.liquid_density == 0 ? water_density : brine_density(flow);
     state.molality = water->molality;
     state.molal_total = water->total;
     for (std::size_t j = 0; j < state.total.size(); ++j) {

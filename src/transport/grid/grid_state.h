@@ -21,11 +21,9 @@ inline double kilograms_per_litre(const ElementFlow& fluid) {
     return fluid.liquid_density / litres_per_cubic_metre;
 }
 
-/// The kg of water in a litre of liquid, as the chemistry counts it: the liquid's mass less the CO2
-/// that it has dissolved, which the chemistry holds as carbon. Its salt counts as water, as in the
-/// first waters, whose totals a litre holds as many times as it weighs kg of brine.
+/// The kg of water in a litre of liquid, as the chemistry counts it.
 inline double water_per_litre(const ElementFlow& fluid) {
-    return kilograms_per_litre(fluid) * (1 - fluid.liquid_co2_fraction);
+    return brine_density(fluid) / litres_per_cubic_metre;
 }
 
 /// All blocks at one time level.
