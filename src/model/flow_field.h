@@ -21,8 +21,8 @@ struct ElementFlow {
 };
 
 /// The kg of a m3 of liquid that the chemistry counts as water: all but the CO2 that the liquid has
-/// dissolved, which the chemistry holds as carbon. The salt counts as water, as in the first waters,
-/// whose totals a litre holds as many times as it weighs kg of brine.
+/// dissolved, which the chemistry holds as carbon. The salt counts as water, as in the first
+/// waters, whose totals a litre holds as many times as it weighs kg of brine.
 inline double brine_density(const ElementFlow& fluid) {
     return fluid.liquid_density * (1 - fluid.liquid_co2_fraction);
 }
