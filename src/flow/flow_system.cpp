@@ -145,6 +145,7 @@ const FlowField& FlowSystem::field() {
         element.solid_saturation = fluid.phases[phase::solid].saturation;
         element.liquid_density = fluid.phases[phase::aqueous].density;
         element.gas_mass_fraction = fluid.phases[phase::gas].mass_fraction;
+        element.liquid_co2_fraction = fluid.phases[phase::aqueous].mass_fraction[component::co2];
         element.co2_fugacity_coefficient = fluids_[n].co2_fugacity_coefficient;
     }
     return field_;

@@ -14,10 +14,18 @@ struct ElementFlow {
     double liquid_saturation = 0;  // SL
     double liquid_density = 0;     // kg/m3; 0 without liquid
     ByComponent<double> gas_mass_fraction{};
+    double liquid_co2_fraction = 0;       // of the liquid's mass, dissolved
     double co2_fugacity_coefficient = 1;  // FUGCO2
     double active_fracture_factor = 1;    // AFMFAC
     double solid_saturation = 0;          // SS, of precipitated salt
 };
+
+/// The kg of a m3 of liquid that the chemistry counts as water: all but the CO2 that the liquid has
+/// dissolved, which the chemistry holds as carbon. The salt counts as water, as in the first
+/// waters, whose totals a litre holds as many times as it weighs kg of brine.
+inline double brine_density(const ElementFlow& fluid) {
+    return fluid.liquid_density * (1 - fluid.liquid_co2_fraction);
+}
 
 /// The flows through a connection, positive from its second element into its first.
 struct ConnectionFlow {

@@ -62,6 +62,7 @@ void SequentialIteration::keep_solutes_in_place(const CoupledStep& step) const {
         for (std::size_t j = 0; j < totals.size(); ++j) {
             if (model_.is_solute(j)) totals[j] = share * earlier[j];
         }
+        step.now.gas_water[n] = share * step.old.gas_water[n];
     }
 }
 

@@ -76,7 +76,7 @@ struct BlockFiller {
 
 void BlockFiller::add_water() const {
     constexpr double water_density = 1000;  // kg/m3, for a block without liquid
-    const double density = flow.liquid_density == 0 ? water_density : flow.liquid_density;
+    const double density = flow.liquid_density == 0 ? water_density : brine_density(flow);
     state.molality = water->molality;
     state.molal_total = water->total;
     for (std::size_t j = 0; j < state.total.size(); ++j) {

@@ -37,9 +37,9 @@ void share_solid_solution_areas(const ChemicalSystem& system, std::span<double> 
 double wetted_area_factor(double porosity, const ElementFlow& flow) {
     const double active = flow.active_fracture_factor;
     if (active > 0 && active < flow.liquid_saturation) {
-        return active / (porosity * flow.liquid_density * flow.liquid_saturation);
+        return active / (porosity * brine_density(flow) * flow.liquid_saturation);
     }
-    return 1 / (porosity * flow.liquid_density);
+    return 1 / (porosity * brine_density(flow));
 }
 
 void find_reactive_areas(const ChemicalSystem& system, const BlockSetting& setting,

@@ -22,6 +22,11 @@ inline double kilograms_per_litre(const ElementFlow& fluid) {
     return fluid.liquid_density / litres_per_cubic_metre;
 }
 
+/// The kg of water in a litre of liquid, as the chemistry counts it.
+inline double water_per_litre(const ElementFlow& fluid) {
+    return brine_density(fluid) / litres_per_cubic_metre;
+}
+
 /// All blocks at one time level.
 struct GridState {
     double time = 0;  // TIMETOT, s
@@ -34,6 +39,10 @@ struct GridState {
     /// The liquid content that holds each block's totals: all of it, unless the block is dry. A dry
     /// block keeps the totals of its last water, and the liquid that it gains holds nothing.
     std::vector<double> solute_basis;
+    /// By block, mol per litre of liquid: the share of H2O in the gases that the liquid has taken
+    /// in since it was mixed, less that in the gases it has given off. A CO2(g) that dissolves
+    /// brings its -1, and the water that its CO2(aq) holds stays in the liquid's books with it.
+    std::vector<double> gas_water;
     Array2d linearly_sorbed;  // by block and sorbing component, mol per litre of medium
     Medium reacted_medium;    // PHI_CHEM, PERM_CHEM: as the minerals have left it
     /// What the chemistry of the step has released to the flow so far, by block, as amounts over

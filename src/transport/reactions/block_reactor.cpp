@@ -47,13 +47,13 @@ BlockReactor::BlockReactor(ReactiveModel model, const GasSupply& gases, BlockDet
       gas_amounts_(model.system.gases.size()) {}
 
 chemistry::BlockOutcome BlockReactor::solve(const CoupledStep& step, std::size_t block,
-                                            std::span<const double> delivered,
+                                            std::span<const double> delivered, double gas_water,
                                             FirstGuess first_guess) {
     const chemistry::BlockSetting& setting = model_.settings[block];
     const chemistry::BlockState& start = step.old.blocks[block];
     const ElementFlow& fluid = step.now.fluid[block];
 
-    set_totals(step, block, delivered);
+    set_totals(step, block, delivered, gas_water);
     if (first_guess == FirstGuess::molalities) {
         guess_ = step.now.blocks[block].molality;
     } else {
@@ -70,7 +70,7 @@ chemistry::BlockOutcome BlockReactor::solve(const CoupledStep& step, std::size_t
         .time_step = step.length(),
         .porosity = step.now.porosity[block],
         .liquid_saturation = fluid.liquid_saturation,
-        .water_mass = kilograms_per_litre(fluid),
+        .water_mass = water_per_litre(fluid),
         .total = totals_,
         .molality = guess_,
         .mineral = start.mineral,
@@ -92,12 +92,13 @@ chemistry::BlockOutcome BlockReactor::solve(const CoupledStep& step, std::size_t
 }
 
 void BlockReactor::set_totals(const CoupledStep& step, std::size_t block,
-                              std::span<const double> delivered) {
+                              std::span<const double> delivered, double gas_water) {
     const chemistry::ChemicalSystem& system = model_.system;
 
     std::ranges::copy(delivered, totals_.begin());
+    // The flow's water, and what the gases have moved of H2O with the carbon that they gave.
     totals_[system.special.water] =
-        kilograms_per_litre(step.now.fluid[block]) * chemistry::water_molality;
+        water_per_litre(step.now.fluid[block]) * chemistry::water_molality + gas_water;
     for (const auto site : {system.special.surface_site, system.special.strong_site}) {
         if (system.as_primary(site)) totals_[*site] = free_sites(model_, step, block, *site);
     }
@@ -118,7 +119,7 @@ void BlockReactor::guess_from_totals(const CoupledStep& step, std::size_t block)
     constexpr double least_total = 1e-7;     // mol/L
     constexpr double complex_guess = 1e-10;  // mol/kg
 
-    const double density = kilograms_per_litre(step.now.fluid[block]);
+    const double density = water_per_litre(step.now.fluid[block]);
     std::ranges::fill(guess_, complex_guess);
     for (std::size_t j = 0; j < totals_.size(); ++j) {
         const double dissolved = std::max(step.now.blocks[block].total[j], least_total);
@@ -208,6 +209,11 @@ void BlockReactor::store_gases(const CoupledStep& step, std::size_t block) const
             g == model_.system.special.co2_gas && flow_carries_co2(model_.flow.module);
         if (!given_by_flow) state.gas_pressure[g] = solved.gas_pressure[g];
     }
+}
+
+double BlockReactor::water_from_gases() const {
+    return chemistry::water_in_gases(model_.system, gas_amounts_) -
+           chemistry::water_in_gases(model_.system, speciation().gas_amount);
 }
 
 void BlockReactor::add_gas_and_surface_release(const CoupledStep& step, std::size_t block,

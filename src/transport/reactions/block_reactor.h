@@ -22,9 +22,11 @@ public:
                  Printer& run_log);
 
     /// Solves the block from the minerals and surfaces that it had at the start of the step.
-    /// `delivered` is what transport alone has left in the liquid, in mol/L.
+    /// `delivered` is what transport alone has left in the liquid, in mol/L, and `gas_water` the
+    /// H2O that the gases have brought to it (`GridState::gas_water`).
     chemistry::BlockOutcome solve(const CoupledStep& step, std::size_t block,
-                                  std::span<const double> delivered, FirstGuess first_guess);
+                                  std::span<const double> delivered, double gas_water,
+                                  FirstGuess first_guess);
 
     const chemistry::Speciation& speciation() const { return solver_.speciation(); }
     /// The largest relative change of a primary's molality from the first guess to the solution.
@@ -33,12 +35,16 @@ public:
     /// Makes the solution the block's state in `step.now`.
     void store(const CoupledStep& step, std::size_t block);
 
+    /// The H2O that the gases have given the liquid in the last solve, in mol/L.
+    double water_from_gases() const;
+
     /// Adds what the gases and the surface complexes have given to a litre of liquid in the step.
     void add_gas_and_surface_release(const CoupledStep& step, std::size_t block,
                                      std::span<double> released) const;
 
 private:
-    void set_totals(const CoupledStep& step, std::size_t block, std::span<const double> delivered);
+    void set_totals(const CoupledStep& step, std::size_t block, std::span<const double> delivered,
+                    double gas_water);
     void guess_from_totals(const CoupledStep& step, std::size_t block);
     void set_fugacity_coefficients(const CoupledStep& step, std::size_t block);
     void store_minerals(const CoupledStep& step, std::size_t block) const;

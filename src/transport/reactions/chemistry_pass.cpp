@@ -40,6 +40,7 @@ void ChemistryPass::begin_repeat(const CoupledStep& step) {
         stages_[n] = Stage::unsolved;
         step.now.blocks[n] = step.old.blocks[n];
         step.now.surface_basis[n] = step.old.surface_basis[n];
+        step.now.gas_water[n] = step.old.gas_water[n];
         step.now.released_sources[n] = {};
         std::ranges::fill(sources_[n], 0.0);
     }
@@ -87,8 +88,11 @@ bool ChemistryPass::too_saline(const chemistry::BlockState& block) const {
 
 void ChemistryPass::find_delivered(const CoupledStep& step, std::size_t block) {
     delivered_ = step.now.blocks[block].total;
+    delivered_gas_water_ = step.now.gas_water[block];
     if (stages_[block] == Stage::unsolved) return;
-    add_scaled(delivered_, -1 / step.now.liquid_content(block), sources_[block]);
+    const double content = step.now.liquid_content(block);
+    add_scaled(delivered_, -1 / content, sources_[block]);
+    delivered_gas_water_ -= sources_[block][model_.system.special.water] / content;
 }
 
 /// Whether the block has a solution to keep.
@@ -97,8 +101,9 @@ bool ChemistryPass::solve(const CoupledStep& step, std::size_t block, StepStatis
     reports_.note_units();
     const bool has_molalities =
         stages_[block] != Stage::unsolved || !model_.is_dry(step.old.fluid[block]);
-    const chemistry::BlockOutcome outcome = reactor_.solve(
-        step, block, delivered_, has_molalities ? FirstGuess::molalities : FirstGuess::totals);
+    const chemistry::BlockOutcome outcome =
+        reactor_.solve(step, block, delivered_, delivered_gas_water_,
+                       has_molalities ? FirstGuess::molalities : FirstGuess::totals);
     statistics.surface.add(outcome.surface_iterations);
     if (outcome.status != Status::too_saline) statistics.count_solve(block, outcome.iterations);
     reports_.report(step, block, outcome, reactor_.speciation());
@@ -107,6 +112,8 @@ bool ChemistryPass::solve(const CoupledStep& step, std::size_t block, StepStatis
 
 void ChemistryPass::accept(const CoupledStep& step, std::size_t block) {
     reactor_.store(step, block);
+    const double water_from_gases = reactor_.water_from_gases();
+    step.now.gas_water[block] = delivered_gas_water_ + water_from_gases;
     // The flow weighs what a litre of liquid gains. A kinetic rate acts there on the water that the
     // solver left in the litre, as it does on the minerals (wkg, not denlq).
     const double water_per_litre = reactor_.speciation().water_mass;
@@ -124,6 +131,8 @@ void ChemistryPass::accept(const CoupledStep& step, std::size_t block) {
         sources_[block][j] = content * released_[j];
         gains_[block][j] = content * (step.now.blocks[block].total[j] - delivered_[j]);
     }
+    const std::size_t water = model_.system.special.water;
+    sources_[block][water] = gains_[block][water] = content * water_from_gases;
 }
 
 /// A block that this pass does not solve keeps the solids of its last solve in the step, so its
@@ -131,8 +140,11 @@ void ChemistryPass::accept(const CoupledStep& step, std::size_t block) {
 void ChemistryPass::keep_last_reactions(const CoupledStep& step, std::size_t block) {
     if (stages_[block] == Stage::unsolved) return;
     std::vector<double>& totals = step.now.blocks[block].total;
+    const double content = step.now.liquid_content(block);
     totals = delivered_;
-    add_scaled(totals, 1 / step.now.liquid_content(block), gains_[block]);
+    add_scaled(totals, 1 / content, gains_[block]);
+    step.now.gas_water[block] =
+        delivered_gas_water_ + gains_[block][model_.system.special.water] / content;
 }
 
 }  // namespace quarzel::transport

@@ -34,7 +34,7 @@ public:
     double run(const CoupledStep& step, StepStatistics& statistics);
 
     /// rsource and rsrcx, for the next transport pass: by block and component, in mol per litre of
-    /// medium. Exchanged cations give no source.
+    /// medium. Exchanged cations give no source. That of water is the H2O that the gases gave.
     const Array2d& sources() const { return sources_; }
 
 private:
@@ -57,6 +57,7 @@ private:
     Array2d gains_;  // like the sources, but all that the last solve has added to the liquid
     // Of the block in hand, by component, in mol/L.
     std::vector<double> delivered_;  // by transport alone
+    double delivered_gas_water_ = 0;
     std::vector<double> released_;
 };
 

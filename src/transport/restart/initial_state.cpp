@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "chemistry/medium/porosity.h"
+#include "chemistry/stoichiometry.h"
 #include "transport/reactions/gas_supply.h"
 #include "transport/restart/block_rebuilder.h"
 #include "transport/restart/restart_file.h"
@@ -55,6 +56,19 @@ void find_pores_of_restored_minerals(ReactiveModel model, GridState& state) {
     }
 }
 
+/// The restart file keeps the H2O total of each liquid as its last solve left it. That holds the
+/// flow's water, what the gases have moved since the liquid was mixed, and the water that the
+/// minerals gave in that last step, which this has to count as the gases'.
+void find_water_of_restored_gases(ReactiveModel model, GridState& state) {
+    if (!chemistry::gases_hold_water(model.system)) return;
+    const std::size_t water = model.system.special.water;
+    for (std::size_t n = 0; n < model.block_count(); ++n) {
+        if (model.is_dry(state.fluid[n])) continue;
+        state.gas_water[n] = state.blocks[n].total[water] -
+                             chemistry::water_molality * water_per_litre(state.fluid[n]);
+    }
+}
+
 void equilibrate_gases_and_linear_sorption(ReactiveModel model, GridState& state) {
     const auto& sorbing = model.system.sorbing_components;
     for (std::size_t n = 0; n < model.block_count(); ++n) {
@@ -79,6 +93,7 @@ GridState initial_state(ReactiveModel model, RunFiles files, const Progress& pro
                     .fluid = flow.elements,
                     .porosity = medium.porosity,
                     .surface_basis = std::vector<double>(count),
+                    .gas_water = std::vector<double>(count),
                     .linearly_sorbed = Array2d(count, model.system.sorbing_components.size()),
                     .reacted_medium = medium,
                     .released_sources = std::vector<ReactionSource>(count)};
@@ -88,6 +103,7 @@ GridState initial_state(ReactiveModel model, RunFiles files, const Progress& pro
     if (progress.step > 0) {
         restore(model, files, progress, state);
         find_pores_of_restored_minerals(model, state);
+        find_water_of_restored_gases(model, state);
     } else {
         count_free_sites(model, state);
     }

@@ -1,5 +1,6 @@
 #include "transport/solutes/solute_transport.h"
 
+#include "chemistry/stoichiometry.h"
 #include "model/units.h"
 #include "transport/output/debug_prints.h"
 #include "transport/solutes/liquid_flows.h"
@@ -20,6 +21,9 @@ SoluteTransport::SoluteTransport(ReactiveModel model, solvers::SolverContext& so
       mobile_totals_(model.system.primary_count, model.block_count()),
       known_(mobile_totals_),
       carried_(mobile_totals_),
+      moves_gas_water_(chemistry::gases_hold_water(model.system)),
+      mobile_gas_water_(model.block_count()),
+      known_gas_water_(model.block_count()),
       paths_(model.block_count()),
       values_(model.block_count()) {
     const auto& sorbing = model.system.sorbing_components;
@@ -42,6 +46,7 @@ void SoluteTransport::assemble(const CoupledStep& step) {
     for (std::size_t j = 0; j < known_.rows(); ++j) {
         equations_.add_explicit_faces(mobile_totals_[j], known_[j]);
     }
+    if (moves_gas_water_) equations_.add_explicit_faces(mobile_gas_water_, known_gas_water_);
 }
 
 void SoluteTransport::set_rows(const CoupledStep& step) {
@@ -87,6 +92,11 @@ void SoluteTransport::set_known_terms(const CoupledStep& step) {
             known_[j][n] =
                 content * totals[j] - equations_.explicit_withdrawal(n) * mobile_totals_[j][n];
         }
+        // The waters that enter hold none: they are mixed as the initial ones are.
+        const double gas_water = step.old.gas_water[n];
+        mobile_gas_water_[n] = dry ? 0 : gas_water;
+        known_gas_water_[n] =
+            content * gas_water - equations_.explicit_withdrawal(n) * mobile_gas_water_[n];
     }
     for_each_liquid_source(model_, step.flow, [&](const LiquidSource& source) {
         const std::size_t n = source.block;
@@ -115,7 +125,21 @@ void SoluteTransport::run(const CoupledStep& step, const Array2d& sources) {
         }
         store(step, j);
     }
+    if (moves_gas_water_) move_gas_water(step, sources);
     if (print) print_after_transport(run_log_, model_, step);
+}
+
+/// The H2O that the gases have moved belongs to the carbon that they gave, and moves with it.
+void SoluteTransport::move_gas_water(const CoupledStep& step, const Array2d& sources) {
+    const std::size_t water = model_.system.special.water;
+    for (std::size_t n = 0; n < values_.size(); ++n) {
+        values_[n] = equations_.rows[n].solved ? known_gas_water_[n] + sources[n][water] : 0;
+    }
+    solver_.solve(values_, step.moment, model_.system.species[water].name);
+    for (std::size_t n = 0; n < values_.size(); ++n) {
+        const bool dry = model_.is_dry(step.now.fluid[n]);
+        step.now.gas_water[n] = dry ? step.old.gas_water[n] : values_[n];
+    }
 }
 
 // The sorbed amount is kept from step to step. To derive it from the old total would create or lose

@@ -37,6 +37,7 @@ private:
     void set_known_terms(const CoupledStep& step);
     void solve_with_sorption(const CoupledStep& step, std::size_t slot, std::span<double> values);
     void store(const CoupledStep& step, std::size_t primary);
+    void move_gas_water(const CoupledStep& step, const Array2d& sources);
 
     ReactiveModel model_;
     VersionLog& versions_;
@@ -51,6 +52,9 @@ private:
     Array2d known_;          // rhand, mol per litre of medium
     Array2d carried_;
     // By block.
+    bool moves_gas_water_;                  // the H2O that gases have brought moves with the liquid
+    std::vector<double> mobile_gas_water_;  // like mobile_totals_
+    std::vector<double> known_gas_water_;   // like known_
     std::vector<DiffusionPath> paths_;
     std::vector<double> values_;  // RES: the right-hand side of a component, then its solution
 };

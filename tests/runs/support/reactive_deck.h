@@ -12,6 +12,8 @@ namespace quarzel::test {
 enum class SoluteOption {
     scheme = 0,         // ISEQIT
     solver = 2,         // ITRSOLV
+    gases = 4,          // ngas1
+    dumps = 5,          // ISPECPR
     medium_change = 6,  // IPORPERM
     feedback = 7,       // IRXSRC
 };

@@ -10,7 +10,7 @@ namespace {
 
 /// What turns an amount per kilogram into the unit of the output.
 double concentration_factor(const OutputSetting& setting, const BlockView& block) {
-    return setting.options.per_litre ? kilograms_per_litre(block.flow) : 1;
+    return setting.options.per_litre ? water_per_litre(block.flow) : 1;
 }
 
 ColumnNames joined(std::initializer_list<ColumnNames> lists) {
@@ -71,10 +71,10 @@ ColumnNames mineral_names(const OutputSetting& setting) {
 Row sorbed_values(const OutputSetting& setting, const BlockView& block) {
     Row values = block.state.sorbed;
     // The exchanged amounts are per litre of liquid already; a block without liquid shows none.
-    const double water_per_litre = kilograms_per_litre(block.flow);
-    const double litres_per_unit = setting.options.per_litre ? 1 : 1 / water_per_litre;
+    const double water = water_per_litre(block.flow);
+    const double litres_per_unit = setting.options.per_litre ? 1 : 1 / water;
     for (const double amount : block.state.exchanged) {
-        values.push_back(water_per_litre > 0 ? amount * litres_per_unit : 0);
+        values.push_back(water > 0 ? amount * litres_per_unit : 0);
     }
     return values;
 }
