@@ -90,7 +90,6 @@ WorkingFolder::~WorkingFolder() {
     // A run that has ended in a failure has said so already; a later failure to write would only
     // hide it.
     try {
-        summarise_repeats();
         warnings_.summarise();
     } catch (const std::exception&) {
     }

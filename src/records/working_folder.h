@@ -18,7 +18,7 @@ class WorkingFolder {
 public:
     explicit WorkingFolder(std::filesystem::path path, Printer* warnings_out = nullptr);
     /// Writes out the reports, so that they are complete after a fatal stop too, and counts the
-    /// warnings and the repeated messages that were not shown.
+    /// warnings that were not shown.
     ~WorkingFolder();
 
     std::filesystem::path path_of(const std::string& name) const { return path_ / name; }
@@ -33,9 +33,9 @@ public:
     /// Starts a report afresh. It stays open for as long as the folder lives.
     Printer& open_report(const std::string& name);
     /// The messages on `out` that a run may repeat at every iteration, a report or the console.
+    /// The run prints their counts with `summarise_repeats`, when it ends or stops.
     RepeatedMessages& repeats_on(Printer& out);
-    /// Prints the counts of the repeated messages that were not printed: when the run ends or
-    /// stops.
+    /// Prints the counts of the repeated messages that were not printed.
     void summarise_repeats();
     /// Writes out all reports; a write that fails shows here at the latest.
     void flush();
