@@ -92,6 +92,11 @@ public:
 
     const Printer& printer() const { return out_; }
 
+    /// The place of a message about an element or a grid block.
+    static std::string in_element(std::string_view name) {
+        return "in element '" + std::string(name) + "'";
+    }
+
 private:
     static constexpr int shown_per_kind = 5;
 

@@ -10,16 +10,11 @@ namespace {
 
 constexpr std::size_t name_width = 12;  // of a species in the message of a negative concentration
 
-/// What a message about the block says it is about, for the count of those not printed.
-std::string place_of(const BlockLabel& block) {
-    return "in element '" + std::string(block.name) + "'";
-}
-
 void warn_of_shortfall(SolverReports reports, const BlockLabel& block, const Shortfall& shortfall,
                        double temperature) {
     Printer& run_log = reports.run_log;
     if (!reports.files.folder.repeats_on(run_log).admit("Warning: chemistry did not converge",
-                                                        place_of(block))) {
+                                                        RepeatedMessages::in_element(block.name))) {
         return;
     }
     struct Wording {
@@ -75,13 +70,15 @@ void report_block(SolverReports reports, const BlockLabel& block, const BlockOut
         const std::string kind =
             "Error: Negative concentration for species " + name.substr(0, name_width);
         for (Printer* out : {&reports.files.console, &reports.run_log}) {
-            if (!folder.repeats_on(*out).admit(kind, place_of(block))) continue;
+            if (!folder.repeats_on(*out).admit(kind, RepeatedMessages::in_element(block.name)))
+                continue;
             out->print("  Error: Negative concentration for species {A12}", name);
         }
     }
     for (int failure = 0; failure < outcome.surface_failures; ++failure) {
         if (!folder.repeats_on(reports.run_log)
-                 .admit("ERROR (convergence problem): Reduce time increment", place_of(block))) {
+                 .admit("ERROR (convergence problem): Reduce time increment",
+                        RepeatedMessages::in_element(block.name))) {
             continue;
         }
         reports.run_log.print(

@@ -71,7 +71,7 @@ bool BlockReports::dump_is_due(const CoupledStep& step, std::size_t block) const
 }
 
 void BlockReports::count_failure(const CoupledStep& step, std::size_t block) {
-    const std::string place = "in element '" + model_.flow.mesh.elements[block].name + "'";
+    const std::string place = RepeatedMessages::in_element(model_.flow.mesh.elements[block].name);
     if (reports_.files.folder.repeats_on(reports_.run_log).admit("Time (seconds) =", place)) {
         reports_.run_log.print("  Time (seconds) = {E10.4}", step.now.time);
     }
