@@ -32,7 +32,7 @@ run: program
 	@tools/run-case $(BUILD)/quarzel $(CASE) $(BUILD)/run/$(notdir $(CASE:/=))
 
 bench: program
-	@tools/install-packages python3
+	@tools/install-packages python3 time
 	@cmake --build $(BUILD) -j $(JOBS) --target kernel_benchmarks
 	@tools/benchmark $(BUILD)
 

@@ -1,5 +1,9 @@
 #include "control/run.h"
 
+#include <exception>
+#include <functional>
+#include <initializer_list>
+
 #include "chemistry/input/solute/file_clashes.h"
 #include "control/output/run_report.h"
 #include "control/precision.h"
@@ -55,14 +59,10 @@ Ending load_and_simulate(const input::FlowInput& deck, FluidModule module, RunFi
     return {input_seconds, march_in_time(model, std::move(problem.state), clock, solvers, files)};
 }
 
-}  // namespace
-
-void run(const std::filesystem::path& folder_path, Printer& console, Printer& warnings,
-         FluidModule module) {
-    WorkingFolder folder(folder_path, &warnings);
-    Reader flow_inp = folder.read("flow.inp");
-    chemistry::protect_database(folder);
-    Printer& flow_out = folder.open_report("flow.out");
+/// Everything after flow.out is open. Returns the reason for which the run is refused, which is
+/// told in flow.out before its closing lines.
+std::optional<Error> run_from_input(WorkingFolder& folder, Reader& flow_inp, Printer& flow_out,
+                                    Printer& console, FluidModule module) {
     folder.hold_reports();  // flow.out alone tells of a run that is refused at input
     console.line("   --> reading multiphase flow input data");
     print_front_matter(flow_out);
@@ -83,10 +83,45 @@ void run(const std::filesystem::path& folder_path, Printer& console, Printer& wa
                               : load_and_simulate(deck, module, files, solver_log, wall);
 
     if (!ending.failure) folder.accept_input();  // when the simulation has been bypassed
+    if (ending.failure) print_failure(flow_out, ending.failure->what());
+    folder.summarise_repeats();
     if (deck.options.print.version_summary) print_version_summary(flow_out, versions);
     print_run_time(flow_out, wall.whole_seconds(), ending.input_seconds);
     folder.flush();
-    if (ending.failure) throw Error(*ending.failure);
+    return ending.failure;
+}
+
+/// Standard error tells of the failure in any case: a failure to tell it elsewhere too must not
+/// take its place.
+void tell_of_failure(WorkingFolder& folder, Printer& flow_out, const std::exception& failure) {
+    for (const auto& tell : std::initializer_list<std::function<void()>>{
+             [&] { print_failure(flow_out, failure.what()); },
+             [&] { folder.summarise_repeats(); },
+             [&] { folder.flush(); },
+         }) {
+        try {
+            tell();
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+}  // namespace
+
+void run(const std::filesystem::path& folder_path, Printer& console, Printer& warnings,
+         FluidModule module) {
+    WorkingFolder folder(folder_path, &warnings);
+    Reader flow_inp = folder.read("flow.inp");
+    chemistry::protect_database(folder);
+    Printer& flow_out = folder.open_report("flow.out");
+    std::optional<Error> refusal;
+    try {
+        refusal = run_from_input(folder, flow_inp, flow_out, console, module);
+    } catch (const std::exception& failure) {
+        tell_of_failure(folder, flow_out, failure);
+        throw;
+    }
+    if (refusal) throw Error(*refusal);
 }
 
 }  // namespace quarzel::control

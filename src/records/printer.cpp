@@ -1,8 +1,12 @@
 #include "records/printer.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <ostream>
+#include <system_error>
+
+#include "records/error.h"
 
 namespace quarzel {
 
@@ -34,7 +38,13 @@ void Printer::print_collected_free() {
 }
 
 void Console::write(std::string_view text) {
+    errno = 0;
     stream_ << text << std::flush;
+    if (stream_) return;
+    const int cause = errno;
+    stream_.clear();
+    throw Error(Location{name_},
+                "cannot write" + (cause == 0 ? "" : ": " + std::generic_category().message(cause)));
 }
 
 std::string shortest_text(double value) {

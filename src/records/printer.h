@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "records/layout.h"
@@ -78,15 +79,17 @@ private:
     std::string text_;
 };
 
-/// Prints to a stream and flushes every record, so that progress shows at once.
+/// Prints to a stream and flushes every record, so that progress shows at once. A record that
+/// cannot be written is an Error that names the stream: "standard output".
 class Console : public Printer {
 public:
-    explicit Console(std::ostream& stream) : stream_(stream) {}
+    Console(std::ostream& stream, std::string name) : stream_(stream), name_(std::move(name)) {}
 
 private:
     void write(std::string_view text) override;
 
     std::ostream& stream_;
+    std::string name_;
 };
 
 /// One record as a string, for a message or a generated name.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <exception>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -54,8 +55,18 @@ public:
         check(::fsync(::fileno(handle_.get())) == 0);
         check(std::fclose(handle_.release()) == 0);
     }
+    const std::filesystem::path& path() const { return path_; }
 
+    bool is_held() const { return held_text_.has_value(); }
     bool holds_text() const { return held_text_ && !held_text_->empty(); }
+    /// Opens a held file to write at its end, which changes nothing in it, and tells whether
+    /// that has created it.
+    bool try_opening() const {
+        std::error_code unreachable;
+        const bool existed = std::filesystem::exists(path_, unreachable);
+        check(FileHandle(std::fopen(path_.c_str(), "ab")) != nullptr);
+        return !existed;
+    }
     /// Opens a held file and writes what it holds.
     void open_held() {
         if (!held_text_) return;
@@ -85,7 +96,12 @@ WorkingFolder::WorkingFolder(std::filesystem::path path, Printer* warnings_out)
 }
 
 WorkingFolder::~WorkingFolder() {
-    warnings_.summarise();
+    // A run that has ended in a failure has said so already; a later failure to write would only
+    // hide it.
+    try {
+        warnings_.summarise();
+    } catch (const std::exception&) {
+    }
 }
 
 bool WorkingFolder::exists(const std::string& name) const {
@@ -117,19 +133,47 @@ void WorkingFolder::flush() {
     for (const auto& report : reports_) report->flush();
 }
 
+RepeatedMessages& WorkingFolder::repeats_on(Printer& out) {
+    for (const auto& repeats : repeats_) {
+        if (&repeats->printer() == &out) return *repeats;
+    }
+    return *repeats_.emplace_back(std::make_unique<RepeatedMessages>(out));
+}
+
+void WorkingFolder::summarise_repeats() {
+    for (const auto& repeats : repeats_) repeats->summarise();
+}
+
 void WorkingFolder::hold_reports() {
     holding_ = true;
 }
 
+/// Each picked report is tried before any is started afresh, so that one that cannot be written
+/// leaves the others as they were.
+template <typename Pick>
+void WorkingFolder::open_held(Pick to_open) {
+    std::vector<File*> picked;
+    std::vector<std::filesystem::path> created;
+    try {
+        for (const auto& report : reports_) {
+            if (!report->is_held() || !to_open(*report)) continue;
+            if (report->try_opening()) created.push_back(report->path());
+            picked.push_back(report.get());
+        }
+    } catch (const Error&) {
+        for (const std::filesystem::path& path : created) std::remove(path.c_str());
+        throw;
+    }
+    for (File* report : picked) report->open_held();
+}
+
 void WorkingFolder::accept_input() {
     holding_ = false;
-    for (const auto& report : reports_) report->open_held();
+    open_held([](const File&) { return true; });
 }
 
 void WorkingFolder::write_held_reports() {
-    for (const auto& report : reports_) {
-        if (report->holds_text()) report->open_held();
-    }
+    open_held([](const File& report) { return report.holds_text(); });
 }
 
 void WorkingFolder::replace(std::span<const Replacement> files) const {

@@ -34,6 +34,11 @@ public:
 
     /// Starts a report afresh. It stays open for as long as the folder lives.
     Printer& open_report(const std::string& name);
+    /// The messages on `out` that a run may repeat at every iteration, a report or the console.
+    /// The run prints their counts with `summarise_repeats`, when it ends or stops.
+    RepeatedMessages& repeats_on(Printer& out);
+    /// Prints the counts of the repeated messages that were not printed.
+    void summarise_repeats();
     /// Writes out all reports; a write that fails shows here at the latest.
     void flush();
 
@@ -41,6 +46,7 @@ public:
     /// leaves those of an earlier run as they were.
     void hold_reports();
     /// The input is accepted: writes each held report to its file, and opens later ones at once.
+    /// If one of them cannot be opened, none is started afresh.
     void accept_input();
     /// Writes the held reports that have any text, when the failure that ends a run at input is
     /// told there. The others keep what the earlier run wrote, and are never written.
@@ -64,8 +70,13 @@ public:
 private:
     class File;
 
+    /// Opens the held reports that `to_open` picks, all or none.
+    template <typename Pick>
+    void open_held(Pick to_open);
+
     std::filesystem::path path_;
     std::vector<std::unique_ptr<File>> reports_;
+    std::vector<std::unique_ptr<RepeatedMessages>> repeats_;
     bool holding_ = false;
     mutable Warnings warnings_;
 };

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "support/scratch.h"
 
 namespace quarzel::test {
@@ -21,6 +23,32 @@ TEST(WorkingFolder, AFullDiskIsAnErrorAndLeavesTheOldFileWhole) {
     std::filesystem::create_symlink("/dev/full", scratch.path / "flow.out");
     scratch.folder.open_report("flow.out").line("results");
     EXPECT_THAT(error_of([&] { scratch.folder.flush(); }), HasSubstr("flow.out: cannot write"));
+}
+
+TEST(WorkingFolder, HeldReportsAreAllStartedAfreshOrNoneIs) {
+    Scratch scratch;
+    scratch.write("aqueous.dat", "earlier");
+    std::filesystem::create_directory(scratch.path / "solid.dat");
+    scratch.folder.hold_reports();
+    for (const char* name : {"aqueous.dat", "gas.dat", "solid.dat"}) {
+        scratch.folder.open_report(name).line("later");
+    }
+    EXPECT_THAT(error_of([&] { scratch.folder.accept_input(); }),
+                HasSubstr("solid.dat: cannot write"));
+    EXPECT_EQ(scratch.text_of("aqueous.dat"), "earlier");
+    EXPECT_FALSE(scratch.folder.exists("gas.dat"));
+
+    std::filesystem::remove(scratch.path / "solid.dat");
+    scratch.folder.accept_input();
+    EXPECT_EQ(scratch.text_of("aqueous.dat"), "later\n");
+    EXPECT_EQ(scratch.text_of("solid.dat"), "later\n");
+}
+
+TEST(Console, ThatCannotBeWrittenIsAnErrorThatNamesIt) {
+    std::ofstream full("/dev/full");
+    Console console(full, "standard output");
+    EXPECT_EQ(error_of([&] { console.line("   --> reading"); }),
+              "standard output: cannot write: No space left on device");
 }
 
 TEST(VersionLog, NotesEachUnitOnceInTheOrderOfFirstUse) {

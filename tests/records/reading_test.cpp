@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "records/free_record.h"
@@ -118,6 +119,30 @@ TEST(Warnings, ShowAFewOfEachKindAndCountTheRestOnce) {
               "quarzel: MESH:4: blanks\nquarzel: MESH:5: blanks\nquarzel: MESH:9: rock\n"
               "quarzel: 3 more numbers with blanks inside, not shown\n");
     EXPECT_EQ(warnings.count(), 9);
+}
+
+TEST(RepeatedMessages, PrintAFewOfEachKindAndPlaceAndCountTheRestWhenSummarised) {
+    TextBuffer out;
+    RepeatedMessages repeats(out);
+    const auto say = [&](std::string_view kind, std::string_view place, int times) {
+        for (int time = 0; time < times; ++time) {
+            if (repeats.admit(kind, place)) out.line(std::string(kind) + ' ' + std::string(place));
+        }
+    };
+    say("Warning: no", "in 'A'", 7);
+    say("Warning: no", "in 'B'", 2);
+    say("Error: too", "", 1000006);
+    EXPECT_EQ(std::ranges::count(out.text(), '\n'), 12);
+    repeats.summarise();
+    EXPECT_THAT(out.text(), ::testing::EndsWith("Error: too \n"
+                                                "  2 more \"Warning: no\" in 'A', not shown\n"
+                                                "  1000001 more \"Error: too\", not shown\n"));
+
+    // The counts start afresh.
+    say("Warning: no", "in 'A'", 6);
+    repeats.summarise();
+    EXPECT_THAT(out.text(),
+                ::testing::EndsWith("in 'A'\n  1 more \"Warning: no\" in 'A', not shown\n"));
 }
 
 TEST(FreeRecord, ReadsQuotesRepeatsAndOmittedValuesOverSeveralLines) {

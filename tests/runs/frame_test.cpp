@@ -217,6 +217,37 @@ TEST_F(Frame, ARunThatCreepsAlongTheHighestPressureEnds) {
     EXPECT_GT(deck.saved_time(), 100);
 }
 
+TEST_F(Frame, FlowOutTellsWhyARunIsRefusedOrStopsInTheWordsOfStandardError) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> edits;
+        bool has_closing_lines;
+    };
+    const Case cases[] = {
+        {"refused once loaded",
+         {{"        0.        0.      100.", "        5.        1.      100."}},
+         true},
+        {"unreadable",
+         {{"        0.        0.      100.", "      1.5x        0.      100."}},
+         false},
+        {"out of reductions", {{"      0.01     1.7e5", "     1.e20     1.7e5"}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        deck.write("flow.inp", two_blocks);
+        for (const auto& [old_text, new_text] : c.edits) edit(old_text, new_text);
+        const std::string reason = failure();
+        ASSERT_NE(reason, "no error");
+        const std::string told = "\n\n quarzel: " + reason + "\n";
+        if (c.has_closing_lines) {
+            EXPECT_LT(report().find(told), report().find("SUMMARY OF PROGRAM UNITS USED"));
+            EXPECT_THAT(report(), HasSubstr(" END OF MORVEN2 SIMULATION RUN"));
+        } else {
+            EXPECT_THAT(report(), ::testing::EndsWith(told));
+        }
+    }
+}
+
 TEST_F(Frame, StartsTheGasObservationsAfreshEvenIfNoElementIsKnown) {
     deck.write("GASOBS.DAT", "an earlier run\n");
     edit("      100.        0.\n", "      100.        0.wdata\n1\nB   7\n");
@@ -402,6 +433,32 @@ TEST_F(Frame, TheProgramReportsAFailureOnStandardErrorAndInItsStatus) {
     std::filesystem::remove(deck.path() / "flow.inp");
     EXPECT_NE(std::system(command.c_str()), 0);
     EXPECT_FALSE(deck.has("flow.inp"));
+}
+
+TEST_F(Frame, AConsoleThatCannotBeWrittenIsAFailedWrite) {
+    const std::string run = "cd '" + deck.path().string() + "' && '" QUARZEL_PROGRAM "'";
+    EXPECT_NE(std::system((run + " >/dev/full 2>errors").c_str()), 0);
+    EXPECT_EQ(deck.text_of("errors"),
+              "quarzel: standard output: cannot write: No space left on device\n");
+    EXPECT_THAT(report(), ::testing::EndsWith(" quarzel: standard output: cannot write: No space "
+                                              "left on device\n"));
+
+    // A file that the run opens would take its place.
+    EXPECT_NE(std::system((run + " >&- 2>errors").c_str()), 0);
+    EXPECT_EQ(deck.text_of("errors"), "quarzel: standard output: cannot write: it is closed\n");
+    EXPECT_THAT(report(), Not(HasSubstr("-->")));
+}
+
+TEST(EarlierResults, StayAsTheyWereWhenAnotherResultFileCannotBeWritten) {
+    Deck deck("examples/calcite-water");
+    deck.run();
+    const std::string aqueous = deck.text_of("aqueous.dat");
+    const std::string run_log = deck.text_of("runlog.out");
+    std::filesystem::remove(deck.path() / "solid.dat");
+    std::filesystem::create_directory(deck.path() / "solid.dat");
+    EXPECT_EQ(error_of([&] { deck.run(); }), "solid.dat: cannot write: Is a directory");
+    EXPECT_EQ(deck.text_of("aqueous.dat"), aqueous);
+    EXPECT_EQ(deck.text_of("runlog.out"), run_log);
 }
 
 TEST(DatabaseName, ThatTheFlowWouldOverwriteIsRefusedInTime) {

@@ -5,7 +5,7 @@
 #include "co2tab/table_writer.h"
 
 int main() {
-    quarzel::Console out(std::cout);
+    quarzel::Console out(std::cout, "standard output");
     quarzel::co2tab::write_table(out);
     return std::cout ? EXIT_SUCCESS : EXIT_FAILURE;
 }

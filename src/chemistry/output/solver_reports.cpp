@@ -8,8 +8,15 @@
 namespace quarzel::chemistry {
 namespace {
 
-void warn_of_shortfall(Printer& run_log, const BlockLabel& block, const Shortfall& shortfall,
+constexpr std::size_t name_width = 12;  // of a species in the message of a negative concentration
+
+void warn_of_shortfall(SolverReports reports, const BlockLabel& block, const Shortfall& shortfall,
                        double temperature) {
+    Printer& run_log = reports.run_log;
+    if (!reports.files.folder.repeats_on(run_log).admit("Warning: chemistry did not converge",
+                                                        RepeatedMessages::in_element(block.name))) {
+        return;
+    }
     struct Wording {
         std::string_view type, subject, error;
     };
@@ -56,13 +63,24 @@ std::string announce(Printer& console, const ExchangeFailure& failure) {
 
 void report_block(SolverReports reports, const BlockLabel& block, const BlockOutcome& outcome,
                   const Speciation& speciation) {
+    // A block may repeat these at every iteration of every pass.
+    WorkingFolder& folder = reports.files.folder;
     for (const std::size_t primary : outcome.negative_primaries) {
+        const std::string& name = reports.system.species[primary].name;
+        const std::string kind =
+            "Error: Negative concentration for species " + name.substr(0, name_width);
         for (Printer* out : {&reports.files.console, &reports.run_log}) {
-            out->print("  Error: Negative concentration for species {A12}",
-                       reports.system.species[primary].name);
+            if (!folder.repeats_on(*out).admit(kind, RepeatedMessages::in_element(block.name)))
+                continue;
+            out->print("  Error: Negative concentration for species {A12}", name);
         }
     }
     for (int failure = 0; failure < outcome.surface_failures; ++failure) {
+        if (!folder.repeats_on(reports.run_log)
+                 .admit("ERROR (convergence problem): Reduce time increment",
+                        RepeatedMessages::in_element(block.name))) {
+            continue;
+        }
         reports.run_log.print(
             "\n  ERROR (convergence problem): Reduce time increment\n"
             "    or adjust convergence criteria regarding solving adsorption");
@@ -73,7 +91,7 @@ void report_block(SolverReports reports, const BlockLabel& block, const BlockOut
         case BlockOutcome::Status::too_saline:
             break;
         case BlockOutcome::Status::not_converged:
-            warn_of_shortfall(reports.run_log, block, outcome.shortfall, speciation.temperature);
+            warn_of_shortfall(reports, block, outcome.shortfall, speciation.temperature);
             break;
         case BlockOutcome::Status::singular:
             announce_singular_matrix(reports);

@@ -195,7 +195,10 @@ bool SpeciationDump::admit(std::string_view name) {
                              "CHDUMP   1.01     23 March     2006");
     }
     if (++count_ <= most_dumps) return true;
-    run_log_.print(" Exceeded limit of chdump calls (1000): {A5}", name);
+    const std::string place = "for '" + std::string(name) + "'";
+    if (files_.folder.repeats_on(run_log_).admit("Exceeded limit of chdump calls (1000)", place)) {
+        run_log_.print(" Exceeded limit of chdump calls (1000): {A5}", name);
+    }
     return false;
 }
 

@@ -68,4 +68,8 @@ void print_run_time(Printer& out, double seconds, double input_seconds) {
         seconds, seconds - input_seconds, input_seconds);
 }
 
+void print_failure(Printer& out, std::string_view reason) {
+    out.line("\n quarzel: " + std::string(reason));
+}
+
 }  // namespace quarzel::control

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "control/precision.h"
 #include "model/flow_model.h"
@@ -26,5 +27,8 @@ void print_option_table(Printer& out, const std::array<int, 24>& mop);
 void print_version_summary(Printer& out, const VersionLog& versions);
 
 void print_run_time(Printer& out, double seconds, double input_seconds);
+
+/// Why the run is refused or stops, in the words of standard error.
+void print_failure(Printer& out, std::string_view reason);
 
 }  // namespace quarzel::control

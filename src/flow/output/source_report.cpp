@@ -1,6 +1,7 @@
 #include "flow/output/source_report.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,9 +17,13 @@ std::array<double, 3> flow_properties(const FluidProperties& fluid, std::size_t 
             fluid.phases[p].density};
 }
 
-void print_if_outside(Printer& console, std::string_view symbol, double value,
+/// Every iteration of a well that stays outside its table may say so.
+void print_if_outside(RunFiles files, const Source& well, std::string_view symbol, double value,
                       const std::vector<double>& axis) {
     if (axis.empty() || (value >= axis.front() && value <= axis.back())) return;
+    Printer& console = files.console;
+    const std::string kind = "&&& WF &&& " + std::string(symbol) + " IS OUTSIDE THE RANGE";
+    if (!files.folder.repeats_on(console).admit(kind, "for source '" + well.name + "'")) return;
     console.print(" &&& WF &&&   {A} = {E12.6} IS OUTSIDE THE RANGE ({E12.6},{E12.6})   &&&&&&&&&&",
                   symbol, value, axis.front(), axis.back());
 }
@@ -108,8 +113,8 @@ void SourceReport::well_failure(const Source& well, const Moment& moment,
             last.reservoir_rate, last.wellbore_rate);
         return;
     }
-    print_if_outside(files_.console, "g", last.wellbore_rate, well.wellbore->rates);
-    print_if_outside(files_.console, "h", enthalpy, well.wellbore->enthalpies);
+    print_if_outside(files_, well, "g", last.wellbore_rate, well.wellbore->rates);
+    print_if_outside(files_, well, "h", enthalpy, well.wellbore->enthalpies);
     files_.flow_out.print(
         " at KCYC = {I4} exceed *WFLO* table data at element {A5} (source {A5})"
         " -- will reduce DELTEX",

@@ -57,7 +57,7 @@ void BlockReports::report(const CoupledStep& step, std::size_t block,
     // A block that is both asked for and out of iterations appears twice.
     if (asked_for) reports_.dump.dump(label, speciation, outcome.iterations);
     if (exhausted) reports_.dump.dump(label, speciation, outcome.iterations);
-    if (outcome.failed()) count_failure(step);
+    if (outcome.failed()) count_failure(step, block);
 }
 
 bool BlockReports::dump_is_due(const CoupledStep& step, std::size_t block) const {
@@ -70,8 +70,11 @@ bool BlockReports::dump_is_due(const CoupledStep& step, std::size_t block) const
            std::ranges::find(output.blocks, block) != output.blocks.end();
 }
 
-void BlockReports::count_failure(const CoupledStep& step) {
-    reports_.run_log.print("  Time (seconds) = {E10.4}", step.now.time);
+void BlockReports::count_failure(const CoupledStep& step, std::size_t block) {
+    const std::string place = RepeatedMessages::in_element(model_.flow.mesh.elements[block].name);
+    if (reports_.files.folder.repeats_on(reports_.run_log).admit("Time (seconds) =", place)) {
+        reports_.run_log.print("  Time (seconds) = {E10.4}", step.now.time);
+    }
     if (++failures_ <= max_failures) return;
 
     reports_.run_log.line(

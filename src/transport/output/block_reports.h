@@ -27,7 +27,7 @@ public:
 
 private:
     bool dump_is_due(const CoupledStep& step, std::size_t block) const;
-    void count_failure(const CoupledStep& step);
+    void count_failure(const CoupledStep& step, std::size_t block);
 
     ReactiveModel model_;
     chemistry::SolverReports reports_;

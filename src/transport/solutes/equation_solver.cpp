@@ -8,7 +8,10 @@
 namespace quarzel::transport {
 
 EquationSolver::EquationSolver(solvers::SolverContext& context, int choice, Printer& run_log)
-    : mesh_(context.mesh), run_log_(run_log), solver_(context, choice) {}
+    : mesh_(context.mesh),
+      folder_(context.files.folder),
+      run_log_(run_log),
+      solver_(context, choice) {}
 
 bool EquationSolver::by_formula() const {
     return mesh_.elements.size() == 2 || mesh_.connections.empty();
@@ -33,7 +36,10 @@ void EquationSolver::solve(std::span<double> values, const Moment& moment,
         run_log_.line("  Error: " + what);
         throw Error(what);
     }
-    run_log_.line("  Warning: " + what);
+    // Each pass of each step may repeat it.
+    if (folder_.repeats_on(run_log_).admit("Warning: transport of " + std::string(species), "")) {
+        run_log_.line("  Warning: " + what);
+    }
 }
 
 void EquationSolver::solve_unconnected(std::span<double> values) const {

@@ -5,6 +5,7 @@
 
 #include "model/flow_state.h"
 #include "records/printer.h"
+#include "records/working_folder.h"
 #include "solvers/block_matrix.h"
 #include "solvers/transport_solver.h"
 
@@ -29,6 +30,7 @@ private:
     [[noreturn]] void stop_on_zero(std::size_t block) const;
 
     const Mesh& mesh_;
+    WorkingFolder& folder_;
     Printer& run_log_;
     solvers::TransportSolver solver_;
     const solvers::BlockMatrix* matrix_ = nullptr;
