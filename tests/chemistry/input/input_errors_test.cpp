@@ -164,8 +164,8 @@ TEST(InputErrors, InTheDatabase) {
              "thermo.dat:168: the fit of log K of 'Halite' holds more than its name and five "
              "coefficients: \"3.56020000e+01\" is left over"},
             {"'temperatures' 8 0.0 25.0", "'temperatures' 8 0,0 25.0",
-             "thermo.dat:25: the "
-             "temperatures must rise, but 0 C follows 0 C"},
+             "thermo.dat:25: the record of the temperatures holds more than its label, count and 8 "
+             "temperatures: \"300.0\" is left over"},
             // ... or fewer values, so that the record reads on into the next one.
             {"'Zn+2' 2.62 2.0", "'Zn+2' 2.62",
              "thermo.dat:34: the record of 'Zn+2' on line 33 has fewer values than its name, ion "
@@ -214,8 +214,6 @@ TEST(InputErrors, InTheDatabase) {
             {"'Halite' 1.85886724e+01", "'Halite' 1.e308",
              "thermo.dat:168: the log K of 'Halite' is not finite at 0 C, a temperature of the "
              "database"},
-            {"'temperatures' 8 0.0 25.0 60.0", "'temperatures' 8 0.0 60.0 25.0",
-             "thermo.dat:25: the temperatures must rise, but 25 C follows 60 C"},
             {"'temperatures' 8 0.0", "'temperatures' 8 -300.0",
              "thermo.dat:25: temperature 1: -300 is out of range: it must be above -273.15"},
         });
@@ -243,6 +241,30 @@ TEST(InputErrors, NamesTwiceInTheDatabaseAndNamesThatOnlySuggestAChargeAreWarned
     const auto halite_in_system = std::ranges::find(minerals, "Halite", &chemistry::Mineral::name);
     ASSERT_NE(halite_in_system, minerals.end());
     EXPECT_EQ(halite_in_system->reaction.log_k.b, 1.5);
+}
+
+// The fits are held between the first temperature and the last as the file lists them, sorted or
+// not.
+TEST(InputErrors, TemperaturesThatFallAreTakenAsTheyStandWithAWarning) {
+    ChemistryDeck deck;
+    deck.change("thermo.dat", "'temperatures' 8 0.0 25.0 60.0 100.0 150.0 200.0 250.0 300.0",
+                "'temperatures' 8 300.0 250.0 200.0 150.0 100.0 60.0 25.0 0.0");
+    const auto input = deck.read();
+    EXPECT_THAT(deck.scratch.warnings.text(),
+                HasSubstr("thermo.dat:25: the first temperature, 300 C, is not below the last, 0 "
+                          "C; log K is held between the first and the last, so every temperature "
+                          "above 0 C takes the log K at 0 C"));
+    EXPECT_EQ(input.system->lowest_temperature, 300);
+    EXPECT_EQ(input.system->highest_temperature, 0);
+    EXPECT_THAT(deck.scratch.text_of("chemical.out"),
+                HasSubstr(" valid temperature range (deg.C.): 300.0 to   0.0"));
+
+    // Between the first and the last, the order does not matter.
+    ChemistryDeck unsorted;
+    unsorted.change("thermo.dat", "'temperatures' 8 0.0 25.0 60.0",
+                    "'temperatures' 8 0.0 60.0 25.0");
+    EXPECT_EQ(unsorted.read().system->highest_temperature, 300);
+    EXPECT_THAT(unsorted.scratch.warnings.text(), Not(HasSubstr("thermo.dat")));
 }
 
 TEST(InputErrors, InTheWatersAndZones) {
