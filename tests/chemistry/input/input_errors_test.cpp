@@ -173,16 +173,17 @@ TEST(InputErrors, InTheDatabase) {
              "\"'SiO2(aq)'\" is not a number"},
             {"'Halite' 58.4425 27.015 2", "'Halite' 58.4425 27.015 3",
              "thermo.dat:167: the record of 'Halite' on line 166 has fewer values"},
-            // Reactions that do not balance the charge, or name what is no basis species.
+            // Reactions that do not balance the charge, or that a species of the system cannot
+            // take.
             {"3 -1.0 'H2O' 1.0 'HCO3-' 1.0 'H+'", "2 -1.0 'H2O' 1.0 'HCO3-'",
              "thermo.dat:45: the reaction of complex 'CO2(aq)' is not balanced in charge: its "
              "terms carry -1, but the complex has 0"},
             {"36.934 3 -1.0 'H+'", "36.934 3 1.0 'H+'",
              "thermo.dat:145: the reaction of mineral 'Calcite' is not balanced in charge: its "
              "terms carry 2, but the mineral has none"},
-            {"1.0 'Na+' 1.0 'Cl-'", "1.0 'Na+' 1.0 'Cll-'",
-             "thermo.dat:78: the reaction of complex 'NaCl(aq)' names 'Cll-', which is no basis "
-             "species of thermo.dat"},
+            {"27.015 2 1.0 'Cl-'", "27.015 2 1.0 'Br-'",
+             "thermo.dat:166: mineral 'Halite' needs 'Br-', which is not a primary species",
+             "  Component missing:Br-"},
             {"27.015 2 1.0 'Cl-'", "27.015 2 0.0 'Cl-'",
              "thermo.dat:166: the coefficient of a term of 'Halite': 0 is out of range: it must be "
              "from -100 to 100, but not 0"},
@@ -265,6 +266,22 @@ TEST(InputErrors, TemperaturesThatFallAreTakenAsTheyStandWithAWarning) {
                     "'temperatures' 8 0.0 60.0 25.0");
     EXPECT_EQ(unsorted.read().system->highest_temperature, 300);
     EXPECT_THAT(unsorted.scratch.warnings.text(), Not(HasSubstr("thermo.dat")));
+}
+
+// A database cut down to a few elements keeps entries of the others; a misspelt name reads alike.
+TEST(InputErrors, ReactionsOfSpeciesThatTheDatabaseLacksAreWarnedOfAndPassedOver) {
+    ChemistryDeck deck;
+    deck.change("thermo.dat", "1.0 'Na+' 1.0 'Cl-'", "1.0 'Na+' 1.0 'Cll-'");
+    deck.change("thermo.dat", "'null' 0. 0. 0\n",
+                "'Bromargyrite' 187.77 29.0 2 1.0 'Ag+' 1.0 'Br-'\n'Bromargyrite' 0\n"
+                "'Bromargyrite' 0 -12.3 0 0 0\n'null' 0. 0. 0\n");
+    deck.read();
+    const std::string warnings = deck.scratch.warnings.text();
+    EXPECT_THAT(warnings, HasSubstr("thermo.dat:78: the reaction of complex 'NaCl(aq)' names "
+                                    "'Cll-', which is no basis species of thermo.dat, so no system "
+                                    "can take the complex"));
+    EXPECT_THAT(warnings, HasSubstr("thermo.dat:211: the reaction of mineral 'Bromargyrite' names "
+                                    "'Ag+', which is no basis species"));
 }
 
 TEST(InputErrors, InTheWatersAndZones) {

@@ -343,8 +343,9 @@ void DatabaseReader::read_surface_complexes() {
     system_.surface_complexes = read_selected(surface_section, selection_.surface_complexes, make);
 }
 
-/// Every species of a reaction is a basis species of the database, and the charges of its terms
-/// add up to the charge of the species: none for a mineral or a gas.
+/// The charges of the terms of a reaction add up to the charge of the species: none for a mineral
+/// or a gas. A reaction that names what is no basis species cannot be weighed; no system can take
+/// its species, and a database cut down to a few elements keeps many such entries.
 void DatabaseReader::check_reaction(const DatabaseSection& section,
                                     const DatabaseEntry& entry) const {
     const std::string owner = std::string(section.kind) + ' ' + in_quotes(entry.name.text);
@@ -352,9 +353,11 @@ void DatabaseReader::check_reaction(const DatabaseSection& section,
     for (const auto& term : entry.terms) {
         const auto found = basis_.find(term.species);
         if (found == basis_.end()) {
-            throw Error(entry.name.where, "the reaction of " + owner + " names " +
-                                              in_quotes(term.species) +
-                                              ", which is no basis species of " + in_.where().file);
+            file_.warn("reactions that name no basis species", entry.name.where,
+                       "the reaction of " + owner + " names " + in_quotes(term.species) +
+                           ", which is no basis species of " + in_.where().file +
+                           ", so no system can take the " + std::string(section.kind));
+            return;
         }
         carried += term.coefficient * found->second.charge;
     }
