@@ -170,8 +170,8 @@ TEST(InputErrors, InTheDatabase) {
              "thermo.dat:168: the fit of log K of 'Halite' holds more than its name and five "
              "coefficients: \"3.56020000e+01\" is left over"},
             {"'temperatures' 8 0.0 25.0", "'temperatures' 8 0,0 25.0",
-             "thermo.dat:25: the "
-             "temperatures must rise, but 0 C follows 0 C"},
+             "thermo.dat:25: the record of the temperatures holds more than its label, count and 8 "
+             "temperatures: \"300.0\" is left over"},
             // ... or fewer values, so that the record reads on into the next one.
             {"'Zn+2' 2.62 2.0", "'Zn+2' 2.62",
              "thermo.dat:34: the record of 'Zn+2' on line 33 has fewer values than its name, ion "
@@ -179,16 +179,17 @@ TEST(InputErrors, InTheDatabase) {
              "\"'SiO2(aq)'\" is not a number"},
             {"'Halite' 58.4425 27.015 2", "'Halite' 58.4425 27.015 3",
              "thermo.dat:167: the record of 'Halite' on line 166 has fewer values"},
-            // Reactions that do not balance the charge, or name what is no basis species.
+            // Reactions that do not balance the charge, or that a species of the system cannot
+            // take.
             {"3 -1.0 'H2O' 1.0 'HCO3-' 1.0 'H+'", "2 -1.0 'H2O' 1.0 'HCO3-'",
              "thermo.dat:45: the reaction of complex 'CO2(aq)' is not balanced in charge: its "
              "terms carry -1, but the complex has 0"},
             {"36.934 3 -1.0 'H+'", "36.934 3 1.0 'H+'",
              "thermo.dat:145: the reaction of mineral 'Calcite' is not balanced in charge: its "
              "terms carry 2, but the mineral has none"},
-            {"1.0 'Na+' 1.0 'Cl-'", "1.0 'Na+' 1.0 'Cll-'",
-             "thermo.dat:78: the reaction of complex 'NaCl(aq)' names 'Cll-', which is no basis "
-             "species of thermo.dat"},
+            {"27.015 2 1.0 'Cl-'", "27.015 2 1.0 'Br-'",
+             "thermo.dat:166: mineral 'Halite' needs 'Br-', which is not a primary species",
+             "  Component missing:Br-"},
             {"27.015 2 1.0 'Cl-'", "27.015 2 0.0 'Cl-'",
              "thermo.dat:166: the coefficient of a term of 'Halite': 0 is out of range: it must be "
              "from -100 to 100, but not 0"},
@@ -220,8 +221,6 @@ TEST(InputErrors, InTheDatabase) {
             {"'Halite' 1.85886724e+01", "'Halite' 1.e308",
              "thermo.dat:168: the log K of 'Halite' is not finite at 0 C, a temperature of the "
              "database"},
-            {"'temperatures' 8 0.0 25.0 60.0", "'temperatures' 8 0.0 60.0 25.0",
-             "thermo.dat:25: the temperatures must rise, but 25 C follows 60 C"},
             {"'temperatures' 8 0.0", "'temperatures' 8 -300.0",
              "thermo.dat:25: temperature 1: -300 is out of range: it must be above -273.15"},
         });
@@ -249,6 +248,46 @@ TEST(InputErrors, NamesTwiceInTheDatabaseAndNamesThatOnlySuggestAChargeAreWarned
     const auto halite_in_system = std::ranges::find(minerals, "Halite", &chemistry::Mineral::name);
     ASSERT_NE(halite_in_system, minerals.end());
     EXPECT_EQ(halite_in_system->reaction.log_k.b, 1.5);
+}
+
+// The fits are held between the first temperature and the last as the file lists them, sorted or
+// not.
+TEST(InputErrors, TemperaturesThatFallAreTakenAsTheyStandWithAWarning) {
+    ChemistryDeck deck;
+    deck.change("thermo.dat", "'temperatures' 8 0.0 25.0 60.0 100.0 150.0 200.0 250.0 300.0",
+                "'temperatures' 8 300.0 250.0 200.0 150.0 100.0 60.0 25.0 0.0");
+    const auto input = deck.read();
+    EXPECT_THAT(deck.scratch.warnings.text(),
+                HasSubstr("thermo.dat:25: the first temperature, 300 C, is not below the last, 0 "
+                          "C; log K is held between the first and the last, so every temperature "
+                          "above 0 C takes the log K at 0 C"));
+    EXPECT_EQ(input.system->lowest_temperature, 300);
+    EXPECT_EQ(input.system->highest_temperature, 0);
+    EXPECT_THAT(deck.scratch.text_of("chemical.out"),
+                HasSubstr(" valid temperature range (deg.C.): 300.0 to   0.0"));
+
+    // Between the first and the last, the order does not matter.
+    ChemistryDeck unsorted;
+    unsorted.change("thermo.dat", "'temperatures' 8 0.0 25.0 60.0",
+                    "'temperatures' 8 0.0 60.0 25.0");
+    EXPECT_EQ(unsorted.read().system->highest_temperature, 300);
+    EXPECT_THAT(unsorted.scratch.warnings.text(), Not(HasSubstr("thermo.dat")));
+}
+
+// A database cut down to a few elements keeps entries of the others; a misspelt name reads alike.
+TEST(InputErrors, ReactionsOfSpeciesThatTheDatabaseLacksAreWarnedOfAndPassedOver) {
+    ChemistryDeck deck;
+    deck.change("thermo.dat", "1.0 'Na+' 1.0 'Cl-'", "1.0 'Na+' 1.0 'Cll-'");
+    deck.change("thermo.dat", "'null' 0. 0. 0\n",
+                "'Bromargyrite' 187.77 29.0 2 1.0 'Ag+' 1.0 'Br-'\n'Bromargyrite' 0\n"
+                "'Bromargyrite' 0 -12.3 0 0 0\n'null' 0. 0. 0\n");
+    deck.read();
+    const std::string warnings = deck.scratch.warnings.text();
+    EXPECT_THAT(warnings, HasSubstr("thermo.dat:78: the reaction of complex 'NaCl(aq)' names "
+                                    "'Cll-', which is no basis species of thermo.dat, so no system "
+                                    "can take the complex"));
+    EXPECT_THAT(warnings, HasSubstr("thermo.dat:211: the reaction of mineral 'Bromargyrite' names "
+                                    "'Ag+', which is no basis species"));
 }
 
 TEST(InputErrors, InTheWatersAndZones) {

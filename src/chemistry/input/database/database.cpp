@@ -125,13 +125,8 @@ void DatabaseReader::read_temperatures() {
         throw record.error("there must be 1 to 8 temperatures, not " + std::to_string(count));
     }
     for (int i = 0; i < count; ++i) {
-        const double temperature =
-            record.real("temperature " + std::to_string(i + 1), temperature_range);
-        if (!temperatures_.empty() && temperature <= temperatures_.back()) {
-            throw record.error("the temperatures must rise, but " + shortest_text(temperature) +
-                               " C follows " + shortest_text(temperatures_.back()) + " C");
-        }
-        temperatures_.push_back(temperature);
+        temperatures_.push_back(
+            record.real("temperature " + std::to_string(i + 1), temperature_range));
     }
     const std::string rest = record.left_over();
     if (!rest.empty()) {
@@ -141,8 +136,20 @@ void DatabaseReader::read_temperatures() {
                                   std::to_string(count) + " temperatures: \"" + rest +
                                   "\" is left over");
     }
-    system_.lowest_temperature = temperatures_.front();
-    system_.highest_temperature = temperatures_.back();
+    // The fits are held between the first point and the last as the file gives them; the points
+    // between may come in any order.
+    const double first = temperatures_.front();
+    const double last = temperatures_.back();
+    if (count > 1 && first >= last) {
+        file_.warn("databases whose temperatures do not rise", record.where(),
+                   "the first temperature, " + shortest_text(first) +
+                       " C, is not below the last, " + shortest_text(last) +
+                       " C; log K is held between the first and the last, so every temperature "
+                       "above " +
+                       shortest_text(last) + " C takes the log K at " + shortest_text(last) + " C");
+    }
+    system_.lowest_temperature = first;
+    system_.highest_temperature = last;
 }
 
 void DatabaseReader::on_read_error(const DatabaseSection& section, const std::string& name) {
@@ -336,8 +343,9 @@ void DatabaseReader::read_surface_complexes() {
     system_.surface_complexes = read_selected(surface_section, selection_.surface_complexes, make);
 }
 
-/// Every species of a reaction is a basis species of the database, and the charges of its terms
-/// add up to the charge of the species: none for a mineral or a gas.
+/// The charges of the terms of a reaction add up to the charge of the species: none for a mineral
+/// or a gas. A reaction that names what is no basis species cannot be weighed; no system can take
+/// its species, and a database cut down to a few elements keeps many such entries.
 void DatabaseReader::check_reaction(const DatabaseSection& section,
                                     const DatabaseEntry& entry) const {
     const std::string owner = std::string(section.kind) + ' ' + in_quotes(entry.name.text);
@@ -345,9 +353,11 @@ void DatabaseReader::check_reaction(const DatabaseSection& section,
     for (const auto& term : entry.terms) {
         const auto found = basis_.find(term.species);
         if (found == basis_.end()) {
-            throw Error(entry.name.where, "the reaction of " + owner + " names " +
-                                              in_quotes(term.species) +
-                                              ", which is no basis species of " + in_.where().file);
+            file_.warn("reactions that name no basis species", entry.name.where,
+                       "the reaction of " + owner + " names " + in_quotes(term.species) +
+                           ", which is no basis species of " + in_.where().file +
+                           ", so no system can take the " + std::string(section.kind));
+            return;
         }
         carried += term.coefficient * found->second.charge;
     }

@@ -30,9 +30,11 @@ constexpr Range ion_size_range = {
 /// In elementary charges. A plausible bound: with a larger charge the activity coefficient of the
 /// Debye-Hueckel law underflows in any brine.
 constexpr Range charge_range = Range::from_to(-10, 10);
-/// cm3/mol; 0 gives none, which a mineral of the system must have.
+/// cm3/mol; 0 gives none, which stops the run for a mineral of the system once the database is
+/// read.
 constexpr Range volume_range = Range::from_to(0, largest_molar_volume);
-/// Of a gas molecule, angstrom; 0 gives none. A plausible bound.
+/// Of a gas molecule, angstrom; a plausible bound. Only a gas diffusivity computed for each block
+/// (DIFUNG negative) uses it, and divides by its square.
 constexpr Range diameter_range = Range::from_to(0, 100);
 /// stqs, stqm, stqg, stqa: moles of a basis species to one mole of the species. A term of 0 is
 /// no term, and a plausible bound keeps the powers of the mass action finite.
