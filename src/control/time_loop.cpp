@@ -239,6 +239,7 @@ void TimeLoop::save() {
         input::draft_save(model_, flow_.state(), clock_.progress(), files_)};
     if (transport_) pair.push_back(transport_->draft_save(clock_.progress().time));
     files_.folder.replace(pair);
+    input::print_save_written(files_.flow_out, clock_.progress());
     flow_.save_confining_beds();
     saved_step_ = clock_.progress().step;
 }

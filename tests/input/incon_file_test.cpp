@@ -84,9 +84,10 @@ TEST_F(InconFile, ARestartAtTheEndTimeBeginsAnewAndResetsMop19) {
 
 TEST_F(InconFile, SaveHasTheLayoutOfIncon) {
     const input::Problem problem = load(usual_blocks);
-    scratch.write(
-        "SAVE",
-        input::draft_save(problem.model, problem.state, {12, 34, 0, 1500}, scratch.files()).text);
+    const Progress progress{12, 34, 0, 1500};
+    scratch.write("SAVE",
+                  input::draft_save(problem.model, problem.state, progress, scratch.files()).text);
+    input::print_save_written(scratch.files().flow_out, progress);
     EXPECT_THAT(scratch.text_of("SAVE"),
                 StartsWith("INCON -- INITIAL CONDITIONS FOR    3 ELEMENTS AT TIME  0.150000E+04\n"
                            "A   1           0.30000000E+00 0.10000000E-12 0.20000000E-12 "

@@ -10,9 +10,6 @@ namespace quarzel::input {
 WorkingFolder::Replacement draft_save(const FlowModel& model, const FlowState& state,
                                       const Progress& progress, RunFiles files) {
     files.versions.note("WRIFI", "write the state of the flow to file SAVE");
-    files.flow_out.print(
-        "\n WRITE FILE *SAVE* AFTER{I5} TIME STEPS  ---  THE TIME IS {E12.6} SECONDS\n",
-        progress.step, progress.time);
 
     const std::vector<Element>& elements = model.mesh.elements;
     TextBuffer save;
@@ -30,6 +27,11 @@ WorkingFolder::Replacement draft_save(const FlowModel& model, const FlowState& s
                          {progress.step, progress.iterations, static_cast<int>(model.rocks.size()),
                           progress.start_time, progress.time});
     return {"SAVE", save.text()};
+}
+
+void print_save_written(Printer& flow_out, const Progress& progress) {
+    flow_out.print("\n WRITE FILE *SAVE* AFTER{I5} TIME STEPS  ---  THE TIME IS {E12.6} SECONDS\n",
+                   progress.step, progress.time);
 }
 
 }  // namespace quarzel::input

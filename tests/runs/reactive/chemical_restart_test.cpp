@@ -97,6 +97,7 @@ TEST(ChemicalRestart, AFailureToWriteEitherFileOfASaveLeavesTheLastPair) {
         std::filesystem::create_symlink("/dev/full", draft);
         EXPECT_THAT(error_of([&] { deck.run(); }), ::testing::StartsWith(file + ": cannot write"));
         EXPECT_TRUE(pair_in(deck) == last) << file;
+        EXPECT_THAT(deck.text_of("flow.out"), Not(HasSubstr("WRITE FILE *SAVE*"))) << file;
         for (const auto& entry : std::filesystem::directory_iterator(deck.path())) {
             EXPECT_FALSE(entry.path().string().ends_with(".partial")) << entry.path();
         }
