@@ -234,12 +234,16 @@ TEST(InputErrors, NamesTwiceInTheDatabaseAndNamesThatOnlySuggestAChargeAreWarned
                     "'Halite' 58.4425 27.015 2 1.0 'Cl-' 1.0 'Na+'\n'Halite' 1.0\n'Halite' 0 1.5 "
                     "0 0 0\n");
     deck.change("thermo.dat", "'null' 0. 0.\n", "'He-4' 0.0 0.0\n'null' 0. 0.\n");
+    deck.change("thermo.dat", "'Zn+2' 2.62 2.0", "'Zn+2' 2.62 2.0  zinc, twice charged");
     deck.change("thermo.dat", "'null' 0. 0. 0. 0\n",
                 "'Cl-' 35.45 1.81 -1.0 1 1.0 'Cl-'\n'Cl-' 0\n'Cl-' 0 0 0 0 0\n'null' 0. 0. 0. 0\n");
     const auto input = deck.read();
     const std::string warnings = deck.scratch.warnings.text();
     EXPECT_THAT(warnings, HasSubstr("thermo.dat:173: mineral 'Halite' is given on line 170 too; "
                                     "the later one counts"));
+    EXPECT_THAT(warnings, HasSubstr("thermo.dat:33: the record of 'Zn+2' holds more than its name, "
+                                    "ion size and charge: \"zinc, twice charged\" is read as a "
+                                    "remark and ignored"));
     EXPECT_THAT(warnings, HasSubstr("thermo.dat:41: 'He-4' has a charge of 0, but its name reads "
                                     "as -4; the charge is taken as given"));
     EXPECT_THAT(warnings, HasSubstr("thermo.dat:145: complex 'Cl-' has the name of a basis "

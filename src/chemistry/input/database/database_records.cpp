@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "records/fields.h"
 #include "records/printer.h"
 #include "records/text.h"
 
@@ -117,15 +118,30 @@ std::vector<DatabaseEntry::NamedTerm> read_terms(FreeRecord& record, const Name&
     return terms;
 }
 
-/// A record that holds more than its layout; in a database, often a number split by a comma.
-void check_nothing_left_over(const FreeRecord& record, const std::string& what,
-                             std::string_view layout) {
+/// Whether what a record leaves over is a value rather than a remark: a quoted text or a number.
+bool reads_as_value(std::string_view rest) {
+    if (rest.starts_with('\'') || rest.starts_with('"')) return true;
+    const std::string_view first = rest.substr(0, rest.find_first_of(" \t,/"));
+    const std::size_t star = first.find('*');
+    return parse_real(star == std::string_view::npos ? first : first.substr(star + 1), 0)
+        .has_value();
+}
+
+/// A record that holds more than its layout: a value left over is often a number split by a comma,
+/// and is refused; a remark after the values is said and ignored.
+void check_nothing_left_over(const InputFile& file, const FreeRecord& record,
+                             const std::string& what, std::string_view layout) {
     const std::string rest = record.left_over();
     if (rest.empty()) return;
-    throw UnreadableValue(record.where(), what + " holds more than its " + std::string(layout) +
-                                              ": \"" + rest +
-                                              "\" is left over; a comma in a number splits it "
-                                              "in two");
+    const std::string said =
+        what + " holds more than its " + std::string(layout) + ": \"" + rest + '"';
+    if (!reads_as_value(rest)) {
+        file.warn("remarks after a record of the database", record.where(),
+                  said + " is read as a remark and ignored");
+        return;
+    }
+    throw UnreadableValue(record.where(),
+                          said + " is left over; a comma in a number splits it in two");
 }
 
 /// The reason of an error, without the place in front of it.
@@ -204,7 +220,7 @@ std::optional<DatabaseEntry> next_species_record(
                     ", and reads on into this line: " + reason_of(unreadable, record.where()));
         }
         if (closing) return entry;
-        check_nothing_left_over(record, "the record of " + in_quotes(entry.name.text),
+        check_nothing_left_over(file, record, "the record of " + in_quotes(entry.name.text),
                                 section.layout());
         if (section.has_charge()) check_charge(file, entry);
         if (section.has_charge() && &section != &surface_section) check_ion_size(entry);
@@ -223,7 +239,7 @@ LogKFit read_log_k(InputFile& file, const Name& owner) {
     };
     const LogKFit log_k{coefficient("a"), coefficient("b"), coefficient("c"), coefficient("d"),
                         coefficient("e")};
-    check_nothing_left_over(fit, "the fit of log K of " + in_quotes(owner.text),
+    check_nothing_left_over(file, fit, "the fit of log K of " + in_quotes(owner.text),
                             "name and five coefficients");
     return log_k;
 }
