@@ -238,9 +238,10 @@ void TimeLoop::save() {
     std::vector<WorkingFolder::Replacement> pair{
         input::draft_save(model_, flow_.state(), clock_.progress(), files_)};
     if (transport_) pair.push_back(transport_->draft_save(clock_.progress().time));
+    // The beds' history belongs to the same save: all are replaced together, or none is.
+    if (auto beds = flow_.draft_confining_beds()) pair.push_back(std::move(*beds));
     files_.folder.replace(pair);
     input::print_save_written(files_.flow_out, clock_.progress());
-    flow_.save_confining_beds();
     saved_step_ = clock_.progress().step;
 }
 

@@ -49,6 +49,7 @@ public:
     const ConnectionTerms& connections() const { return connections_; }
     /// Nothing before the first assembly, or when no heat is exchanged with confining beds.
     std::optional<ConfiningBeds>& beds() { return beds_; }
+    const std::optional<ConfiningBeds>& beds() const { return beds_; }
 
 private:
     bool is_reacting(const Conditions& now, const Reactions& reactions) const;

@@ -27,7 +27,6 @@ void shift_saturation(ElementFluid& fluid, std::size_t phase, double target) {
 FlowSystem::FlowSystem(const FlowModel& model, FlowState initial, RunFiles files,
                        const Progress& start)
     : model_(model),
-      folder_(files.folder),
       equation_of_state_(model, files),
       state_(std::move(initial)),
       fluids_(equation_of_state_.initialise(state_, {.step = start.step})),
@@ -178,8 +177,9 @@ Results FlowSystem::results(const Moment& moment, int total_iterations) const {
             .converged = accepted_};
 }
 
-void FlowSystem::save_confining_beds() {
-    if (const auto& beds = assembly_.beds()) write_bed_file(folder_, beds->profile_integrals());
+std::optional<WorkingFolder::Replacement> FlowSystem::draft_confining_beds() const {
+    if (const auto& beds = assembly_.beds()) return draft_bed_file(beds->profile_integrals());
+    return std::nullopt;
 }
 
 }  // namespace quarzel::flow

@@ -73,14 +73,13 @@ public:
     /// for a residual that is not finite.
     std::optional<ElementFailure> find_undefined_curve() const;
 
-    /// Replaces TABLE when heat is exchanged with confining beds, and does nothing otherwise.
-    void save_confining_beds();
+    /// The text of TABLE when heat is exchanged with confining beds, to be replaced with the save.
+    std::optional<WorkingFolder::Replacement> draft_confining_beds() const;
 
 private:
     std::optional<ElementFailure> scale_capillary_pressures(const Moment& moment);
 
     const FlowModel& model_;
-    const WorkingFolder& folder_;
     properties::EquationOfState equation_of_state_;
 
     FlowState state_;

@@ -1,6 +1,7 @@
 // The flow system with the real fluid properties.
 #include "flow/flow_system.h"
 
+#include <array>
 #include <memory>
 
 #include "flow/output/gas_observations.h"
@@ -154,7 +155,7 @@ TEST_F(Column, ARepeatKeepsTheOldLevelAndAReductionReturnsToIt) {
     ASSERT_FALSE(flow.assemble(first).failure);
     const std::vector<double> at_start(flow.residual().begin(), flow.residual().end());
     accept_a_change(flow);
-    flow.save_confining_beds();
+    scratch.folder.replace(std::array{*flow.draft_confining_beds()});
     EXPECT_THAT(scratch.text_of("TABLE"), Not(::testing::StartsWith(" 0.0000")));
 
     flow.begin_repeat();
@@ -168,7 +169,7 @@ TEST_F(Column, ARepeatKeepsTheOldLevelAndAReductionReturnsToIt) {
     EXPECT_THAT(at_start,
                 ::testing::Pointwise(::testing::FloatEq(),
                                      std::vector(flow.residual().begin(), flow.residual().end())));
-    flow.save_confining_beds();
+    scratch.folder.replace(std::array{*flow.draft_confining_beds()});
     EXPECT_THAT(scratch.text_of("TABLE"), ::testing::StartsWith(" 0.0000"));
 }
 

@@ -1,6 +1,7 @@
 #include "flow/beds/bed_file.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace quarzel::flow {
@@ -44,10 +45,14 @@ void refuse_history_at_time_zero(const std::vector<double>& integrals, const Mes
                     "continue the earlier run, or remove TABLE to start the beds afresh");
 }
 
-void write_bed_file(const WorkingFolder& folder, const std::vector<double>& integrals) {
+WorkingFolder::Replacement draft_bed_file(const std::vector<double>& integrals) {
     TextBuffer file;
     file.print("{4E20.13}", integrals);
-    folder.replace(file_name, file.text());
+    return {file_name, file.text()};
+}
+
+void write_bed_file(const WorkingFolder& folder, const std::vector<double>& integrals) {
+    folder.replace(std::array{draft_bed_file(integrals)});
 }
 
 }  // namespace quarzel::flow

@@ -13,6 +13,8 @@ namespace quarzel::flow {
 /// One profile integral for each active element. Those that the file lacks are zero.
 std::vector<double> read_bed_file(const WorkingFolder& folder, std::size_t active_count);
 
+/// The text of TABLE, which replaces the old file together with SAVE and savechem.
+WorkingFolder::Replacement draft_bed_file(const std::vector<double>& integrals);
 void write_bed_file(const WorkingFolder& folder, const std::vector<double>& integrals);
 
 /// Refuses profiles from TABLE that the first step would take as the history of a run that starts

@@ -48,6 +48,21 @@ TEST(Restart, ThatStartsAgainAtTimeZeroRefusesTheHistoryOfTheConfiningBeds) {
     EXPECT_NE(deck.text_of("TABLE"), "");
 }
 
+TEST(Restart, AFailureToWriteTheHistoryOfTheBedsLeavesTheLastSave) {
+    Deck deck("examples/confining-beds");
+    deck.set_end_time(3.25e7);
+    deck.run();
+    const std::string save = deck.text_of("SAVE");
+    const std::string table = deck.text_of("TABLE");
+    deck.prepare_restart();
+    deck.set_end_time(1e8);
+    // TABLE's new text is written beside the old one, here on a full disk.
+    std::filesystem::create_symlink("/dev/full", deck.path() / ".TABLE.partial");
+    EXPECT_THAT(error_of([&] { deck.run(); }), ::testing::StartsWith("TABLE: cannot write"));
+    EXPECT_EQ(deck.text_of("SAVE"), save);
+    EXPECT_EQ(deck.text_of("TABLE"), table);
+}
+
 TEST(Restart, KeepsGasDryRockSaltAndCompressedPores) {
     ConvergedDeck whole("examples/co2-injection");
     ConvergedDeck resumed("examples/co2-injection");
