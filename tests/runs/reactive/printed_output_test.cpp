@@ -84,5 +84,20 @@ TEST(PrintedOutput, TheZoneOfTimeZeroShowsTheInitialState) {
               0.002 * pore_volume);  // which the zones tell apart
 }
 
+/// The pores that a compressible rock opens under the first step's pressure belong to that step.
+TEST(PrintedOutput, TheZoneOfTimeZeroShowsTheInitialPores) {
+    ReactiveDeck deck("examples/calcite-water");
+    deck.edit("flow.inp", "        0.        0.        2.        1.",
+              "     1.e-8        0.        2.        1.");  // COM
+    deck.edit("flow.inp", "ENDCY",
+              "GENER\nC00 1INJ 1                         WATE        1.\n\nENDCY");
+    deck.run_cleanly();
+
+    const std::vector<Table> zones = deck.zones("solid.dat");
+    ASSERT_EQ(zones.size(), 2u);
+    EXPECT_EQ(zones[0].column("Porosity").at(0), 0.3);
+    EXPECT_GT(zones[1].column("Porosity").at(0), 0.3001);  // the pressure has risen
+}
+
 }  // namespace
 }  // namespace quarzel::test
