@@ -137,7 +137,7 @@ Setback TimeLoop::carry_out(Attempt& attempt) {
         if (Setback setback = watch_.check_motion(attempt.span, attempt.is_retry)) return setback;
         accept_flow(attempt);
         if (!transport_ || couple(attempt)) {
-            report_.print_held_tables();
+            report_.print_held_output();
             return std::nullopt;
         }
         flow_.begin_repeat();

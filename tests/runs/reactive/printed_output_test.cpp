@@ -22,7 +22,22 @@ TEST(PrintedOutput, AStepWhoseFlowIsRepeatedPrintsItsTablesOnceForItsLastFlow) {
     deck.edit("solute.inp", "    1    0.0001", "    4       -1.");  // four passes to a step
     deck.edit("flow.inp", " 8 19999   09999", " 8 1   5   0   1");  // five steps, each printed
     deck.edit("flow.inp", "        0.        1.        1.", "        0.        0.        1.");
+    deck.edit("flow.inp", "        1.                  0.",
+              "        1.wdata             0.\n1\nC00 1");  // a gas observed
     deck.run_cleanly();
+
+    // One record of the gas a step, at the end of each step of 1 s.
+    std::istringstream records(deck.text_of("GASOBS.DAT"));
+    std::string line;
+    std::getline(records, line);  // the heading
+    std::vector<double> years;
+    while (std::getline(records, line)) {
+        years.push_back(std::stod(line.substr(6, 14)));
+    }
+    ASSERT_EQ(years.size(), 5u);
+    for (std::size_t k = 0; k < years.size(); ++k) {
+        EXPECT_THAT(years[k] * 31557600, DoubleNear(k + 1.0, 1e-5 * (k + 1))) << k;
+    }
 
     const std::string report = deck.text_of("flow.out");
     EXPECT_GT(count_of(report, " ST = "), 5u);  // the flow was repeated
