@@ -9,6 +9,7 @@ namespace quarzel::test {
 namespace {
 
 using ::testing::DoubleNear;
+using ::testing::HasSubstr;
 
 std::size_t count_of(const std::string& text, const std::string& part) {
     std::size_t count = 0;
@@ -52,6 +53,17 @@ TEST(PrintedOutput, AStepWhoseFlowIsRepeatedPrintsItsTablesOnceForItsLastFlow) {
     const auto last_line_of_step_1 = report.rfind("C00 1(     1,");
     EXPECT_LT(last_line_of_step_1, report.find("OUTPUT DATA AFTER (   1,"));
     EXPECT_LT(report.find("OUTPUT DATA AFTER (   1,"), report.find("C00 1(     2,"));
+}
+
+/// A run that the chemistry ends still shows the flow that its last step converged in.
+TEST(PrintedOutput, AStepWhoseChemistryEndsTheRunPrintsItsTables) {
+    ReactiveDeck deck("examples/reactive-column");
+    deck.set(SoluteOption::scheme, 3);
+    deck.edit("solute.inp", "   30     1.e-4  400", "   30     1.e-4    1");  // ITCHMX
+    deck.edit("flow.inp", "NX      10      0.05", "NX      60     0.008");
+    deck.edit("flow.inp", " 8 19999    9999", " 8 1   5   0   1");  // each step printed
+    EXPECT_THAT(error_of([&] { deck.run(); }), HasSubstr("more than 50 blocks did not converge"));
+    EXPECT_EQ(count_of(deck.text_of("flow.out"), "OUTPUT DATA AFTER (   1,"), 1u);
 }
 
 /// The fugacity is the partial pressure times the coefficient that gas.dat gives beside it.
