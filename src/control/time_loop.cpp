@@ -138,7 +138,7 @@ Setback TimeLoop::carry_out(Attempt& attempt) {
         if (Setback setback = watch_.check_motion(attempt.span, attempt.is_retry)) return setback;
         accept_flow(attempt);
         if (!transport_ || couple(attempt)) {
-            report_.print_held_tables();
+            report_.print_held_output();
             return std::nullopt;
         }
         flow_.begin_repeat();
@@ -161,8 +161,13 @@ void TimeLoop::accept_flow(Attempt& attempt) {
 
 /// False when the flow of the step is to be repeated.
 bool TimeLoop::couple(const Attempt& attempt) {
-    const transport::StepResult result =
-        transport_->couple(for_transport(attempt), flow_.field(), flow_.medium());
+    transport::StepResult result;
+    try {
+        result = transport_->couple(for_transport(attempt), flow_.field(), flow_.medium());
+    } catch (...) {
+        report_.print_held_output();  // of the flow that the run ends with
+        throw;
+    }
     // A flow that takes its old-time stock on the pores it converged in keeps both fluids when the
     // pores change: the corrected saturations would change that stock a second time.
     if (!chemistry_feeds_flow()) {

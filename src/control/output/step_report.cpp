@@ -53,24 +53,30 @@ void StepReport::print_step(Attempt& attempt, const Clock& clock, bool may_be_re
     print_with_summary(formatted(" {A5}({I6},{I3}) ST = {E12.6} DT = {E12.6}", name, attempt.step,
                                  attempt.iterations, attempt.span.end, attempt.span.length),
                        attempt);
+    held_.reset();
+    if (may_be_repeated) held_.emplace();
     if (gas_observations_) {
-        flow::print_gas_observation_records(*gas_observations_, flow_.conditions(attempt.at_end()));
+        flow::print_gas_observation_records(held_ ? held_->gas_records : *gas_observations_,
+                                            flow_.conditions(attempt.at_end()));
     }
 
     attempt.printed |= clock.stop_requested() || attempt.span.ends_on_print_time ||
                        interval_is_due(attempt.step) || is_last_by_count(attempt.step);
-    held_tables_.reset();
     if (!attempt.printed) return;
-    TextBuffer held;
-    Printer& out = may_be_repeated ? held : out_;
+    Printer& out = held_ ? held_->tables : out_;
     print_tables(out, attempt.at_end(), clock.progress().iterations);
     print_balances(out, attempt.at_end());
-    if (may_be_repeated) held_tables_ = held.text().substr(0, held.text().size() - 1);
 }
 
-void StepReport::print_held_tables() {
-    if (held_tables_) out_.line(*held_tables_);
-    held_tables_.reset();
+void StepReport::print_held_output() {
+    if (!held_) return;
+    const auto copy = [](const TextBuffer& held, Printer& to) {
+        const std::string& text = held.text();
+        if (!text.empty()) to.line(std::string_view(text).substr(0, text.size() - 1));
+    };
+    copy(held_->tables, out_);
+    if (gas_observations_) copy(held_->gas_records, *gas_observations_);
+    held_.reset();
 }
 
 void StepReport::print_reduction(const Attempt& failed, double new_length) const {

@@ -23,10 +23,10 @@ public:
 
     // These two print the tables when they are due, and mark the attempt as printed.
     void print_iterate(Attempt& attempt, const Progress& progress) const;
-    /// A step whose flow the chemistry may ask for again holds its tables back until
-    /// `print_held_tables`: only those of its last flow are printed.
+    /// A step whose flow the chemistry may ask for again holds its tables and its records of the
+    /// gas back until `print_held_output`: only those of its last flow are printed.
     void print_step(Attempt& attempt, const Clock& clock, bool may_be_repeated);
-    void print_held_tables();
+    void print_held_output();
 
     void print_reduction(const Attempt& failed, double new_length) const;
     void print_standstill() const;
@@ -48,8 +48,11 @@ private:
     Printer& out_;
     VersionLog& versions_;
     Printer* gas_observations_ = nullptr;
-    std::optional<std::string> held_tables_;  // of the latest flow of the step, without its last
-                                              // line end
+    struct HeldOutput {
+        TextBuffer tables;
+        TextBuffer gas_records;
+    };
+    std::optional<HeldOutput> held_;  // of the latest flow of the step
 };
 
 }  // namespace quarzel::control

@@ -24,7 +24,9 @@ ChemicalOutput::ChemicalOutput(ReactiveModel model, RunFiles files,
       swollen_volumes_(model.block_count(), model.system.minerals.size()) {}
 
 void ChemicalOutput::write_initial_state(const GridState& state, const Medium& medium) {
-    const std::span<const BlockView> blocks = views(state, medium, {});
+    // By now the first step's pressure has moved the pores of a compressible rock.
+    const Medium initial{state.porosity, medium.permeability};
+    const std::span<const BlockView> blocks = views(state, initial, {});
     plots_.write(0, blocks);
     series_.write(0, blocks);
 }

@@ -23,7 +23,8 @@ public:
     ChemicalOutput(ReactiveModel model, RunFiles files, const chemistry::ReportFiles& reports,
                    const BlockDetails& details);
 
-    /// The plots and the heading of the time series, for time 0.
+    /// The plots and the heading of the time series, for time 0: the state, on the pores that it
+    /// holds, and the permeability of the medium.
     void write_initial_state(const GridState& state, const Medium& medium);
 
     /// mbalance.out, if it is due in this step.
