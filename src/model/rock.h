@@ -23,6 +23,30 @@ inline std::string not_a_porosity(double value, std::string_view name = "porosit
 /// Absolute permeability along the three directions of the mesh, m2.
 using Permeability = std::array<double, 3>;
 
+/// IRP. Any other number counts as linear.
+enum class PermeabilityLaw {
+    linear = 1,
+    power = 2,
+    corey = 3,
+    corey_liquid = 4,  // the gas takes what the liquid leaves
+    fully_mobile = 5,
+    cubic = 6,
+    saturation_power = 7,
+    cubic_quadratic = 8,
+};
+
+/// IPCAP. Any other number counts as linear.
+enum class CapillaryLaw {
+    linear = 1,
+    inverse_cosh = 2,
+    saturation_ratio = 3,
+    exponential = 4,
+    leverett = 5,
+    leverett_too = 6,
+    saturation_power = 7,
+    none = 8,
+};
+
 /// A relative-permeability or capillary-pressure function as the input gives it.
 struct RockCurve {
     int type = 0;                        // IRP or IPCAP
