@@ -84,9 +84,9 @@ TEST_F(RefusedValues, OfInitialConditions) {
     ASSERT_EQ(refusal_of(with_initial_conditions(pore_space)), "no refusal");
     const std::vector<Damage> table{
         {"0.1    1.e-14", "1.2    1.e-14",
-         "flow.inp:19: columns 16-30 (PHI): a porosity of 1.2 is not between 0 and 1"},
+         "flow.inp:19: columns 16-30 (PHI): 1.2 is out of range: it must be from 0 to 1"},
         {"0.1    1.e-14", "0.1   -1.e-14",
-         "flow.inp:19: columns 31-45 (PERM): a permeability of -1e-14 cannot be negative"},
+         "flow.inp:19: columns 31-45 (PERM): -1e-14 is out of range: it must be 0 or above"},
     };
     for (const Damage& damage : table) {
         EXPECT_THAT(
@@ -105,7 +105,50 @@ TEST_F(RefusedValues, OfInitialConditions) {
     scratch.write("INCON", "INCON\nA   1" + std::string(10, ' ') + pore_space +
                                "\n\nA   2                      1.5\n\nA   3\n\n\n");
     EXPECT_THAT(loading_error(replaced(usual_blocks, "START\n", "")),
-                StartsWith("INCON:4: columns 16-30 (PHI): a porosity of 1.5 is not between"));
+                StartsWith("INCON:4: columns 16-30 (PHI): 1.5 is out of range: it must be from 0 to"));
+}
+
+TEST_F(RefusedValues, OfStatesAndConnections) {
+    // The defaults of PARAM in line 10, and the connection in line 16.
+    const std::string dep = "1.e7                0.05                  0.";
+    const std::vector<Damage> table{
+        {dep, "1.e7                 -1.                  0.", "no refusal"},  // a molality
+        {dep, "1.e7               10.02                 0.3", "no refusal"},
+        {dep, "1.e7                 1.5                  0.",
+         "flow.inp:10: columns 21-40 (XSM): element 'A   1': 1.5 is out of range: it must be below "
+         "0 (the NaCl molality, negated), 0 or above and below 1 (the mass fraction), or from 10 to "
+         "11 (10 plus the solid saturation)"},
+        {dep, "1.e7                 9.9                  0.",
+         "flow.inp:10: columns 21-40 (XSM): element 'A   1': 9.9 is out of range"},
+        {dep, "1.e7                0.05                  5.",
+         "flow.inp:10: columns 41-60 (X3): element 'A   1': 5 is out of range: it must be 1 or "
+         "below (the CO2 mass fraction), or from 10 to 11 (10 plus the gas saturation)"},
+        {dep, "1.e7                0.05                11.2",
+         "flow.inp:10: columns 41-60 (X3): element 'A   1': 11.2 is out"},
+        {"  0.5       0.5", " -0.5       1.5",
+         "flow.inp:16: columns 31-40 (DEL1): -0.5 is out of range: it must be 0 or above"},
+        {"0.5        4.", "0.5       -4.",
+         "flow.inp:16: columns 51-60 (AREA): -4 is out of range: it must be 0 or above"},
+        {"0.5        4.", "0.5        4.        2.",
+         "flow.inp:16: columns 61-70 (BETA): 2 is out of range: it must be from -1 to 1"},
+        {"SAND        10.", "SAND        10.       -1.",
+         "flow.inp:12: columns 31-40 (AI): -1 is out of range: it must be 0 or above"},
+    };
+    for (const Damage& damage : table) {
+        SCOPED_TRACE(damage.bad);
+        const std::string message = error_of([&] {
+            const input::Problem problem = load(replaced(usual_blocks, damage.good, damage.bad));
+            if (problem.refusal) throw *problem.refusal;
+        });
+        EXPECT_THAT(message == "no error" ? "no refusal" : message, StartsWith(damage.refusal));
+    }
+    // The defaults are not checked where INCON gives every element its own state.
+    const std::string own_states =
+        "INCON\n" + repeated("A   1\n" + std::string(16, ' ') + dep + "  40.\n", 1) + "A   2\n" +
+        std::string(16, ' ') + dep + "  40.\nA   3\n" + std::string(16, ' ') + dep + "  40.\n\n";
+    const std::string with_own =
+        replaced(usual_blocks, dep, "1.e7                 5.                  0.") + own_states;
+    EXPECT_EQ(refusal_of(with_own), "no refusal");
 }
 
 TEST_F(RefusedValues, OfPorositiesThatTheStartFactorsWouldRaiseToOne) {
