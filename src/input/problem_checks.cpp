@@ -117,6 +117,25 @@ std::optional<Error> find_flaw(const FlowInput& input, const Problem& problem) {
     return flaw_in_time_tables(input, model);
 }
 
+void warn_of_switched_off_diffusion(const FlowInput& input, const Problem& problem,
+                                    Warnings& warnings) {
+    const FlowModel& model = problem.model;
+    const FluxOptions& flux = model.options.flux;
+    if (input.options.time.max_steps <= 0 || !flux.vapour_air_diffusion) return;
+    const bool vapour_enhanced = flux.vapour_enhancement != 0;
+    if (flux.gas_diffusivity == 0) {
+        if (vapour_enhanced) warn_of_gas_diffusion_without_diffusivity(warnings, input.counters_record);
+        return;
+    }
+    std::vector<bool> used(model.rocks.size());
+    for (const Element& element : model.mesh.elements) used[element.rock] = true;
+    for (std::size_t r = 0; r < model.rocks.size(); ++r) {
+        if (used[r] && model.rocks[r].tortuosity == 0) {
+            warn_of_rock_without_gas_diffusion(warnings, model.rocks[r], vapour_enhanced);
+        }
+    }
+}
+
 void warn_of_unreached_print_times(const FlowInput& input, const Problem& problem,
                                    Warnings& warnings) {
     const TimeOptions& time = input.options.time;

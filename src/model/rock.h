@@ -62,7 +62,7 @@ struct RockCurve {
 /// The fields that gave the values of a rock that a check of the whole problem may refuse.
 struct RockFields {
     FieldPlace grain_density, porosity, wet_conductivity, specific_heat, dry_conductivity,
-        compressibility;
+        compressibility, tortuosity;
     std::array<FieldPlace, 3> permeability;
 };
 

@@ -30,7 +30,8 @@ RockCurve read_curve(Reader& in, const std::string& type_name, std::string_view 
 }
 
 /// TORTUO: a factor on the relative permeability of each phase; 0 selects the laws in porosity and
-/// saturation instead.
+/// saturation instead. Under KREACT(5) 2, 0 switches off the diffusion in the gas through the
+/// rock's connections.
 constexpr Range tortuosity_range = {
     {.low = 0, .high = 0, .meaning = "the laws in porosity and saturation"},
     {.low = 0, .low_included = false, .meaning = "a factor"}};
@@ -42,6 +43,7 @@ void read_further_properties(Record record, Rock& rock) {
     rock.dry_conductivity = record.real(e10_4, "KDRY");
     rock.fields.dry_conductivity = record.last_field();
     rock.tortuosity = record.real(e10_4, "TORTUO", tortuosity_range);
+    rock.fields.tortuosity = record.last_field();
     rock.klinkenberg = record.real(e10_4, "BKLINK");
     rock.radionuclide_kd = {record.real(e10_4, "Kd3"), record.real(e10_4, "Kd4")};
 }

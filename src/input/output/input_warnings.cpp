@@ -139,4 +139,23 @@ void warn_of_option_reset(Warnings& warnings, const Location& where, int digit) 
         "the restart record sets MOP(19) = " + std::to_string(digit) + " of block PARAM back to 0");
 }
 
+void warn_of_rock_without_gas_diffusion(Warnings& warnings, const Rock& rock,
+                                        bool vapour_enhanced) {
+    const FieldPlace& field = rock.fields.tortuosity;
+    const bool given = !field.columns.empty();
+    warnings.add("diffusion switched off by a tortuosity of 0", given ? field.where : rock.where,
+                 (given ? field.columns + ": rock " : std::string("rock ")) + in_quotes(rock.name) +
+                     " has a TORTUO of 0" + (given ? "" : " (it has no second record)") +
+                     ", which under KREACT(5) 2 switches off the diffusion of vapour and CO2 in "
+                     "the gas through every connection of its elements" +
+                     (vapour_enhanced ? ", even where BE is given" : "") +
+                     "; give it a tortuosity above 0 for the diffusion that DIFF0 asks for");
+}
+
+void warn_of_gas_diffusion_without_diffusivity(Warnings& warnings, const Location& where) {
+    warnings.add("diffusion switched off by a DIFF0 of 0", where,
+                 "columns 61-70 (BE): a vapour enhancement is given, but under KREACT(5) 2 a DIFF0 "
+                 "of 0 (columns 41-50) switches off the diffusion in the gas that it enhances");
+}
+
 }  // namespace quarzel::input

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/rock.h"
 #include "records/record.h"
 #include "records/warnings.h"
 
@@ -60,5 +61,10 @@ void warn_of_other_rock_count(Warnings& warnings, const Location& where, int in_
 
 /// A restart record sets the fluid-module option MOP(19) back to 0.
 void warn_of_option_reset(Warnings& warnings, const Location& where, int digit);
+
+/// Under KREACT(5) 2, with a DIFF0 that asks for the diffusion of vapour and CO2 in the gas.
+void warn_of_rock_without_gas_diffusion(Warnings& warnings, const Rock& rock,
+                                        bool vapour_enhanced);
+void warn_of_gas_diffusion_without_diffusivity(Warnings& warnings, const Location& where);
 
 }  // namespace quarzel::input
