@@ -14,7 +14,9 @@ std::string describe(const Interval& interval) {
     const std::string high = shortest_text(interval.high);
     std::string text;
     if (bounded_below && bounded_above) {
-        if (interval.low_included && interval.high_included) {
+        if (interval.low == interval.high) {
+            text = low;
+        } else if (interval.low_included && interval.high_included) {
             text = "from " + low + " to " + high;
         } else {
             text = (interval.low_included ? low + " or above" : "above " + low) + " and " +

@@ -133,6 +133,20 @@ TEST_F(RefusedValues, OfStatesAndConnections) {
          "flow.inp:16: columns 61-70 (BETA): 2 is out of range: it must be from -1 to 1"},
         {"SAND        10.", "SAND        10.       -1.",
          "flow.inp:12: columns 31-40 (AI): -1 is out of range: it must be 0 or above"},
+        // PARAM, from line 7.
+        {"      10        0000", "      10  -1    0000",
+         "flow.inp:7: columns 9-12 (MSEC): -1 is out of range: it must be 0 or above"},
+        {"000000100000000000000000", "000000100000000000000000       -1.",
+         "flow.inp:7: columns 41-50 (DIFF0): -1 is out of range: it must be 0 or above"},
+        {"000000100000000000000000",
+         "000000100000000000000000" + std::string(20, ' ') + "      -0.5",
+         "flow.inp:7: columns 61-70 (BE): -0.5 is out of range"},
+        {"100.\n", "100." + std::string(40, ' ') + "     -0.1\n",
+         "flow.inp:8: columns 71-80 (SCALE): -0.1 is out of range: it must be 0 (1), or above 0"},
+        {"100.\n\n", "100.\n" + std::string(10, ' ') + "      -1.\n",
+         "flow.inp:9: columns 11-20 (RE2): -1 is out of range: it must be 0 or above"},
+        {"100.\n\n", "100.\n" + std::string(60, ' ') + "       1.5\n",
+         "flow.inp:9: columns 61-70 (FOR): 1.5 is out of range: it must be from 0 to 1"},
     };
     for (const Damage& damage : table) {
         SCOPED_TRACE(damage.bad);

@@ -157,6 +157,9 @@ TEST(Range, HoldsItsIntervalsAndNothingThatIsNotFinite) {
     EXPECT_EQ(salt.refusal(1.5),
               "1.5 is out of range: it must be below 0 (a molality), 0 or above and below 1 (a "
               "mass fraction), or from 10 to 11 (10 plus the solid saturation)");
+    // A single value reads as itself.
+    const Range scale = {{.low = 0, .high = 0, .meaning = "1"}, {.low = 0, .low_included = false}};
+    EXPECT_EQ(scale.refusal(-1), "-1 is out of range: it must be 0 (1), or above 0");
     EXPECT_FALSE(Range::above(0).holds(0));
     EXPECT_FALSE(Range::any().holds(HUGE_VAL));
 }

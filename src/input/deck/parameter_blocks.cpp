@@ -32,19 +32,33 @@ std::size_t checked_count(int count, std::string_view name, const Location& wher
     return count;
 }
 
+/// NOITE, MSEC and MCYPR: counts of iterations, seconds and steps; 0 gives the default.
+constexpr Range count_range = Range::at_least(0);
+/// DIFF0, m2/s, and BE, a factor: 0 switches their diffusion off.
+constexpr Range diffusivity_range = Range::at_least(0);
+/// DTAFTPR, s: 0 sets no limit.
+constexpr Range longest_step_range = Range::at_least(0);
+/// SCALE: a factor on the lengths of the mesh.
+constexpr Range scale_range = {{.low = 0, .high = 0, .meaning = "1"},
+                               {.low = 0, .low_included = false}};
+/// RE2, U, WNR and DFAC: a scale, a threshold, a weight and a factor; 0 gives the default.
+constexpr Range factor_range = Range::at_least(0);
+/// FOR: the weight of the new time level; 0 gives 1.
+constexpr Range time_weight_range = Range::fraction();
+
 void read_counters(Record record, FlowInput& input) {
     Options& options = input.options;
-    options.newton.max_iterations = or_default(record.integer(2, "NOITE"), 8);
+    options.newton.max_iterations = or_default(record.integer(2, "NOITE", count_range), 8);
     input.print_level = or_default(record.integer(2, "KDATA"), 1);
     options.print.tables = input.print_level % 10;
     options.print.every_iteration = input.print_level >= 10;
     options.time.max_steps = record.integer(4, "MCYC");
-    options.time.max_wall_seconds = record.integer(4, "MSEC");
-    options.print.step_interval = or_default(record.integer(4, "MCYPR"), 1);
+    options.time.max_wall_seconds = record.integer(4, "MSEC", count_range);
+    options.print.step_interval = or_default(record.integer(4, "MCYPR", count_range), 1);
     read_mop(record, options);
-    options.flux.gas_diffusivity = record.real(e10_4, "DIFF0");
+    options.flux.gas_diffusivity = record.real(e10_4, "DIFF0", diffusivity_range);
     options.flux.diffusivity_exponent = record.real(e10_4, "TEXP");
-    options.flux.vapour_enhancement = record.real(e10_4, "BE");
+    options.flux.vapour_enhancement = record.real(e10_4, "BE", diffusivity_range);
     input.counters_record = record.where();
 }
 
@@ -59,8 +73,7 @@ void read_time_control(Record record, FlowInput& input) {
     input.options.flux.gravity = record.real(e10_4, "GF");
     time.reduction_factor = or_default(record.real(e10_4, "REDLT"), 4.0);
     input.reduction_factor_field = record.last_field();
-    input.length_scale = or_default(record.real(e10_4, "SCALE"), 1.0);
-    if (input.length_scale < 0) throw record.error("SCALE cannot be negative");
+    input.length_scale = or_default(record.real(e10_4, "SCALE", scale_range), 1.0);
     input.times_record = record.where();
 }
 
@@ -99,13 +112,13 @@ void read_convergence(Record record, FlowInput& input) {
     input.convergence_record = record.where();
     NewtonOptions& newton = input.options.newton;
     newton.relative_tolerance = or_default(record.real(e10_4, "RE1"), 1e-5);
-    newton.absolute_scale = or_default(record.real(e10_4, "RE2"), 1.0);
-    input.pivot_threshold = or_default(record.real(e10_4, "U"), 0.1);
+    newton.absolute_scale = or_default(record.real(e10_4, "RE2", factor_range), 1.0);
+    input.pivot_threshold = or_default(record.real(e10_4, "U", factor_range), 0.1);
     const double upstream_weight = record.real(e10_4, "WUP");
     input.options.flux.upstream_weight = upstream_weight > 0 ? upstream_weight : 1;
-    newton.weight = or_default(record.real(e10_4, "WNR"), 1.0);
-    newton.derivative_factor = record.real(e10_4, "DFAC");
-    newton.time_weight = or_default(record.real(e10_4, "FOR"), 1.0);
+    newton.weight = or_default(record.real(e10_4, "WNR", factor_range), 1.0);
+    newton.derivative_factor = record.real(e10_4, "DFAC", factor_range);
+    newton.time_weight = or_default(record.real(e10_4, "FOR", time_weight_range), 1.0);
 }
 
 }  // namespace
@@ -144,7 +157,7 @@ Location read_times(Reader& in, TimeOptions& time) {
     Record record = in.next("record 1 of TIMES");
     const std::size_t given = checked_count(record.integer(5, "NPRTIM"), "NPRTIM", record.where());
     const int wanted = record.integer(5, "total number of times");
-    time.longest_step_after_print = record.real(e10_4, "DTAFTPR");
+    time.longest_step_after_print = record.real(e10_4, "DTAFTPR", longest_step_range);
     const double increment = record.real(e10_4, "increment");
 
     std::vector<double>& times = time.print_times;

@@ -97,6 +97,10 @@ private:
             return refuse_for_capacity(Capacity::sources, line.where(), files_.flow_out);
         }
         const SourceRecord record = read_source_record(line);
+        const bool on_deliverability = record.type_word() == "DELV";
+        if (on_deliverability || names_wellbore_file(record)) {
+            if (auto flaw = flaw_in_well(record, on_deliverability)) throw *flaw;
+        }
         std::optional<Source> source = names_wellbore_file(record) ? well_of(record, line.where())
                                                                    : typed(record, line.where());
         if (source) table_rows_ += record.table_rows();
