@@ -24,7 +24,7 @@ inline std::string not_a_porosity(double value, std::string_view name = "porosit
 using Permeability = std::array<double, 3>;
 
 /// IRP. Any other number counts as linear.
-enum class PermeabilityLaw {
+enum class RelativePermeabilityLaw {
     linear = 1,
     power = 2,
     corey = 3,

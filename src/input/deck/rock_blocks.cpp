@@ -96,7 +96,7 @@ struct ParameterRange {
     std::size_t exceeds = 0;  // the parameter that this one must exceed, or 0
 };
 
-constexpr int law(PermeabilityLaw permeability) {
+constexpr int law(RelativePermeabilityLaw permeability) {
     return static_cast<int>(permeability);
 }
 
@@ -113,20 +113,20 @@ constexpr Range divisor = {{.high = 0, .high_included = false}, {.low = 0, .low_
 
 /// RP of IRP.
 constexpr std::array relative_permeability_ranges{
-    ParameterRange{law(PermeabilityLaw::power), 1, "an exponent", Range::at_least(0)},
-    ParameterRange{law(PermeabilityLaw::corey), 1, "a residual liquid saturation", residual},
-    ParameterRange{law(PermeabilityLaw::corey), 2, "a residual gas saturation", residual},
-    ParameterRange{law(PermeabilityLaw::corey_liquid), 1, "a residual liquid saturation", residual},
-    ParameterRange{law(PermeabilityLaw::corey_liquid), 2, "a residual gas saturation", residual},
-    ParameterRange{law(PermeabilityLaw::cubic), 1, "a residual liquid saturation", residual},
-    ParameterRange{law(PermeabilityLaw::saturation_power), 1, "lambda", lambda},
-    ParameterRange{law(PermeabilityLaw::saturation_power), 2, "a residual liquid saturation", residual},
+    ParameterRange{law(RelativePermeabilityLaw::power), 1, "an exponent", Range::at_least(0)},
+    ParameterRange{law(RelativePermeabilityLaw::corey), 1, "a residual liquid saturation", residual},
+    ParameterRange{law(RelativePermeabilityLaw::corey), 2, "a residual gas saturation", residual},
+    ParameterRange{law(RelativePermeabilityLaw::corey_liquid), 1, "a residual liquid saturation", residual},
+    ParameterRange{law(RelativePermeabilityLaw::corey_liquid), 2, "a residual gas saturation", residual},
+    ParameterRange{law(RelativePermeabilityLaw::cubic), 1, "a residual liquid saturation", residual},
+    ParameterRange{law(RelativePermeabilityLaw::saturation_power), 1, "lambda", lambda},
+    ParameterRange{law(RelativePermeabilityLaw::saturation_power), 2, "a residual liquid saturation", residual},
     // The saturated value of the liquid; the law is 1 above it.
-    ParameterRange{law(PermeabilityLaw::saturation_power), 3, "a saturated value", Range::any(), 2},
+    ParameterRange{law(RelativePermeabilityLaw::saturation_power), 3, "a saturated value", Range::any(), 2},
     // The residual gas saturation; 0 or below, the gas takes what the liquid leaves.
-    ParameterRange{law(PermeabilityLaw::saturation_power), 4, "a residual gas saturation", Range::below(1)},
-    ParameterRange{law(PermeabilityLaw::cubic_quadratic), 1, "a residual liquid saturation", residual},
-    ParameterRange{law(PermeabilityLaw::cubic_quadratic), 2, "a saturated value", Range::any(), 1},
+    ParameterRange{law(RelativePermeabilityLaw::saturation_power), 4, "a residual gas saturation", Range::below(1)},
+    ParameterRange{law(RelativePermeabilityLaw::cubic_quadratic), 1, "a residual liquid saturation", residual},
+    ParameterRange{law(RelativePermeabilityLaw::cubic_quadratic), 2, "a saturated value", Range::any(), 1},
 };
 
 /// PCPAR of IPCAP.
@@ -186,7 +186,7 @@ std::optional<Error> flaw_in_combination(const Rock& rock) {
                                          "unless lambda is 1");
     };
     const double gamma = capillary.parameter(6);
-    if (relative.type == law(PermeabilityLaw::saturation_power) && gamma > 1 &&
+    if (relative.type == law(RelativePermeabilityLaw::saturation_power) && gamma > 1 &&
         relative.parameter(1) != 1) {
         return flaw(capillary, 6, "with IRP 7, a gamma");
     }
@@ -275,6 +275,12 @@ std::vector<Rock> read_rocks(Reader& in, Printer& flow_out) {
             throw record.error("more than " + std::to_string(capacity::rocks) + " rocks");
         }
         rocks.push_back(read_rock(record, in));
+        const auto first = std::ranges::find(rocks, rocks.back().name, &Rock::name);
+        if (first != rocks.end() - 1) {
+            warn_of_rock_given_again(record, rocks.back().name,
+                                     static_cast<std::size_t>(first - rocks.begin()) + 1,
+                                     rocks.size());
+        }
         flow_out.print("\n DOMAIN NO.{I3}     MATERIAL NAME -- {A5}", rocks.size(),
                        rocks.back().name);
     }
@@ -289,8 +295,12 @@ StatesByRockName read_indom(Reader& in, std::size_t values_per_rock) {
     while (true) {
         const Record record = next_of_list(in, "rocks of INDOM");
         if (has_blank_name(record)) return states;
-        states[record.head_name(name_width)] = {
-            read_primary_variables(in, values_per_rock, "INDOMX"), record.where()};
+        GivenState given{read_primary_variables(in, values_per_rock, "INDOMX"), record.where()};
+        given.values = in.where();
+        const auto [earlier, is_new] = states.try_emplace(record.head_name(name_width), given);
+        if (is_new) continue;
+        warn_of_rock_state_given_again(record, earlier->first, earlier->second.where);
+        earlier->second = std::move(given);
     }
 }
 

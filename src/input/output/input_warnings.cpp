@@ -139,6 +139,54 @@ void warn_of_option_reset(Warnings& warnings, const Location& where, int digit) 
         "the restart record sets MOP(19) = " + std::to_string(digit) + " of block PARAM back to 0");
 }
 
+void warn_of_rock_given_again(const Record& record, std::string_view rock, std::size_t first_row,
+                              std::size_t row) {
+    record.warn("records given twice",
+                "rock " + in_quotes(rock) + " is given again, in row " + std::to_string(row) +
+                    "; elements and INDOM that name it take row " + std::to_string(first_row) +
+                    ", and this one only by its number");
+}
+
+void warn_of_element_given_again(const Record& record, std::string_view element,
+                                 const Location& first) {
+    record.warn("records given twice",
+                "element " + in_quotes(element) + " is given again, after " + to_string(first) +
+                    "; connections, sources, initial conditions and output lists that name it "
+                    "find the first");
+}
+
+void warn_of_connection_given_again(Warnings& warnings, const Location& where,
+                                    std::string_view first_element,
+                                    std::string_view second_element, const Location& first) {
+    warnings.add("records given twice", where,
+                 "connection " + in_quotes(first_element) + "-" + in_quotes(second_element) +
+                     " is given again, after " + to_string(first) +
+                     "; both carry flow, so the two elements exchange twice as much");
+}
+
+void warn_of_source_given_again(Warnings& warnings, const Location& where, std::string_view source,
+                                std::string_view element, std::string_view type,
+                                const Location& first) {
+    warnings.add("records given twice", where,
+                 "source " + in_quotes(source) + " of type " + in_quotes(type) + " in element " +
+                     in_quotes(element) + " is given again, after " + to_string(first) +
+                     "; both act, so the element gets both rates");
+}
+
+void warn_of_state_given_again(const Record& record, std::string_view element,
+                               const Location& first) {
+    record.warn("records given twice",
+                "initial condition for " + in_quotes(element) + " is given again, after " +
+                    to_string(first) + "; this one replaces it");
+}
+
+void warn_of_rock_state_given_again(const Record& record, std::string_view rock,
+                                    const Location& first) {
+    record.warn("records given twice",
+                "initial condition for rock " + in_quotes(rock) + " is given again, after " +
+                    to_string(first) + "; this one replaces it");
+}
+
 void warn_of_rock_without_gas_diffusion(Warnings& warnings, const Rock& rock,
                                         bool vapour_enhanced) {
     const FieldPlace& field = rock.fields.tortuosity;

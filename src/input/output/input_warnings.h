@@ -62,6 +62,22 @@ void warn_of_other_rock_count(Warnings& warnings, const Location& where, int in_
 /// A restart record sets the fluid-module option MOP(19) back to 0.
 void warn_of_option_reset(Warnings& warnings, const Location& where, int digit);
 
+// Records given twice. `first` is the place of the earlier one.
+void warn_of_rock_given_again(const Record& record, std::string_view rock, std::size_t first_row,
+                              std::size_t row);
+void warn_of_element_given_again(const Record& record, std::string_view element,
+                                 const Location& first);
+void warn_of_connection_given_again(Warnings& warnings, const Location& where,
+                                    std::string_view first_element,
+                                    std::string_view second_element, const Location& first);
+void warn_of_source_given_again(Warnings& warnings, const Location& where, std::string_view source,
+                                std::string_view element, std::string_view type,
+                                const Location& first);
+void warn_of_state_given_again(const Record& record, std::string_view element,
+                               const Location& first);
+void warn_of_rock_state_given_again(const Record& record, std::string_view rock,
+                                    const Location& first);
+
 /// Under KREACT(5) 2, with a DIFF0 that asks for the diffusion of vapour and CO2 in the gas.
 void warn_of_rock_without_gas_diffusion(Warnings& warnings, const Rock& rock,
                                         bool vapour_enhanced);

@@ -76,7 +76,7 @@ GivenState read_given_state(Reader& in, std::size_t count, std::string_view name
     static_assert(four_e20_13.per_line == variable::count);
     GivenState given{
         read_primary_variables(in, std::min<std::size_t>(count, variable::count), name),
-        in.where()};
+        in.where(), in.where()};
     if (count > variable::count) in.reals(count - variable::count, four_e20_13, name);
     return given;
 }

@@ -32,6 +32,7 @@ PrimaryVariables read_primary_variables(Reader& in, std::size_t count, std::stri
 struct GivenState {
     PrimaryVariables variables{};
     Location where;
+    Location values;  // the first line of the values
 };
 
 /// As read_primary_variables, at the first line of the values.

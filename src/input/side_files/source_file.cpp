@@ -117,6 +117,13 @@ private:
                 warn_of_enthalpy_without_rate(files_.folder.warnings(), line.where(), source->name,
                                               source->element_name, !source->table.times.empty());
             }
+            const auto [earlier, is_new] = first_places_.try_emplace(
+                record.element + record.name + record.type_word(), line.where());
+            if (!is_new) {
+                warn_of_source_given_again(files_.folder.warnings(), line.where(), record.name,
+                                           record.element, trimmed(record.type_word()),
+                                           earlier->second);
+            }
             sources_.push_back(std::move(*source));
             record_numbers_.push_back(record_count_);
         }
@@ -197,6 +204,7 @@ private:
     RunFiles files_;
     std::map<std::string, std::shared_ptr<const WellboreTable>> wellbores_;
     std::vector<std::size_t> record_numbers_;  // of the sources kept, from 0
+    std::map<std::string, Location> first_places_;  // by element, name and type
     std::size_t record_count_ = 0;
     std::size_t table_rows_ = 0;
 };
