@@ -47,6 +47,9 @@ enum class CapillaryLaw {
     none = 8,
 };
 
+/// The further IPCAP of the capillary pressure of other fluid modules, beyond those above.
+enum class ExtendedCapillaryLaw { knee = 8, tabulated = 9, tangent = 10, extrapolated_power = 11 };
+
 /// A relative-permeability or capillary-pressure function as the input gives it.
 struct RockCurve {
     int type = 0;                        // IRP or IPCAP

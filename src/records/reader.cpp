@@ -47,6 +47,11 @@ void warn_of_unread_numbers(Record& record, int fields_left, RealList list, std:
 }  // namespace
 
 std::vector<double> Reader::reals(std::size_t count, RealList list, std::string_view name) {
+    return reals(count, list, name, Range::any());
+}
+
+std::vector<double> Reader::reals(std::size_t count, RealList list, std::string_view name,
+                                  const Range& range) {
     // The list grows as it is read, so a damaged count meets the end of the file, not of memory.
     std::vector<double> values;
     do {
@@ -54,7 +59,7 @@ std::vector<double> Reader::reals(std::size_t count, RealList list, std::string_
         int i = 0;
         for (; i < list.per_line && values.size() < count; ++i) {
             record.skip(list.gap);
-            values.push_back(record.real(list.form, name));
+            values.push_back(record.real(list.form, name, range));
         }
         if (values.size() == count) warn_of_unread_numbers(record, list.per_line - i, list, name, count);
     } while (values.size() < count);

@@ -49,6 +49,10 @@ TEST(GivenTwice, IsWarnedOfAtTheLaterRecord) {
         {"START\n", "START\n" + indom + indom.substr(6) + "\n",
          "flow.inp:22: initial condition for rock 'SAND' is given again, after flow.inp:20; this "
          "one replaces it\n"},
+        // A count short of its list: the curves of SAND read as rocks.
+        {"900.\n", "900.\n    7          0.457       0.3        1.      0.05\n",
+         "flow.inp:4: rock '    7' has no letter in its name; it looks like a record of curves, read "
+         "as a rock because columns 6-10 of rock 'SAND' announce too few records\n"},
         // A count short of its list.
         {"START\n", "START\nTIMES\n    2\n      100.      200.      300.\n",
          "flow.inp:21: PRTIME: 2 values are read, as the count before the list says, but the line "

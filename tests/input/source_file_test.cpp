@@ -117,6 +117,7 @@ TEST_F(GenerFile, PointsAtDamage) {
     scratch.write("fflat", replaced(wellbore_table, "50.", " 1."));
     scratch.write("fsize", replaced(wellbore_table, "    2    3", "    1    3"));
     scratch.write("fcut", replaced(wellbore_table, "    2    3", "    299999"));
+    scratch.write("fneg", replaced(wellbore_table, "      12e5", "     -12e5"));
     const std::pair<std::string, std::string> cases[] = {
         {item("A   1", "COM1"), "GENER:3: the file ends before the blank record"},
         {item("A   1", "COM1", 9), "GENER:3: the file ends before GTTIME"},
@@ -125,6 +126,8 @@ TEST_F(GenerFile, PointsAtDamage) {
         {item("A   1", "fflat"), "fflat:3: the rates of a wellbore table must ascend"},
         {item("A   1", "fsize"), "fsize:2: a wellbore table needs at least two"},
         {item("A   1", "fcut"), "fcut:7: the file ends before the enthalpies"},
+        {item("A   1", "fneg"),
+         "fneg:5: columns 11-20 (the pressures): -120 is out of range: it must be above 0"},
         {replaced(item("A   1", "DELV"), "        2.", "       -2."),
          "GENER:2: columns 41-50 (GRATE): well 'src 1', the productivity index: -2 is out of "
          "range: it must be 0 or above"},

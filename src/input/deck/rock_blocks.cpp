@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <span>
 
@@ -273,6 +274,10 @@ std::vector<Rock> read_rocks(Reader& in, Printer& flow_out) {
         if (has_blank_name(record)) return rocks;
         if (rocks.size() == capacity::rocks) {
             throw record.error("more than " + std::to_string(capacity::rocks) + " rocks");
+        }
+        const std::string name = record.head_name(name_width);
+        if (name.front() == ' ' && std::ranges::none_of(name, [](unsigned char c) { return std::isalpha(c) != 0; })) {
+            warn_of_rock_like_a_curve(record, name, rocks.empty() ? "" : rocks.back().name);
         }
         rocks.push_back(read_rock(record, in));
         const auto first = std::ranges::find(rocks, rocks.back().name, &Rock::name);

@@ -139,6 +139,17 @@ void warn_of_option_reset(Warnings& warnings, const Location& where, int digit) 
         "the restart record sets MOP(19) = " + std::to_string(digit) + " of block PARAM back to 0");
 }
 
+void warn_of_rock_like_a_curve(const Record& record, std::string_view rock,
+                               std::string_view rock_above) {
+    record.warn("rocks that look like curve records",
+                "rock " + in_quotes(rock) +
+                    " has no letter in its name; it looks like a record of curves, read as a rock "
+                    "because columns 6-10 of " +
+                    (rock_above.empty() ? std::string("the rock above")
+                                        : "rock " + in_quotes(rock_above)) +
+                    " announce too few records");
+}
+
 void warn_of_rock_given_again(const Record& record, std::string_view rock, std::size_t first_row,
                               std::size_t row) {
     record.warn("records given twice",

@@ -62,6 +62,10 @@ void warn_of_other_rock_count(Warnings& warnings, const Location& where, int in_
 /// A restart record sets the fluid-module option MOP(19) back to 0.
 void warn_of_option_reset(Warnings& warnings, const Location& where, int digit);
 
+/// A rock whose name, with no letter, looks like the type of a curve record.
+void warn_of_rock_like_a_curve(const Record& record, std::string_view rock,
+                               std::string_view rock_above);
+
 // Records given twice. `first` is the place of the earlier one.
 void warn_of_rock_given_again(const Record& record, std::string_view rock, std::size_t first_row,
                               std::size_t row);
