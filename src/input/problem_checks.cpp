@@ -124,7 +124,8 @@ void warn_of_switched_off_diffusion(const FlowInput& input, const Problem& probl
     if (input.options.time.max_steps <= 0 || !flux.vapour_air_diffusion) return;
     const bool vapour_enhanced = flux.vapour_enhancement != 0;
     if (flux.gas_diffusivity == 0) {
-        if (vapour_enhanced) warn_of_gas_diffusion_without_diffusivity(warnings, input.counters_record);
+        if (vapour_enhanced)
+            warn_of_gas_diffusion_without_diffusivity(warnings, input.counters_record);
         return;
     }
     std::vector<bool> used(model.rocks.size());

@@ -36,7 +36,8 @@ void warn_of_unread_numbers(Record& record, int fields_left, RealList list, std:
         const std::string field = record.remark(list.form.width);
         if (is_blank(field) || !parse_real(field, list.form.decimals)) continue;
         record.warn("lists longer than their count",
-                    std::string(name) + ": " + std::to_string(count) + (count == 1 ? " value is" : " values are") +
+                    std::string(name) + ": " + std::to_string(count) +
+                        (count == 1 ? " value is" : " values are") +
                         " read, as the count before the list says, but the line goes on with \"" +
                         std::string(trimmed(field)) +
                         "\" and perhaps more; they are left aside: check the count");
@@ -61,7 +62,8 @@ std::vector<double> Reader::reals(std::size_t count, RealList list, std::string_
             record.skip(list.gap);
             values.push_back(record.real(list.form, name, range));
         }
-        if (values.size() == count) warn_of_unread_numbers(record, list.per_line - i, list, name, count);
+        if (values.size() == count)
+            warn_of_unread_numbers(record, list.per_line - i, list, name, count);
     } while (values.size() < count);
     return values;
 }

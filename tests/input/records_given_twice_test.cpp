@@ -21,9 +21,9 @@ std::string warnings_of(const std::string& blocks) {
 TEST(GivenTwice, IsWarnedOfAtTheLaterRecord) {
     // usual_blocks: SAND in line 3, the elements from line 12, the connection in line 16.
     const std::string connection = "A   1A   2    1    1    1    1       0.5       0.5        4.";
-    const std::string indom =
-        "INDOM\nSAND\n" + std::string(16, ' ') + "1.e7                0.05                  0.    "
-        "             40.\n";
+    const std::string indom = "INDOM\nSAND\n" + std::string(16, ' ') +
+                              "1.e7                0.05                  0.    "
+                              "             40.\n";
     const std::string incon = "INCON\nA   2\n" + std::string(16, ' ') +
                               "1.e7                0.05                  0.                 40.\n";
     const std::vector<Twice> table{
@@ -51,7 +51,8 @@ TEST(GivenTwice, IsWarnedOfAtTheLaterRecord) {
          "one replaces it\n"},
         // A count short of its list: the curves of SAND read as rocks.
         {"900.\n", "900.\n    7          0.457       0.3        1.      0.05\n",
-         "flow.inp:4: rock '    7' has no letter in its name; it looks like a record of curves, read "
+         "flow.inp:4: rock '    7' has no letter in its name; it looks like a record of curves, "
+         "read "
          "as a rock because columns 6-10 of rock 'SAND' announce too few records\n"},
         // A count short of its list.
         {"START\n", "START\nTIMES\n    2\n      100.      200.      300.\n",

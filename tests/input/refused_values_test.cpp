@@ -37,7 +37,8 @@ TEST_F(RefusedValues, OfRocksAndStepReductions) {
     const std::string sand = two_rocks.substr(6, two_rocks.find('\n', 6) - 5);
     const std::vector<Damage> table{
         {"       0.3", "       1.2",
-         "flow.inp:3: columns 21-30 (POR): rock 'SAND ': 1.2 is out of range: it must be from 0 to 1"},
+         "flow.inp:3: columns 21-30 (POR): rock 'SAND ': 1.2 is out of range: it must be from 0 to "
+         "1"},
         {sand, replaced(sand, "SAND     0", "SAND     1") + "    -1.e-8\n",
          "flow.inp:4: columns 1-10 (COMPR): rock 'SAND ': -1e-08 is out of range: it must be 0 or "
          "above"},
@@ -97,15 +98,17 @@ TEST_F(RefusedValues, OfInitialConditions) {
     expect_refused_when_stepping(
         with_initial_conditions(pore_space),
         {{"       0.3", "       1.2",
-          "flow.inp:3: columns 21-30 (POR): rock 'SAND ': 1.2 is out of range: it must be from 0 to "
+          "flow.inp:3: columns 21-30 (POR): rock 'SAND ': 1.2 is out of range: it must be from 0 "
+          "to "
           "1"},
          {"    1.e-13", "   -1.e-13",
           "flow.inp:3: columns 31-40 (PER): rock 'SAND ': -1e-13 is out of range"}});
     // As a side file, INCON is refused at its own lines.
     scratch.write("INCON", "INCON\nA   1" + std::string(10, ' ') + pore_space +
                                "\n\nA   2                      1.5\n\nA   3\n\n\n");
-    EXPECT_THAT(loading_error(replaced(usual_blocks, "START\n", "")),
-                StartsWith("INCON:4: columns 16-30 (PHI): 1.5 is out of range: it must be from 0 to"));
+    EXPECT_THAT(
+        loading_error(replaced(usual_blocks, "START\n", "")),
+        StartsWith("INCON:4: columns 16-30 (PHI): 1.5 is out of range: it must be from 0 to"));
 }
 
 TEST_F(RefusedValues, OfStatesAndConnections) {
@@ -116,7 +119,8 @@ TEST_F(RefusedValues, OfStatesAndConnections) {
         {dep, "1.e7               10.02                 0.3", "no refusal"},
         {dep, "1.e7                 1.5                  0.",
          "flow.inp:10: columns 21-40 (XSM): element 'A   1': 1.5 is out of range: it must be below "
-         "0 (the NaCl molality, negated), 0 or above and below 1 (the mass fraction), or from 10 to "
+         "0 (the NaCl molality, negated), 0 or above and below 1 (the mass fraction), or from 10 "
+         "to "
          "11 (10 plus the solid saturation)"},
         {dep, "1.e7                 9.9                  0.",
          "flow.inp:10: columns 21-40 (XSM): element 'A   1': 9.9 is out of range"},
@@ -147,6 +151,18 @@ TEST_F(RefusedValues, OfStatesAndConnections) {
          "flow.inp:9: columns 11-20 (RE2): -1 is out of range: it must be 0 or above"},
         {"100.\n\n", "100.\n" + std::string(60, ' ') + "       1.5\n",
          "flow.inp:9: columns 61-70 (FOR): 1.5 is out of range: it must be from 0 to 1"},
+        // CO2 past its mass fraction in INDOM, and a negative solid saturation in INCON, which
+        // stays in its side file: so it comes last.
+        {"START\n",
+         "START\nINDOM\nCLAY\n" + std::string(16, ' ') +
+             "1.e7                0.05"
+             "                 1.5                 40.\n\n",
+         "flow.inp:21: columns 41-60 (X3): element 'A   3': 1.5 is out of range"},
+        {"START\n",
+         "START\nINCON\nA   2\n" + std::string(16, ' ') +
+             "1.e7                 5.5"
+             "                  0.                 40.\n\n",
+         "flow.inp:20: columns 21-40 (XSM): element 'A   2': 5.5 is out of range"},
     };
     for (const Damage& damage : table) {
         SCOPED_TRACE(damage.bad);
@@ -232,7 +248,8 @@ TEST_F(RefusedValues, OfCurvesWithoutAValueAtSomeSaturations) {
     const std::string ipcap = "    7          0.457        0.    1.6e-5      5.e7        1.";
     const std::vector<Damage> table{
         {"900.\n\n", "900.\n" + std::string(27, ' ') + "-1.\n",
-         "flow.inp:4: columns 21-30 (KDRY): rock 'SAND ': -1 is out of range: it must be 0 or above"},
+         "flow.inp:4: columns 21-30 (KDRY): rock 'SAND ': -1 is out of range: it must be 0 or "
+         "above"},
         {irp, "    7         -0.457       0.3",
          "flow.inp:5: columns 11-20 (RP(1)): rock 'SAND ', IRP 7, lambda: -0.457 is out of range: "
          "it must be above 0 and 1 or below"},

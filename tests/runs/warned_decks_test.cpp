@@ -74,7 +74,8 @@ const std::string restart_at_end = "+++\n    7   18    1 0.00000000E+00 0.100000
 const std::string restart_at_start = "+++\n    7   18    1 0.00000000E+00 0.00000000E+00";
 
 const std::string counters = "   1 100    9999000000000000000400000000";
-const std::string sand = "SAND     0     2650.       0.2    1.e-13    1.e-13    1.e-13        2.      900.";
+const std::string sand =
+    "SAND     0     2650.       0.2    1.e-13    1.e-13    1.e-13        2.      900.";
 /// SAND with a second record, whose TORTUO is 0.
 const Edit sand_without_tortuosity =
     in_flow(sand, "SAND     1" + sand.substr(10) + "\n        0.        0.        2.        0.");
@@ -85,20 +86,23 @@ std::vector<Edit> with_gas_diffusion(const std::string& diffusion) {
 
 const Damage damages[] = {
     {.name = "a rock whose tortuosity of 0 switches off the diffusion in the gas",
-     .typed = [] {
-         std::vector<Edit> edits = with_gas_diffusion("    2.6e-5       1.8        1.");
-         edits.push_back(sand_without_tortuosity);
-         return edits;
-     }(),
-     .meant = [] {
-         std::vector<Edit> edits = with_gas_diffusion("");
-         edits.push_back(sand_without_tortuosity);
-         return edits;
-     }(),
-     .warnings = "flow.inp:4: columns 31-40 (TORTUO): rock 'SAND' has a TORTUO of 0, which under "
-                 "KREACT(5) 2 switches off the diffusion of vapour and CO2 in the gas through every "
-                 "connection of its elements, even where BE is given; give it a tortuosity above 0 "
-                 "for the diffusion that DIFF0 asks for\n"},
+     .typed =
+         [] {
+             std::vector<Edit> edits = with_gas_diffusion("    2.6e-5       1.8        1.");
+             edits.push_back(sand_without_tortuosity);
+             return edits;
+         }(),
+     .meant =
+         [] {
+             std::vector<Edit> edits = with_gas_diffusion("");
+             edits.push_back(sand_without_tortuosity);
+             return edits;
+         }(),
+     .warnings =
+         "flow.inp:4: columns 31-40 (TORTUO): rock 'SAND' has a TORTUO of 0, which under "
+         "KREACT(5) 2 switches off the diffusion of vapour and CO2 in the gas through every "
+         "connection of its elements, even where BE is given; give it a tortuosity above 0 "
+         "for the diffusion that DIFF0 asks for\n"},
     {.name = "a vapour enhancement without a diffusivity",
      .typed = with_gas_diffusion("                            1."),
      .meant = with_gas_diffusion(""),

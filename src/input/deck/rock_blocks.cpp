@@ -81,11 +81,11 @@ Rock read_rock(Record record, Reader& in) {
 
 // The values of a rock, checked where an element has the rock.
 
-constexpr Range porosity_range = Range::fraction();        // POR
-constexpr Range permeability_range = Range::at_least(0);   // PER, m2
+constexpr Range porosity_range = Range::fraction();          // POR
+constexpr Range permeability_range = Range::at_least(0);     // PER, m2
 constexpr Range compressibility_range = Range::at_least(0);  // COMPR, 1/Pa
-constexpr Range conductivity_range = Range::at_least(0);   // KWET and KDRY, W/(m K)
-constexpr Range heat_capacity_range = Range::at_least(0);  // DROK x HEATCAP, J/(m3 K)
+constexpr Range conductivity_range = Range::at_least(0);     // KWET and KDRY, W/(m K)
+constexpr Range heat_capacity_range = Range::at_least(0);    // DROK x HEATCAP, J/(m3 K)
 
 /// The range of one parameter of a curve law. Some must also exceed another parameter of the law,
 /// as a saturated value exceeds its residual.
@@ -115,26 +115,35 @@ constexpr Range divisor = {{.high = 0, .high_included = false}, {.low = 0, .low_
 /// RP of IRP.
 constexpr std::array relative_permeability_ranges{
     ParameterRange{law(RelativePermeabilityLaw::power), 1, "an exponent", Range::at_least(0)},
-    ParameterRange{law(RelativePermeabilityLaw::corey), 1, "a residual liquid saturation", residual},
+    ParameterRange{law(RelativePermeabilityLaw::corey), 1, "a residual liquid saturation",
+                   residual},
     ParameterRange{law(RelativePermeabilityLaw::corey), 2, "a residual gas saturation", residual},
-    ParameterRange{law(RelativePermeabilityLaw::corey_liquid), 1, "a residual liquid saturation", residual},
-    ParameterRange{law(RelativePermeabilityLaw::corey_liquid), 2, "a residual gas saturation", residual},
-    ParameterRange{law(RelativePermeabilityLaw::cubic), 1, "a residual liquid saturation", residual},
+    ParameterRange{law(RelativePermeabilityLaw::corey_liquid), 1, "a residual liquid saturation",
+                   residual},
+    ParameterRange{law(RelativePermeabilityLaw::corey_liquid), 2, "a residual gas saturation",
+                   residual},
+    ParameterRange{law(RelativePermeabilityLaw::cubic), 1, "a residual liquid saturation",
+                   residual},
     ParameterRange{law(RelativePermeabilityLaw::saturation_power), 1, "lambda", lambda},
-    ParameterRange{law(RelativePermeabilityLaw::saturation_power), 2, "a residual liquid saturation", residual},
+    ParameterRange{law(RelativePermeabilityLaw::saturation_power), 2,
+                   "a residual liquid saturation", residual},
     // The saturated value of the liquid; the law is 1 above it.
-    ParameterRange{law(RelativePermeabilityLaw::saturation_power), 3, "a saturated value", Range::any(), 2},
+    ParameterRange{law(RelativePermeabilityLaw::saturation_power), 3, "a saturated value",
+                   Range::any(), 2},
     // The residual gas saturation; 0 or below, the gas takes what the liquid leaves.
-    ParameterRange{law(RelativePermeabilityLaw::saturation_power), 4, "a residual gas saturation", Range::below(1)},
-    ParameterRange{law(RelativePermeabilityLaw::cubic_quadratic), 1, "a residual liquid saturation", residual},
-    ParameterRange{law(RelativePermeabilityLaw::cubic_quadratic), 2, "a saturated value", Range::any(), 1},
+    ParameterRange{law(RelativePermeabilityLaw::saturation_power), 4, "a residual gas saturation",
+                   Range::below(1)},
+    ParameterRange{law(RelativePermeabilityLaw::cubic_quadratic), 1, "a residual liquid saturation",
+                   residual},
+    ParameterRange{law(RelativePermeabilityLaw::cubic_quadratic), 2, "a saturated value",
+                   Range::any(), 1},
 };
 
 /// PCPAR of IPCAP.
 constexpr std::array capillary_pressure_ranges{
     ParameterRange{law(CapillaryLaw::inverse_cosh), 2, "a residual", residual},
     ParameterRange{law(CapillaryLaw::inverse_cosh), 3, "a saturated value", Range::above(0), 2},
-    ParameterRange{law(CapillaryLaw::inverse_cosh), 4, "an exponent", divisor},           
+    ParameterRange{law(CapillaryLaw::inverse_cosh), 4, "an exponent", divisor},
     ParameterRange{law(CapillaryLaw::saturation_ratio), 2, "a residual", residual},
     ParameterRange{law(CapillaryLaw::saturation_ratio), 3, "an exponent", divisor},
     ParameterRange{law(CapillaryLaw::exponential), 1, "a residual", residual},
@@ -224,8 +233,8 @@ std::optional<Error> flaw_in_rock(const Rock& rock, RockUse use, bool with_heat)
     const RockFields& fields = rock.fields;
     if (auto flaw = out_of(rock, fields.porosity, porosity_range, rock.porosity)) return flaw;
     for (std::size_t d = 0; d < rock.permeability.size(); ++d) {
-        if (auto flaw = out_of(rock, fields.permeability[d], permeability_range,
-                               rock.permeability[d])) {
+        if (auto flaw =
+                out_of(rock, fields.permeability[d], permeability_range, rock.permeability[d])) {
             return flaw;
         }
     }
@@ -233,8 +242,8 @@ std::optional<Error> flaw_in_rock(const Rock& rock, RockUse use, bool with_heat)
     // Pores that widened as the pressure fell would lower it further. Those of a fixed boundary
     // keep their size.
     if (of_active_element) {
-        if (auto flaw = out_of(rock, fields.compressibility, compressibility_range,
-                               rock.compressibility)) {
+        if (auto flaw =
+                out_of(rock, fields.compressibility, compressibility_range, rock.compressibility)) {
             return flaw;
         }
     }
@@ -247,12 +256,12 @@ std::optional<Error> flaw_in_rock(const Rock& rock, RockUse use, bool with_heat)
                           Range::at_least(0),
                           heat_negative ? rock.specific_heat : rock.grain_density);
         }
-        if (auto flaw = out_of(rock, fields.wet_conductivity, conductivity_range,
-                               rock.wet_conductivity)) {
+        if (auto flaw =
+                out_of(rock, fields.wet_conductivity, conductivity_range, rock.wet_conductivity)) {
             return flaw;
         }
-        if (auto flaw = out_of(rock, fields.dry_conductivity, conductivity_range,
-                               rock.dry_conductivity)) {
+        if (auto flaw =
+                out_of(rock, fields.dry_conductivity, conductivity_range, rock.dry_conductivity)) {
             return flaw;
         }
     }
@@ -276,7 +285,8 @@ std::vector<Rock> read_rocks(Reader& in, Printer& flow_out) {
             throw record.error("more than " + std::to_string(capacity::rocks) + " rocks");
         }
         const std::string name = record.head_name(name_width);
-        if (name.front() == ' ' && std::ranges::none_of(name, [](unsigned char c) { return std::isalpha(c) != 0; })) {
+        if (name.front() == ' ' &&
+            std::ranges::none_of(name, [](unsigned char c) { return std::isalpha(c) != 0; })) {
             warn_of_rock_like_a_curve(record, name, rocks.empty() ? "" : rocks.back().name);
         }
         rocks.push_back(read_rock(record, in));

@@ -141,13 +141,13 @@ void warn_of_option_reset(Warnings& warnings, const Location& where, int digit) 
 
 void warn_of_rock_like_a_curve(const Record& record, std::string_view rock,
                                std::string_view rock_above) {
-    record.warn("rocks that look like curve records",
-                "rock " + in_quotes(rock) +
-                    " has no letter in its name; it looks like a record of curves, read as a rock "
-                    "because columns 6-10 of " +
-                    (rock_above.empty() ? std::string("the rock above")
-                                        : "rock " + in_quotes(rock_above)) +
-                    " announce too few records");
+    record.warn(
+        "rocks that look like curve records",
+        "rock " + in_quotes(rock) +
+            " has no letter in its name; it looks like a record of curves, read as a rock "
+            "because columns 6-10 of " +
+            (rock_above.empty() ? std::string("the rock above") : "rock " + in_quotes(rock_above)) +
+            " announce too few records");
 }
 
 void warn_of_rock_given_again(const Record& record, std::string_view rock, std::size_t first_row,
@@ -167,8 +167,8 @@ void warn_of_element_given_again(const Record& record, std::string_view element,
 }
 
 void warn_of_connection_given_again(Warnings& warnings, const Location& where,
-                                    std::string_view first_element,
-                                    std::string_view second_element, const Location& first) {
+                                    std::string_view first_element, std::string_view second_element,
+                                    const Location& first) {
     warnings.add("records given twice", where,
                  "connection " + in_quotes(first_element) + "-" + in_quotes(second_element) +
                      " is given again, after " + to_string(first) +
@@ -186,16 +186,16 @@ void warn_of_source_given_again(Warnings& warnings, const Location& where, std::
 
 void warn_of_state_given_again(const Record& record, std::string_view element,
                                const Location& first) {
-    record.warn("records given twice",
-                "initial condition for " + in_quotes(element) + " is given again, after " +
-                    to_string(first) + "; this one replaces it");
+    record.warn("records given twice", "initial condition for " + in_quotes(element) +
+                                           " is given again, after " + to_string(first) +
+                                           "; this one replaces it");
 }
 
 void warn_of_rock_state_given_again(const Record& record, std::string_view rock,
                                     const Location& first) {
-    record.warn("records given twice",
-                "initial condition for rock " + in_quotes(rock) + " is given again, after " +
-                    to_string(first) + "; this one replaces it");
+    record.warn("records given twice", "initial condition for rock " + in_quotes(rock) +
+                                           " is given again, after " + to_string(first) +
+                                           "; this one replaces it");
 }
 
 void warn_of_rock_without_gas_diffusion(Warnings& warnings, const Rock& rock,

@@ -72,8 +72,8 @@ void warn_of_rock_given_again(const Record& record, std::string_view rock, std::
 void warn_of_element_given_again(const Record& record, std::string_view element,
                                  const Location& first);
 void warn_of_connection_given_again(Warnings& warnings, const Location& where,
-                                    std::string_view first_element,
-                                    std::string_view second_element, const Location& first);
+                                    std::string_view first_element, std::string_view second_element,
+                                    const Location& first);
 void warn_of_source_given_again(Warnings& warnings, const Location& where, std::string_view source,
                                 std::string_view element, std::string_view type,
                                 const Location& first);
@@ -83,8 +83,7 @@ void warn_of_rock_state_given_again(const Record& record, std::string_view rock,
                                     const Location& first);
 
 /// Under KREACT(5) 2, with a DIFF0 that asks for the diffusion of vapour and CO2 in the gas.
-void warn_of_rock_without_gas_diffusion(Warnings& warnings, const Rock& rock,
-                                        bool vapour_enhanced);
+void warn_of_rock_without_gas_diffusion(Warnings& warnings, const Rock& rock, bool vapour_enhanced);
 void warn_of_gas_diffusion_without_diffusivity(Warnings& warnings, const Location& where);
 
 }  // namespace quarzel::input

@@ -24,10 +24,11 @@ struct VariableRange {
 };
 
 constexpr std::array variable_ranges{
-    VariableRange{variable::salt, "XSM",
-                  Range{{.high = 0, .high_included = false, .meaning = "the NaCl molality, negated"},
-                        {.low = 0, .high = 1, .high_included = false, .meaning = "the mass fraction"},
-                        {.low = 10, .high = 11, .meaning = "10 plus the solid saturation"}}},
+    VariableRange{
+        variable::salt, "XSM",
+        Range{{.high = 0, .high_included = false, .meaning = "the NaCl molality, negated"},
+              {.low = 0, .high = 1, .high_included = false, .meaning = "the mass fraction"},
+              {.low = 10, .high = 11, .meaning = "10 plus the solid saturation"}}},
     // The CO2 of a liquid that holds none may come back from a run a little below 0.
     VariableRange{variable::co2, "X3",
                   Range{{.high = 1, .meaning = "the CO2 mass fraction"},
@@ -54,8 +55,8 @@ std::optional<Error> flaw_in_state(const PrimaryVariables& variables, const Loca
         const FieldPlace field{where, "columns " + std::to_string(first) + '-' +
                                           std::to_string(first + width - 1) + " (" +
                                           std::string(name) + ')'};
-        return field.error("element '" + std::string(element) + "': " +
-                           range.refusal(variables[k]));
+        return field.error("element '" + std::string(element) +
+                           "': " + range.refusal(variables[k]));
     }
     return std::nullopt;
 }
@@ -75,8 +76,8 @@ PrimaryVariables read_primary_variables(Reader& in, std::size_t count, std::stri
 GivenState read_given_state(Reader& in, std::size_t count, std::string_view name) {
     static_assert(four_e20_13.per_line == variable::count);
     GivenState given{
-        read_primary_variables(in, std::min<std::size_t>(count, variable::count), name),
-        in.where(), in.where()};
+        read_primary_variables(in, std::min<std::size_t>(count, variable::count), name), in.where(),
+        in.where()};
     if (count > variable::count) in.reals(count - variable::count, four_e20_13, name);
     return given;
 }

@@ -203,7 +203,7 @@ private:
     std::vector<Source>& sources_;
     RunFiles files_;
     std::map<std::string, std::shared_ptr<const WellboreTable>> wellbores_;
-    std::vector<std::size_t> record_numbers_;  // of the sources kept, from 0
+    std::vector<std::size_t> record_numbers_;       // of the sources kept, from 0
     std::map<std::string, Location> first_places_;  // by element, name and type
     std::size_t record_count_ = 0;
     std::size_t table_rows_ = 0;

@@ -47,8 +47,8 @@ std::optional<Error> flaw_in_well(const SourceRecord& record, bool on_deliverabi
         return field.error("well '" + record.name + "', " + std::string(what) + ": " +
                            range.refusal(value));
     };
-    if (auto flaw = out_of(record.rate_field, "the productivity index", productivity_range,
-                           record.rate)) {
+    if (auto flaw =
+            out_of(record.rate_field, "the productivity index", productivity_range, record.rate)) {
         return flaw;
     }
     if (!on_deliverability) return std::nullopt;

@@ -96,7 +96,8 @@ std::optional<RelativePermeability> extended_relative_permeability(const Rock& r
 
 double increment_avoiding_kink(const RockCurve& curve, double gas_saturation, double increment) {
     const auto law = static_cast<RelativePermeabilityLaw>(curve.type);
-    if (law >= RelativePermeabilityLaw::power && law <= RelativePermeabilityLaw::cubic_quadratic) return increment;
+    if (law >= RelativePermeabilityLaw::power && law <= RelativePermeabilityLaw::cubic_quadratic)
+        return increment;
     const double above_kink = 1 - gas_saturation - curve.parameter(1);
     return above_kink * (above_kink - increment) < 0 ? -increment : increment;
 }

@@ -55,10 +55,12 @@ private:
     }
 
     InitialState aqueous(double co2) {
-        // A liquid below its vapour pressure would boil; a pressure given in bar is the usual cause.
+        // A liquid below its vapour pressure would boil; a pressure given in bar is the usual
+        // cause.
         const double p = x_[variable::pressure];
         if (p > 0 && p < vapour_pressure_) {
-            return {.inconsistency = Inconsistency{liquid_below_vapour_pressure, p, vapour_pressure_}};
+            return {.inconsistency =
+                        Inconsistency{liquid_below_vapour_pressure, p, vapour_pressure_}};
         }
         if (!excess_salt_) return {0, 1 - solid_saturation(x_)};
         const double ratio = solid_to_liquid(co2);
