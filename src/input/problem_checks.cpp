@@ -122,6 +122,19 @@ void warn_of_switched_off_diffusion(const FlowInput& input, const Problem& probl
     const FlowModel& model = problem.model;
     const FluxOptions& flux = model.options.flux;
     if (input.options.time.max_steps <= 0 || !flux.vapour_air_diffusion) return;
+    if (model.options.dimensions.diffusion)
+        warn_of_diffusion_left_out(warnings, input.dimensions_record);
+    for (const Connection& connection : model.mesh.connections) {
+        if (connection.emittance == 0) continue;
+        warn_of_radiation_left_out(warnings, connection.where,
+                                   model.mesh.elements[connection.first].name,
+                                   model.mesh.elements[connection.second].name);
+    }
+    const auto seed = std::ranges::find(model.rocks, "SEED ", &Rock::name);
+    if (seed != model.rocks.end() &&
+        model.options.reactive.start_factors == ReactiveOptions::StartFactors::none) {
+        warn_of_modifiers_left_out(warnings, seed->where);
+    }
     const bool vapour_enhanced = flux.vapour_enhancement != 0;
     if (flux.gas_diffusivity == 0) {
         if (vapour_enhanced)

@@ -11,7 +11,8 @@ namespace quarzel::input {
 std::optional<Error> find_flaw(const FlowInput& input, const Problem& problem);
 
 /// Warns of values that switch off what the deck asks for elsewhere: under KREACT(5) 2, a rock with
-/// a TORTUO of 0 has no diffusion in the gas, and a DIFF0 of 0 makes BE idle.
+/// a TORTUO of 0 has no diffusion in the gas, a DIFF0 of 0 makes BE idle, and the flow leaves out
+/// the diffusion of NB 8, radiation and the permeability modifiers of rock SEED.
 void warn_of_switched_off_diffusion(const FlowInput& input, const Problem& problem,
                                     Warnings& warnings);
 

@@ -217,4 +217,24 @@ void warn_of_gas_diffusion_without_diffusivity(Warnings& warnings, const Locatio
                  "of 0 (columns 41-50) switches off the diffusion in the gas that it enhances");
 }
 
+void warn_of_diffusion_left_out(Warnings& warnings, const Location& where) {
+    warnings.add("terms that KREACT(5) 2 leaves out", where,
+                 "columns 16-20 (NB): NB 8 asks for the diffusion of DIFFU, but under KREACT(5) 2 "
+                 "the flow takes only the diffusion in the gas of DIFF0");
+}
+
+void warn_of_radiation_left_out(Warnings& warnings, const Location& where,
+                                std::string_view first_element, std::string_view second_element) {
+    warnings.add("terms that KREACT(5) 2 leaves out", where,
+                 "columns 71-80 (SIGX): connection " + in_quotes(first_element) + "-" +
+                     in_quotes(second_element) +
+                     " gives an emittance, but under KREACT(5) 2 the flow leaves out radiation");
+}
+
+void warn_of_modifiers_left_out(Warnings& warnings, const Location& where) {
+    warnings.add("terms that KREACT(5) 2 leaves out", where,
+                 "rock 'SEED' asks for permeability modifiers, but under KREACT(5) 2 the flow "
+                 "leaves them out; KREACT(15) 1 or 2 makes them lasting changes at the start");
+}
+
 }  // namespace quarzel::input

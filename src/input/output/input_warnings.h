@@ -85,5 +85,10 @@ void warn_of_rock_state_given_again(const Record& record, std::string_view rock,
 /// Under KREACT(5) 2, with a DIFF0 that asks for the diffusion of vapour and CO2 in the gas.
 void warn_of_rock_without_gas_diffusion(Warnings& warnings, const Rock& rock, bool vapour_enhanced);
 void warn_of_gas_diffusion_without_diffusivity(Warnings& warnings, const Location& where);
+/// Terms that the deck asks for and the flow assembly of KREACT(5) 2 leaves out.
+void warn_of_diffusion_left_out(Warnings& warnings, const Location& where);
+void warn_of_radiation_left_out(Warnings& warnings, const Location& where,
+                                std::string_view first_element, std::string_view second_element);
+void warn_of_modifiers_left_out(Warnings& warnings, const Location& where);
 
 }  // namespace quarzel::input
