@@ -1,7 +1,6 @@
 #include "input/problem_checks.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
