@@ -104,31 +104,34 @@ const Damage damages[] = {
          "connection of its elements, even where BE is given; give it a tortuosity above 0 "
          "for the diffusion that DIFF0 asks for\n"},
     {.name = "terms that the assembly with diffusion in the gas leaves out",
-     .typed = [] {
-         std::vector<Edit> edits = with_gas_diffusion("    2.6e-5       1.8");
-         edits.push_back(in_flow("START\n", "START\nMULTI\n    3    4    3    8\n"));
-         edits.push_back(in_flow("A1  4B   1                   1        1.        1.        1.",
-                                 "A1  4B   1                   1        1.        1.        1."
-                                 "        0.      0.95"));
-         edits.push_back(after("flow.inp", sand, "SEED     0       0.5"));
-         edits.push_back(in_flow(sand, "SAND     1" + sand.substr(10) +
-                                           "\n        0.        0.        2.       0.5"));
-         return edits;
-     }(),
-     .meant = [] {
-         std::vector<Edit> edits = with_gas_diffusion("    2.6e-5       1.8");
-         edits.push_back(after("flow.inp", sand, "SEEX     0       0.5"));
-         edits.push_back(in_flow(sand, "SAND     1" + sand.substr(10) +
-                                           "\n        0.        0.        2.       0.5"));
-         return edits;
-     }(),
-     .warnings = "flow.inp:9: columns 16-20 (NB): NB 8 asks for the diffusion of DIFFU, but under "
-                 "KREACT(5) 2 the flow takes only the diffusion in the gas of DIFF0\n"
-                 "flow.inp:23: columns 71-80 (SIGX): connection 'A1  4'-'B   1' gives an emittance, "
-                 "but under KREACT(5) 2 the flow leaves out radiation\n"
-                 "flow.inp:5: rock 'SEED' asks for permeability modifiers, but under KREACT(5) 2 "
-                 "the flow leaves them out; KREACT(15) 1 or 2 makes them lasting changes at the "
-                 "start\n"},
+     .typed =
+         [] {
+             std::vector<Edit> edits = with_gas_diffusion("    2.6e-5       1.8");
+             edits.push_back(in_flow("START\n", "START\nMULTI\n    3    4    3    8\n"));
+             edits.push_back(in_flow("A1  4B   1                   1        1.        1.        1.",
+                                     "A1  4B   1                   1        1.        1.        1."
+                                     "        0.      0.95"));
+             edits.push_back(after("flow.inp", sand, "SEED     0       0.5"));
+             edits.push_back(in_flow(sand, "SAND     1" + sand.substr(10) +
+                                               "\n        0.        0.        2.       0.5"));
+             return edits;
+         }(),
+     .meant =
+         [] {
+             std::vector<Edit> edits = with_gas_diffusion("    2.6e-5       1.8");
+             edits.push_back(after("flow.inp", sand, "SEEX     0       0.5"));
+             edits.push_back(in_flow(sand, "SAND     1" + sand.substr(10) +
+                                               "\n        0.        0.        2.       0.5"));
+             return edits;
+         }(),
+     .warnings =
+         "flow.inp:9: columns 16-20 (NB): NB 8 asks for the diffusion of DIFFU, but under "
+         "KREACT(5) 2 the flow takes only the diffusion in the gas of DIFF0\n"
+         "flow.inp:23: columns 71-80 (SIGX): connection 'A1  4'-'B   1' gives an emittance, "
+         "but under KREACT(5) 2 the flow leaves out radiation\n"
+         "flow.inp:5: rock 'SEED' asks for permeability modifiers, but under KREACT(5) 2 "
+         "the flow leaves them out; KREACT(15) 1 or 2 makes them lasting changes at the "
+         "start\n"},
     {.name = "a vapour enhancement without a diffusivity",
      .typed = with_gas_diffusion("                            1."),
      .meant = with_gas_diffusion(""),

@@ -13,6 +13,8 @@ namespace quarzel::input {
 namespace {
 
 constexpr std::size_t values_per_record = eight_e10_4.per_line;
+/// NGASOBS and NPRTIM: the length of a list.
+constexpr Range list_length_range = Range::whole(0, list_capacity);
 
 template <typename Number>
 Number or_default(Number value, Number when_zero) {
@@ -83,8 +85,8 @@ void read_gas_observations(Reader& in, WatchedNames& watched) {
     watched.with_gas_observations = watched.step_line_element == "wdata";
     if (!watched.with_gas_observations) return;
     watched.step_line_element.assign(name_width, ' ');
-    const int count = FreeRecord(in, "NGASOBS").integer("NGASOBS");
-    for (std::size_t left = checked_count(count, "NGASOBS", in.where()); left > 0; --left) {
+    const int count = FreeRecord(in, "NGASOBS").integer("NGASOBS", list_length_range);
+    for (auto left = static_cast<std::size_t>(count); left > 0; --left) {
         const Record record = in.next("a gas-observation element");
         watched.gas_observations.push_back({record.head(name_width), record.where()});
     }
@@ -143,11 +145,10 @@ Dimensions read_multi(Reader& in) {
         (parameters != 6 && parameters != 8)) {
         throw record.error("the fluid module offers (NK,NEQ,NPH,NB) = (3,3 or 4,3,6 or 8) only");
     }
-    const int initial_components = or_default(record.integer(5, "NINCOMP"), components);
-    if (initial_components < 0 || initial_components > most_initial_components) {
-        throw record.error(quoted_value("NINCOMP", initial_components) + " is outside 0 to " +
-                           std::to_string(most_initial_components));
-    }
+    // NINCOMP: the components of a record of primary variables; 0 gives NK.
+    constexpr Range initial_components_range = Range::whole(0, most_initial_components);
+    const int initial_components =
+        or_default(record.integer(5, "NINCOMP", initial_components_range), components);
     return {.equations = static_cast<std::size_t>(equations),
             .diffusion = parameters == 8,
             .initial_values = static_cast<std::size_t>(initial_components) + 1};
@@ -155,7 +156,7 @@ Dimensions read_multi(Reader& in) {
 
 Location read_times(Reader& in, TimeOptions& time) {
     Record record = in.next("record 1 of TIMES");
-    const std::size_t given = checked_count(record.integer(5, "NPRTIM"), "NPRTIM", record.where());
+    const auto given = static_cast<std::size_t>(record.integer(5, "NPRTIM", list_length_range));
     const int wanted = record.integer(5, "total number of times");
     time.longest_step_after_print = record.real(e10_4, "DTAFTPR", longest_step_range);
     const double increment = record.real(e10_4, "increment");

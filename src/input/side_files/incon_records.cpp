@@ -84,13 +84,12 @@ GivenState read_given_state(Reader& in, std::size_t count, std::string_view name
 
 RestartRecord read_restart_record(Reader& in) {
     Record record = in.next("the restart record");
-    const RestartRecord restart{record.integer(5, "KCYC"), record.integer(5, "ITERC"),
-                                record.integer(5, "NM"), record.real(e15_8, "TSTART"),
-                                record.real(e15_8, "SUMTIM0")};
-    if (restart.step < 0 || restart.iterations < 0) {
-        throw record.error("the counters KCYC and ITERC of the restart record cannot be negative");
-    }
-    return restart;
+    // KCYC and ITERC: the steps and iterations of the earlier runs.
+    constexpr Range counter_range = Range::at_least(0);
+    const int step = record.integer(5, "KCYC", counter_range);
+    const int iterations = record.integer(5, "ITERC", counter_range);
+    return {step, iterations, record.integer(5, "NM"), record.real(e15_8, "TSTART"),
+            record.real(e15_8, "SUMTIM0")};
 }
 
 void write_restart_record(Printer& out, const RestartRecord& restart) {
