@@ -33,8 +33,10 @@ StatesByRockName read_indom(Reader& in, std::size_t values_per_rock);
 enum class RockUse { none, inactive, active };
 
 /// The first value of a rock, its curves included, that lies outside its range, where elements
-/// have the rock. Those of the pores' compressibility and the heat capacity count only for active
-/// elements, and those of the heat only where the heat balance is solved.
+/// have the rock: also where INCON gives them porosities and permeabilities of their own, for the
+/// heat of the grains and the scaling of the capillary pressure still take the rock's. The pores'
+/// compressibility and the heat capacity count only for active elements, and the values of the
+/// heat only where the heat balance is solved.
 std::optional<Error> flaw_in_rock(const Rock& rock, RockUse use, bool with_heat);
 
 /// A rock without a relative-permeability type gets both default curves.
