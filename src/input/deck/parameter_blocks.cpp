@@ -43,7 +43,7 @@ constexpr Range longest_step_range = Range::at_least(0);
 /// SCALE: a factor on the lengths of the mesh.
 constexpr Range scale_range = {{.low = 0, .high = 0, .meaning = "1"},
                                {.low = 0, .low_included = false}};
-/// RE2, U, WNR and DFAC: a scale, a threshold, a weight and a factor; 0 gives the default.
+/// RE2, U and WNR: a scale, a threshold and a weight; 0 gives the default.
 constexpr Range factor_range = Range::at_least(0);
 /// FOR: the weight of the new time level; 0 gives 1.
 constexpr Range time_weight_range = Range::fraction();
@@ -119,7 +119,7 @@ void read_convergence(Record record, FlowInput& input) {
     const double upstream_weight = record.real(e10_4, "WUP");
     input.options.flux.upstream_weight = upstream_weight > 0 ? upstream_weight : 1;
     newton.weight = or_default(record.real(e10_4, "WNR", factor_range), 1.0);
-    newton.derivative_factor = record.real(e10_4, "DFAC", factor_range);
+    newton.derivative_factor = record.real(e10_4, "DFAC");
     newton.time_weight = or_default(record.real(e10_4, "FOR", time_weight_range), 1.0);
 }
 
