@@ -43,7 +43,11 @@ private:
         WatchedNames& watched = input_.watched;
         return {
             {"PARAM", [&] { read_param(in_, input_); }},
-            {"MULTI", [&] { options.dimensions = read_multi(in_); }},
+            {"MULTI",
+             [&] {
+                 options.dimensions = read_multi(in_);
+                 input_.dimensions_record = in_.where();
+             }},
             {"TIMES", [&] { input_.print_times_record = read_times(in_, options.time); }},
             {"SELEC", [&] { read_selec(in_, options.fluid, out); }},
             {"DIFFU", [&] { read_diffu(in_, options.flux); }},

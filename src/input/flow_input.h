@@ -58,6 +58,7 @@ struct FlowInput {
     Location times_record;                       // its second
     Location convergence_record;                 // its third
     Location print_times_record;                 // the first of TIMES
+    Location dimensions_record;                  // of MULTI
     FieldPlace reduction_factor_field;           // REDLT
     std::map<std::string, LineOrigins> origins;  // of the side files written from this input
 };

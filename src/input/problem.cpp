@@ -52,6 +52,7 @@ Problem load_problem(const FlowInput& input, RunFiles files) {
     problem.refusal = load_side_files(input, problem, files);
     if (!problem.refusal) problem.refusal = find_flaw(input, problem);
     if (!problem.refusal) warn_of_unreached_print_times(input, problem, files.folder.warnings());
+    if (!problem.refusal) warn_of_switched_off_diffusion(input, problem, files.folder.warnings());
     return problem;
 }
 

@@ -11,6 +11,15 @@ const Layout element_without_y("{A5,10X,A5,2E10.4,10X,E10.4,10X,E10.4}");
 const Layout connection_record("{2A5,15X,I5,5E10.4}");
 const Layout connection_straight_down("{2A5,15X,I5,3E10.4}1.");
 
+/// AI, m2: the area of the element's face toward the confining beds.
+constexpr Range heat_exchange_area_range = Range::at_least(0);
+/// DEL1 and DEL2, m: from the centre of each element to the face between them.
+constexpr Range distance_range = Range::at_least(0);
+/// AREA, m2.
+constexpr Range area_range = Range::at_least(0);
+/// BETA: the cosine of the angle between the line of the centres and the vertical.
+constexpr Range cosine_range = Range::from_to(-1, 1);
+
 }  // namespace
 
 ElementRecord read_element_record(Record record) {
@@ -19,7 +28,7 @@ ElementRecord read_element_record(Record record) {
     record.pass_over(10);
     element.rock = record.text(name_width);
     element.volume = record.real(e10_4, "VOLUME");
-    element.heat_exchange_area = record.real(e10_4, "AI");
+    element.heat_exchange_area = record.real(e10_4, "AI", heat_exchange_area_range);
     element.permeability_modifier = record.real(e10_4, "PMX");
     element.position = {record.real(e10_4, "X"), record.real(e10_4, "Y"), record.real(e10_4, "Z")};
     return element;
@@ -31,10 +40,10 @@ ConnectionRecord read_connection_record(Record record) {
     connection.second = record.text(name_width);
     record.pass_over(15);
     connection.direction_code = record.integer(5, "ISOT");
-    connection.first_distance = record.real(e10_4, "DEL1");
-    connection.second_distance = record.real(e10_4, "DEL2");
-    connection.area = record.real(e10_4, "AREA");
-    connection.gravity_cosine = record.real(e10_4, "BETA");
+    connection.first_distance = record.real(e10_4, "DEL1", distance_range);
+    connection.second_distance = record.real(e10_4, "DEL2", distance_range);
+    connection.area = record.real(e10_4, "AREA", area_range);
+    connection.gravity_cosine = record.real(e10_4, "BETA", cosine_range);
     connection.emittance = record.real(e10_4, "SIGX");
     return connection;
 }

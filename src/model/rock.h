@@ -23,6 +23,33 @@ inline std::string not_a_porosity(double value, std::string_view name = "porosit
 /// Absolute permeability along the three directions of the mesh, m2.
 using Permeability = std::array<double, 3>;
 
+/// IRP. Any other number counts as linear.
+enum class RelativePermeabilityLaw {
+    linear = 1,
+    power = 2,
+    corey = 3,
+    corey_liquid = 4,  // the gas takes what the liquid leaves
+    fully_mobile = 5,
+    cubic = 6,
+    saturation_power = 7,
+    cubic_quadratic = 8,
+};
+
+/// IPCAP. Any other number counts as linear.
+enum class CapillaryLaw {
+    linear = 1,
+    inverse_cosh = 2,
+    saturation_ratio = 3,
+    exponential = 4,
+    leverett = 5,
+    leverett_too = 6,
+    saturation_power = 7,
+    none = 8,
+};
+
+/// The further IPCAP of the capillary pressure of other fluid modules, beyond those above.
+enum class ExtendedCapillaryLaw { knee = 8, tabulated = 9, tangent = 10, extrapolated_power = 11 };
+
 /// A relative-permeability or capillary-pressure function as the input gives it.
 struct RockCurve {
     int type = 0;                        // IRP or IPCAP
@@ -38,7 +65,7 @@ struct RockCurve {
 /// The fields that gave the values of a rock that a check of the whole problem may refuse.
 struct RockFields {
     FieldPlace grain_density, porosity, wet_conductivity, specific_heat, dry_conductivity,
-        compressibility;
+        compressibility, tortuosity;
     std::array<FieldPlace, 3> permeability;
 };
 

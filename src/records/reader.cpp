@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "records/fields.h"
+#include "records/text.h"
+
 namespace quarzel {
 
 Record Reader::next(std::string_view expected) {
@@ -22,15 +25,45 @@ Location Reader::where() const {
     return {origins_.file, origins_.lines[line - 1]};
 }
 
+namespace {
+
+/// A number in a field of the list's last line that the count leaves unread, which says that the
+/// count is short of the list. Text there is a remark.
+void warn_of_unread_numbers(Record& record, int fields_left, RealList list, std::string_view name,
+                            std::size_t count) {
+    for (int i = 0; i < fields_left && !record.rest_is_blank(); ++i) {
+        record.skip(list.gap);
+        const std::string field = record.remark(list.form.width);
+        if (is_blank(field) || !parse_real(field, list.form.decimals)) continue;
+        record.warn("lists longer than their count",
+                    std::string(name) + ": " + std::to_string(count) +
+                        (count == 1 ? " value is" : " values are") +
+                        " read, as the count before the list says, but the line goes on with \"" +
+                        std::string(trimmed(field)) +
+                        "\" and perhaps more; they are left aside: check the count");
+        return;
+    }
+}
+
+}  // namespace
+
 std::vector<double> Reader::reals(std::size_t count, RealList list, std::string_view name) {
+    return reals(count, list, name, Range::any());
+}
+
+std::vector<double> Reader::reals(std::size_t count, RealList list, std::string_view name,
+                                  const Range& range) {
     // The list grows as it is read, so a damaged count meets the end of the file, not of memory.
     std::vector<double> values;
     do {
         Record record = next(name);
-        for (int i = 0; i < list.per_line && values.size() < count; ++i) {
+        int i = 0;
+        for (; i < list.per_line && values.size() < count; ++i) {
             record.skip(list.gap);
-            values.push_back(record.real(list.form, name));
+            values.push_back(record.real(list.form, name, range));
         }
+        if (values.size() == count)
+            warn_of_unread_numbers(record, list.per_line - i, list, name, count);
     } while (values.size() < count);
     return values;
 }

@@ -40,6 +40,9 @@ public:
 
     /// A list starts on a new line and takes as many lines as it needs, but always one.
     std::vector<double> reals(std::size_t count, RealList list, std::string_view name);
+    /// The same, refused at the field of a value that lies outside `range`.
+    std::vector<double> reals(std::size_t count, RealList list, std::string_view name,
+                              const Range& range);
 
     /// The place of the line read last.
     Location where() const;

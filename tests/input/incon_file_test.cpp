@@ -64,8 +64,10 @@ TEST_F(InconFile, AnImproperFileRefusesTheProblem) {
 }
 
 TEST_F(InconFile, ANegativePorosityIsAnError) {
-    EXPECT_THAT(loading_error(usual_blocks + "INCON\nA   1                     -0.1\n\n\n"),
-                StartsWith("flow.inp:20: columns 16-30 (PHI): a porosity of -0.1 is not between"));
+    EXPECT_THAT(
+        loading_error(usual_blocks + "INCON\nA   1                     -0.1\n\n\n"),
+        StartsWith(
+            "flow.inp:20: columns 16-30 (PHI): -0.1 is out of range: it must be from 0 to 1"));
 }
 
 TEST_F(InconFile, ARestartAtTheEndTimeBeginsAnewAndResetsMop19) {

@@ -23,12 +23,11 @@ TEST_F(ProblemChecks, RefusesWhatCannotGiveASoundStepButOnlyIfAStepIsToBeTaken) 
         {"100.\n\n", "100.\n    -1.e-5\n", "flow.inp:9: RE1 cannot be negative"},
         {"SAND        10.", "SAND         0.", "flow.inp:12: no element is active"},
         {" 0.1    1.e-17", "-0.1    1.e-17",
-         "flow.inp:4: columns 21-30 (POR): rock 'CLAY ': a porosity of -0.1 is not between 0"},
+         "flow.inp:4: columns 21-30 (POR): rock 'CLAY ': -0.1 is out of range: it must be from 0 "
+         "to 1"},
         {"0.5       0.5", " 0.        0.",
          "flow.inp:16: the connection from 'A   1' to 'A   2' has no"},
         {"A   1A   2", "A   1A   1", "flow.inp:16: the connection from 'A   1' to 'A   1' joins"},
-        {"0.5        4.", "0.5       -4.",
-         "flow.inp:16: the connection from 'A   1' to 'A   2' has a"},
         {"10.           10.", "10.            5.", "flow.inp:20: the times of source 'inj 1' must"},
         {"000000100000", "000000100003", "flow.inp:7: MOP(12) = 3 selects no way"},
     };

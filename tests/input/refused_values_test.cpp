@@ -37,19 +37,20 @@ TEST_F(RefusedValues, OfRocksAndStepReductions) {
     const std::string sand = two_rocks.substr(6, two_rocks.find('\n', 6) - 5);
     const std::vector<Damage> table{
         {"       0.3", "       1.2",
-         "flow.inp:3: columns 21-30 (POR): rock 'SAND ': a porosity of 1.2 is not between 0 and 1"},
+         "flow.inp:3: columns 21-30 (POR): rock 'SAND ': 1.2 is out of range: it must be from 0 to "
+         "1"},
         {sand, replaced(sand, "SAND     0", "SAND     1") + "    -1.e-8\n",
-         "flow.inp:4: columns 1-10 (COMPR): rock 'SAND ' has a pore compressibility of -1e-08, "
-         "which cannot be negative"},
+         "flow.inp:4: columns 1-10 (COMPR): rock 'SAND ': -1e-08 is out of range: it must be 0 or "
+         "above"},
         {"    1.e-13", "   -1.e-13",
-         "flow.inp:3: columns 31-40 (PER): rock 'SAND ' has a permeability of -1e-13, which"},
+         "flow.inp:3: columns 31-40 (PER): rock 'SAND ': -1e-13 is out of range"},
         {"      800.", "     -800.",
-         "flow.inp:4: columns 71-80 (HEATCAP): rock 'CLAY ' has a specific heat of -800, which "
-         "cannot be negative"},
+         "flow.inp:4: columns 71-80 (HEATCAP): rock 'CLAY ': -800 is out of range: it must be 0 or "
+         "above"},
         {"     2650.", "    -2650.",
-         "flow.inp:3: columns 11-20 (DROK): rock 'SAND ' has a grain density of -2650"},
+         "flow.inp:3: columns 11-20 (DROK): rock 'SAND ': -2650 is out of range"},
         {"        2.", "       -2.",
-         "flow.inp:3: columns 61-70 (KWET): rock 'SAND ' has a heat conductivity of -2"},
+         "flow.inp:3: columns 61-70 (KWET): rock 'SAND ': -2 is out of range"},
         // GF one column too far right: its last digit is read as REDLT.
         {"100.\n", "100." + std::string(24, ' ') + "9.80665\n",
          "flow.inp:8: columns 61-70 (REDLT): a REDLT of 5e-04 does not shorten a step"},
@@ -84,9 +85,9 @@ TEST_F(RefusedValues, OfInitialConditions) {
     ASSERT_EQ(refusal_of(with_initial_conditions(pore_space)), "no refusal");
     const std::vector<Damage> table{
         {"0.1    1.e-14", "1.2    1.e-14",
-         "flow.inp:19: columns 16-30 (PHI): a porosity of 1.2 is not between 0 and 1"},
+         "flow.inp:19: columns 16-30 (PHI): 1.2 is out of range: it must be from 0 to 1"},
         {"0.1    1.e-14", "0.1   -1.e-14",
-         "flow.inp:19: columns 31-45 (PERM): a permeability of -1e-14 cannot be negative"},
+         "flow.inp:19: columns 31-45 (PERM): -1e-14 is out of range: it must be 0 or above"},
     };
     for (const Damage& damage : table) {
         EXPECT_THAT(
@@ -97,15 +98,87 @@ TEST_F(RefusedValues, OfInitialConditions) {
     expect_refused_when_stepping(
         with_initial_conditions(pore_space),
         {{"       0.3", "       1.2",
-          "flow.inp:3: columns 21-30 (POR): rock 'SAND ': a porosity of 1.2 is not between 0 and "
+          "flow.inp:3: columns 21-30 (POR): rock 'SAND ': 1.2 is out of range: it must be from 0 "
+          "to "
           "1"},
          {"    1.e-13", "   -1.e-13",
-          "flow.inp:3: columns 31-40 (PER): rock 'SAND ' has a permeability of -1e-13, which"}});
+          "flow.inp:3: columns 31-40 (PER): rock 'SAND ': -1e-13 is out of range"}});
     // As a side file, INCON is refused at its own lines.
     scratch.write("INCON", "INCON\nA   1" + std::string(10, ' ') + pore_space +
                                "\n\nA   2                      1.5\n\nA   3\n\n\n");
-    EXPECT_THAT(loading_error(replaced(usual_blocks, "START\n", "")),
-                StartsWith("INCON:4: columns 16-30 (PHI): a porosity of 1.5 is not between"));
+    EXPECT_THAT(
+        loading_error(replaced(usual_blocks, "START\n", "")),
+        StartsWith("INCON:4: columns 16-30 (PHI): 1.5 is out of range: it must be from 0 to"));
+}
+
+TEST_F(RefusedValues, OfStatesAndConnections) {
+    // The defaults of PARAM in line 10, and the connection in line 16.
+    const std::string dep = "1.e7                0.05                  0.";
+    const std::vector<Damage> table{
+        {dep, "1.e7                 -1.                  0.", "no refusal"},  // a molality
+        {dep, "1.e7               10.02                 0.3", "no refusal"},
+        {dep, "1.e7                 1.5                  0.",
+         "flow.inp:10: columns 21-40 (XSM): element 'A   1': 1.5 is out of range: it must be below "
+         "0 (the NaCl molality, negated), 0 or above and below 1 (the mass fraction), or from 10 "
+         "to "
+         "11 (10 plus the solid saturation)"},
+        {dep, "1.e7                 9.9                  0.",
+         "flow.inp:10: columns 21-40 (XSM): element 'A   1': 9.9 is out of range"},
+        {dep, "1.e7                0.05                  5.",
+         "flow.inp:10: columns 41-60 (X3): element 'A   1': 5 is out of range: it must be 1 or "
+         "below (the CO2 mass fraction), or from 10 to 11 (10 plus the gas saturation)"},
+        {dep, "1.e7                0.05                11.2",
+         "flow.inp:10: columns 41-60 (X3): element 'A   1': 11.2 is out"},
+        {"  0.5       0.5", " -0.5       1.5",
+         "flow.inp:16: columns 31-40 (DEL1): -0.5 is out of range: it must be 0 or above"},
+        {"0.5        4.", "0.5       -4.",
+         "flow.inp:16: columns 51-60 (AREA): -4 is out of range: it must be 0 or above"},
+        {"0.5        4.", "0.5        4.        2.",
+         "flow.inp:16: columns 61-70 (BETA): 2 is out of range: it must be from -1 to 1"},
+        {"SAND        10.", "SAND        10.       -1.",
+         "flow.inp:12: columns 31-40 (AI): -1 is out of range: it must be 0 or above"},
+        // PARAM, from line 7.
+        {"      10        0000", "      10  -1    0000",
+         "flow.inp:7: columns 9-12 (MSEC): -1 is out of range: it must be 0 or above"},
+        {"000000100000000000000000", "000000100000000000000000       -1.",
+         "flow.inp:7: columns 41-50 (DIFF0): -1 is out of range: it must be 0 or above"},
+        {"000000100000000000000000",
+         "000000100000000000000000" + std::string(20, ' ') + "      -0.5",
+         "flow.inp:7: columns 61-70 (BE): -0.5 is out of range"},
+        {"100.\n", "100." + std::string(40, ' ') + "     -0.1\n",
+         "flow.inp:8: columns 71-80 (SCALE): -0.1 is out of range: it must be 0 (1), or above 0"},
+        {"100.\n\n", "100.\n" + std::string(10, ' ') + "      -1.\n",
+         "flow.inp:9: columns 11-20 (RE2): -1 is out of range: it must be 0 or above"},
+        {"100.\n\n", "100.\n" + std::string(60, ' ') + "       1.5\n",
+         "flow.inp:9: columns 61-70 (FOR): 1.5 is out of range: it must be from 0 to 1"},
+        // CO2 past its mass fraction in INDOM, and a negative solid saturation in INCON, which
+        // stays in its side file: so it comes last.
+        {"START\n",
+         "START\nINDOM\nCLAY\n" + std::string(16, ' ') +
+             "1.e7                0.05"
+             "                 1.5                 40.\n\n",
+         "flow.inp:21: columns 41-60 (X3): element 'A   3': 1.5 is out of range"},
+        {"START\n",
+         "START\nINCON\nA   2\n" + std::string(16, ' ') +
+             "1.e7                 5.5"
+             "                  0.                 40.\n\n",
+         "flow.inp:20: columns 21-40 (XSM): element 'A   2': 5.5 is out of range"},
+    };
+    for (const Damage& damage : table) {
+        SCOPED_TRACE(damage.bad);
+        const std::string message = error_of([&] {
+            const input::Problem problem = load(replaced(usual_blocks, damage.good, damage.bad));
+            if (problem.refusal) throw *problem.refusal;
+        });
+        EXPECT_THAT(message == "no error" ? "no refusal" : message, StartsWith(damage.refusal));
+    }
+    // The defaults are not checked where INCON gives every element its own state.
+    const std::string own_states =
+        "INCON\n" + repeated("A   1\n" + std::string(16, ' ') + dep + "  40.\n", 1) + "A   2\n" +
+        std::string(16, ' ') + dep + "  40.\nA   3\n" + std::string(16, ' ') + dep + "  40.\n\n";
+    const std::string with_own =
+        replaced(usual_blocks, dep, "1.e7                 5.                  0.") + own_states;
+    EXPECT_EQ(refusal_of(with_own), "no refusal");
 }
 
 TEST_F(RefusedValues, OfPorositiesThatTheStartFactorsWouldRaiseToOne) {
@@ -150,6 +223,15 @@ TEST_F(RefusedValues, OfPorositiesThatTheStartFactorsWouldRaiseToOne) {
                            "permeability modifier"));
 }
 
+/// A record of a curve: its type, and its parameters in fields of ten columns from column 11.
+std::string curve_record(int type, const std::vector<std::string>& parameters) {
+    std::string record = std::string(4, ' ') + std::to_string(type) + std::string(5, ' ');
+    for (const std::string& parameter : parameters) {
+        record += std::string(10 - parameter.size(), ' ') + parameter;
+    }
+    return record;
+}
+
 /// SAND with curves of its own, from line 5; CLAY takes those of RPCAP.
 const std::string curved_rocks = R"(ROCKS
 SAND     2     2650.       0.3    1.e-13    2.e-13    3.e-13        2.      900.
@@ -166,50 +248,68 @@ TEST_F(RefusedValues, OfCurvesWithoutAValueAtSomeSaturations) {
     const std::string ipcap = "    7          0.457        0.    1.6e-5      5.e7        1.";
     const std::vector<Damage> table{
         {"900.\n\n", "900.\n" + std::string(27, ' ') + "-1.\n",
-         "flow.inp:4: columns 21-30 (KDRY): rock 'SAND ' has a heat conductivity of -1"},
+         "flow.inp:4: columns 21-30 (KDRY): rock 'SAND ': -1 is out of range: it must be 0 or "
+         "above"},
         {irp, "    7         -0.457       0.3",
-         "flow.inp:5: columns 11-20 (RP(1)): with IRP 7, a lambda of -0.457 gives the curve no "
-         "value at some saturations"},
+         "flow.inp:5: columns 11-20 (RP(1)): rock 'SAND ', IRP 7, lambda: -0.457 is out of range: "
+         "it must be above 0 and 1 or below"},
         {irp, "    2            -2.       0.3",
-         "flow.inp:5: columns 11-20 (RP(1)): with IRP 2, an exponent of -2 makes the curve "
-         "infinite when dry"},
+         "flow.inp:5: columns 11-20 (RP(1)): rock 'SAND ', IRP 2, an exponent: -2 is out of range: "
+         "it must be 0 or above"},
         {ipcap, "    7         -0.457        0.    1.6e-5      5.e7        1.",
-         "flow.inp:6: columns 11-20 (PCPAR(1)): with IPCAP 7, a lambda of -0.457"},
+         "flow.inp:6: columns 11-20 (PCPAR(1)): rock 'SAND ', IPCAP 7, lambda: -0.457 is out of"},
         {ipcap, ipcap + "        2.",
-         "flow.inp:6: columns 61-70 (PCPAR(6)): with IRP 7, a gamma of 2, above 1, gives"},
-        // 1 - lambda = 3: (S*^3 - 1)^3 is negative, and the pressure above 0.
+         "flow.inp:6: columns 61-70 (PCPAR(6)): rock 'SAND ': with IRP 7, a gamma of 2, above 1, "
+         "gives the curve no value at some saturations unless lambda is 1"},
         {ipcap, "    7            -2.        0.    1.6e-5      5.e7        1.",
-         "flow.inp:6: columns 11-20 (PCPAR(1)): with IPCAP 7 and a gamma of 0, a lambda of -2 "
-         "gives the curve pressures above 0"},
-        // Where the formula divides by a parameter of 0, a limit on the curve cannot mend it.
+         "flow.inp:6: columns 11-20 (PCPAR(1)): rock 'SAND ', IPCAP 7, lambda: -2 is out of"},
+        // A lambda of 0, or above 1, or a saturated value at or below the residual, gives no curve
+        // of the law, whether or not its formula also fails.
         {irp, "    7             0.       0.3",
-         "flow.inp:5: columns 11-20 (RP(1)): with IRP 7, a lambda of 0 gives the curve no value: "
-         "its formula divides by it"},
+         "flow.inp:5: columns 11-20 (RP(1)): rock 'SAND ', IRP 7, lambda: 0 is out of range"},
+        {irp, "    7            1.5       0.3",
+         "flow.inp:5: columns 11-20 (RP(1)): rock 'SAND ', IRP 7, lambda: 1.5 is out of range"},
+        {irp, "    7             0.       0.3       0.3",
+         "flow.inp:5: columns 11-20 (RP(1)): rock 'SAND ', IRP 7, lambda: 0 is out of range"},
+        {irp, "    7          0.457       0.3       0.2",
+         "flow.inp:5: columns 31-40 (RP(3)): rock 'SAND ', IRP 7, a saturated value: 0.2 is out "
+         "of range: it must be above RP(2), 0.3"},
+        {irp, "    7          0.457       0.3       0.3",
+         "flow.inp:5: columns 31-40 (RP(3)): rock 'SAND ', IRP 7, a saturated value: 0.3 is out"},
+        {irp, curve_record(8, {"0.3", "0.3", "0.", "1."}),
+         "flow.inp:5: columns 21-30 (RP(2)): rock 'SAND ', IRP 8, a saturated value: 0.3 is out"},
+        {irp, "    3           -0.1       0.3",
+         "flow.inp:5: columns 11-20 (RP(1)): rock 'SAND ', IRP 3, a residual liquid saturation: "
+         "-0.1 is out of range: it must be from 0 to 1"},
         {ipcap, "    7             0.        0.    1.6e-5      5.e7        1.",
-         "flow.inp:6: columns 11-20 (PCPAR(1)): with IPCAP 7, a lambda of 0 gives the curve no "
-         "value"},
+         "flow.inp:6: columns 11-20 (PCPAR(1)): rock 'SAND ', IPCAP 7, lambda: 0 is out of"},
+        {ipcap, "    7            1.2        0.    1.6e-5      5.e7        1.",
+         "flow.inp:6: columns 11-20 (PCPAR(1)): rock 'SAND ', IPCAP 7, lambda: 1.2 is out of"},
+        {ipcap, "    7          0.457        0.    1.6e-5      5.e7        0.",
+         "flow.inp:6: columns 51-60 (PCPAR(5)): rock 'SAND ', IPCAP 7, a saturated value: 0 is "
+         "out of range: it must be above PCPAR(2), 0"},
         {ipcap, "    7          0.457        0.        0.      5.e7        1.",
-         "flow.inp:6: columns 31-40 (PCPAR(3)): with IPCAP 7, a 1/P0 of 0 gives the curve no "
-         "value"},
+         "flow.inp:6: columns 31-40 (PCPAR(3)): rock 'SAND ', IPCAP 7, 1/P0: 0 is out of range: "
+         "it must be below 0, or above 0"},
         {ipcap, "    3           1.e4        0.        0.        0.      1.e7",
-         "flow.inp:6: columns 31-40 (PCPAR(3)): with IPCAP 3, an exponent of 0 gives the curve no "
-         "value"},
+         "flow.inp:6: columns 31-40 (PCPAR(3)): rock 'SAND ', IPCAP 3, an exponent: 0 is out of"},
         {ipcap, "    2           1.e4      -0.5       0.4        2.",
-         "flow.inp:6: columns 21-30 (PCPAR(2)): with IPCAP 2, a residual of -0.5, at or below "
-         "minus the saturated value PCPAR(3), gives the curve no value"},
+         "flow.inp:6: columns 21-30 (PCPAR(2)): rock 'SAND ', IPCAP 2, a residual: -0.5 is out of "
+         "range: it must be from 0 to 1"},
         {ipcap, "    1          -1.e4       0.1        1.",
-         "flow.inp:6: columns 11-20 (PCPAR(1)): with IPCAP 1, a suction of -10000 gives the curve "
-         "pressures above 0"},
+         "flow.inp:6: columns 11-20 (PCPAR(1)): rock 'SAND ', IPCAP 1: a suction of -10000 gives "
+         "the curve pressures above 0"},
         {ipcap, "    6            -1.       0.1",
-         "flow.inp:6: columns 11-20 (PCPAR(1)): with IPCAP 6, a suction of -1 gives the curve "
-         "pressures above 0"},
+         "flow.inp:6: columns 11-20 (PCPAR(1)): rock 'SAND ', IPCAP 6, a suction: -1 is out of "
+         "range: it must be 0 or above"},
         {ipcap, "    2           1.e4       0.1        0.        2.",
-         "flow.inp:6: columns 31-40 (PCPAR(3)): with IPCAP 2, a saturated value of 0 must"},
+         "flow.inp:6: columns 31-40 (PCPAR(3)): rock 'SAND ', IPCAP 2, a saturated value: 0 is "
+         "out of range: it must be above 0"},
         {ipcap, "    2           1.e4       0.1        1.",
-         "flow.inp:6: columns 41-50 (PCPAR(4)): with IPCAP 2, an exponent of 0"},
+         "flow.inp:6: columns 41-50 (PCPAR(4)): rock 'SAND ', IPCAP 2, an exponent: 0 is out of"},
         // CLAY has the curves of block RPCAP.
         {"ROCKS\n", "RPCAP\n    7         -0.457       0.3        1.\n    1\nROCKS\n",
-         "flow.inp:3: columns 11-20 (RPD(1)): with IRP 7, a lambda of -0.457"},
+         "flow.inp:3: columns 11-20 (RPD(1)): rock 'CLAY ', IRP 7, lambda: -0.457 is out of"},
     };
     expect_refused_when_stepping(sound, table);
 }
@@ -218,12 +318,11 @@ TEST_F(RefusedValues, NoCurveWithAValueAtEverySaturation) {
     const std::string sound = replaced(usual_blocks, two_rocks, curved_rocks);
     const std::string irp = "    7          0.457       0.3        1.      0.05";
     const std::string ipcap = "    7          0.457        0.    1.6e-5      5.e7        1.";
-    // Whole powers of negative numbers: krl = S*^0.7 (lambda 1, gamma 1.2), Pc = -1 / P0 (lambda
-    // 1, any gamma) and Pc = -(1 - S*^2)^2 / P0 (lambda -1, gamma -1).
+    // Whole powers of negative numbers: krl = S*^0.7 (lambda 1, gamma 1.2) and Pc = -1 / P0
+    // (lambda 1, any gamma).
     const std::vector<std::pair<std::string, std::string>> curves{
         {irp.substr(0, 10) + "        1." + irp.substr(20),
          "    7             1.        0.    1.6e-5      5.e7        1.       1.2"},
-        {irp, "    7            -1.        0.    1.6e-5      5.e7        1.       -1."},
         {"    1", "    7             1.        0.    1.6e-5      5.e7        1.        3."},
     };
     for (const auto& [relative, capillary] : curves) {
@@ -231,15 +330,6 @@ TEST_F(RefusedValues, NoCurveWithAValueAtEverySaturation) {
         EXPECT_EQ(refusal_of(replaced(replaced(sound, irp, relative), ipcap, capillary)),
                   "no refusal");
     }
-}
-
-/// A record of a curve: its type, and its parameters in fields of ten columns from column 11.
-std::string curve_record(int type, const std::vector<std::string>& parameters) {
-    std::string record = std::string(4, ' ') + std::to_string(type) + std::string(5, ' ');
-    for (const std::string& parameter : parameters) {
-        record += std::string(10 - parameter.size(), ' ') + parameter;
-    }
-    return record;
 }
 
 TEST_F(RefusedValues, NoCurveWhoseParametersLieAtTheirLimits) {
@@ -253,10 +343,8 @@ TEST_F(RefusedValues, NoCurveWhoseParametersLieAtTheirLimits) {
         curve_record(3, {"0.6", "0.4"}),                // residuals that fill the pores
         curve_record(4, {"0.6", "0.4"}),
         curve_record(6, {"1."}),                         // never mobile
-        curve_record(7, {"0.457", "0.3", "0.3"}),        // saturated at its residual
         curve_record(7, {"0.457", "0.3", "1.", "0.7"}),  // residuals that fill the pores
         curve_record(7, {"1.", "0.", "1.", "0.05"}),
-        curve_record(8, {"0.3", "0.3", "0.", "1."}),  // saturated at its residual
     };
     const std::vector<std::string> capillary{
         curve_record(1, {"0."}),                      // no suction
@@ -267,7 +355,6 @@ TEST_F(RefusedValues, NoCurveWhoseParametersLieAtTheirLimits) {
         curve_record(4, {"0.1"}),
         curve_record(5, {"1.e6", "1."}),  // a residual that fills the pores
         curve_record(6, {"0.", "0.2"}),
-        curve_record(7, {"0.457", "0.", "1.6e-5", "5.e7", "0."}),  // saturated when dry
         // No limit and a residual of 0: the pole lies below every liquid saturation of the flow.
         curve_record(7, {"0.457", "0.", "1.6e-5", "0.", "1."}),
         curve_record(3, {"1.e4", "0.", "0.5"}),

@@ -89,7 +89,9 @@ TEST_F(SideFileBlocks, AnErrorLeavesTheUsersFilesAsTheyWere) {
         {"ELEME\nA   1    1    0\n\n",
          "flow.inp:3: the generated element name 'A   1' occurs twice"},
         {"ELEME\nA   1    2    1\nA   3\n\n", "flow.inp:4: the generated element name 'A   3'"},
-        {"ELEME\nA   1   -2\n\n", "flow.inp:3: the count of additional items cannot be negative"},
+        {"ELEME\nA   1   -2\n\n",
+         "flow.inp:3: columns 6-10 (count of additional items): -2 is out of range: it must be 0 "
+         "or above"},
         {"ELEME\nA   1              x\n\n", "flow.inp:3: columns 19-20 (rock number)"},
         {"ELEME\nA   1\n\nCONNE\nA   1A  xx\n\n", "flow.inp:6: columns 9-10"},
         {"CONNE\n\n", "flow.inp:2: block CONNE needs a block ELEME"},

@@ -15,9 +15,11 @@ protected:
     }
 };
 
+/// A source of rate -2, or a well of productivity index 2.
 std::string item(const std::string& element, const std::string& type, int rows = 0) {
-    return formatted("{A5}src 1{15X,I5,5X,A5}       -2.      3.e5        7.\n", element, rows,
-                     type);
+    const bool is_well = type == "DELV" || type.front() == 'f';
+    return formatted("{A5}src 1{15X,I5,5X,A5}{A10}      3.e5        7.\n", element, rows, type,
+                     is_well ? "        2." : "       -2.");
 }
 
 const std::string two_rows = "            0.          100.\n            1.            2.\n";
@@ -52,7 +54,7 @@ TEST_F(GenerFile, DecodesTheTypes) {
     }
     const Source well = load_sources(item("A   1", "DELV", 2) + item("A   2", "DELV") + "\n").at(0);
     EXPECT_EQ(std::tuple(well.productivity_index, well.bottomhole_pressure, well.layer_thickness),
-              std::tuple(-2, 3e5, 7));
+              std::tuple(2, 3e5, 7));
 }
 
 TEST_F(GenerFile, ADroppedSourceTakesItsTablesWithIt) {
@@ -88,7 +90,7 @@ TEST_F(GenerFile, WellsShareTheirWellboreTable) {
     const auto wells = load_sources(item("A   1", "f725") + item("A   2", "f725") + "\n");
     ASSERT_THAT(wells, SizeIs(2));
     EXPECT_EQ(wells[0].kind, Source::Kind::wellhead_pressure);
-    EXPECT_EQ(wells[0].productivity_index, -2);
+    EXPECT_EQ(wells[0].productivity_index, 2);
     EXPECT_EQ(wells[0].wellbore, wells[1].wellbore);
     EXPECT_THAT(wells[0].wellbore->rates, ElementsAre(1, 50));
     // Without a point, the last four digits of a field are its fraction.
@@ -115,6 +117,7 @@ TEST_F(GenerFile, PointsAtDamage) {
     scratch.write("fflat", replaced(wellbore_table, "50.", " 1."));
     scratch.write("fsize", replaced(wellbore_table, "    2    3", "    1    3"));
     scratch.write("fcut", replaced(wellbore_table, "    2    3", "    299999"));
+    scratch.write("fneg", replaced(wellbore_table, "      12e5", "     -12e5"));
     const std::pair<std::string, std::string> cases[] = {
         {item("A   1", "COM1"), "GENER:3: the file ends before the blank record"},
         {item("A   1", "COM1", 9), "GENER:3: the file ends before GTTIME"},
@@ -123,6 +126,15 @@ TEST_F(GenerFile, PointsAtDamage) {
         {item("A   1", "fflat"), "fflat:3: the rates of a wellbore table must ascend"},
         {item("A   1", "fsize"), "fsize:2: a wellbore table needs at least two"},
         {item("A   1", "fcut"), "fcut:7: the file ends before the enthalpies"},
+        {item("A   1", "fneg"),
+         "fneg:5: columns 11-20 (the pressures): -120 is out of range: it must be above 0"},
+        {replaced(item("A   1", "DELV"), "        2.", "       -2."),
+         "GENER:2: columns 41-50 (GRATE): well 'src 1', the productivity index: -2 is out of "
+         "range: it must be 0 or above"},
+        {replaced(item("A   1", "DELV"), "3.e5", "-1.0"),
+         "GENER:2: columns 51-60 (GENTH): well 'src 1', the bottomhole pressure: -1 is out"},
+        {replaced(item("A   1", "DELV"), "  7.", " -7."),
+         "GENER:2: columns 61-70 (GDELZ): well 'src 1', the layer thickness: -7 is out"},
     };
     for (const auto& [items, message] : cases) {
         scratch.write("GENER", "GENER\n" + items);

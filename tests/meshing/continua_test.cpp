@@ -140,6 +140,8 @@ TEST(ContinuaInput, BadPartitionsAreRefused) {
          "TOTAL VOLUME VEX =  0.11000E+01 > 100%  ---  NEED"},
         {"PART STANA\n  3  2OUT\n       0.5       0.5\n", "no volume for continuum 3"},
         {"PART STANA\n  3  2OUT\n       0.1        0.\n", "no volume for continuum 2"},
+        {"PART STANA\n  3  2OUT\n       0.5      -0.2\n",
+         "flow.inp:4: columns 11-20 (VF): -0.2 is out of range: it must be from 0 to 1"},
         {"PART STANA\n  3  3OUT\n       0.5       0.5       0.1\n", "no room for the innermost"},
         {"PART STANA\n  2  2OUT\n        1.       0.1\n", "no room for the innermost"},
         {"PART STANA\n  2  1 OUT\n", "flow.inp:3: no volume fractions are given"},

@@ -268,8 +268,8 @@ TEST_F(Frame, ACurveThatGivesNoNumberAtSomeSaturationIsRefusedBeforeTheFirstStep
     edit("                  0.                 40.", "                10.5                 40.");
     EXPECT_EQ(
         failure(),
-        "flow.inp:6: columns 1-5 (IPCAP): rock 'SAND ': with IPCAP 4 and these parameters, the "
-        "capillary pressure has no value at the liquid saturation 0");
+        "flow.inp:6: columns 11-20 (PCPAR(1)): rock 'SAND ', IPCAP 4, a residual: 10000 is out of "
+        "range: it must be from 0 to 1");
     EXPECT_THAT(report(), Not(HasSubstr("REDUCE TIME STEP")));
     EXPECT_THAT(report(), HasSubstr(" END OF MORVEN2 SIMULATION RUN"));
 
@@ -357,6 +357,15 @@ TEST(FrameOfOtherDecks, AStopOnAValueOfTheInputNamesItsRecord) {
            "                  0.                0.01                  0.                 40.\n"
            "\n"}},
          "INCON:4: initial conditions of element 'A   2': the pressure 0 is not above 0"},
+        // 147.7 bar written as Pa: water boils at 60 C below 19.9 kPa.
+        {"a liquid below its vapour pressure, given in bar",
+         nullptr,
+         {{"flow.inp", "\nENDCY",
+           "\nINCON\nA   2\n"
+           "               147.7                0.01                  0.                 60.\n"
+           "\nENDCY"}},
+         "flow.inp:22: initial conditions of element 'A   2': P: a liquid at 147.7 Pa lies below "
+         "its vapour pressure, 19"},
     };
     for (const TracedStop& stop : stops) {
         SCOPED_TRACE(stop.what);

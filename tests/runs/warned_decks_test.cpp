@@ -73,7 +73,71 @@ const std::string source_line = "A1  1INJ 1                         MASS       0
 const std::string restart_at_end = "+++\n    7   18    1 0.00000000E+00 0.10000000E+06";
 const std::string restart_at_start = "+++\n    7   18    1 0.00000000E+00 0.00000000E+00";
 
+const std::string counters = "   1 100    9999000000000000000400000000";
+const std::string sand =
+    "SAND     0     2650.       0.2    1.e-13    1.e-13    1.e-13        2.      900.";
+/// SAND with a second record, whose TORTUO is 0.
+const Edit sand_without_tortuosity =
+    in_flow(sand, "SAND     1" + sand.substr(10) + "\n        0.        0.        2.        0.");
+/// Vapour-air diffusion (KREACT(5) 2), with DIFF0, TEXP and BE as given.
+std::vector<Edit> with_gas_diffusion(const std::string& diffusion) {
+    return {in_flow("START\n", "START\nREACT\n20012\n"), in_flow(counters, counters + diffusion)};
+}
+
 const Damage damages[] = {
+    {.name = "a rock whose tortuosity of 0 switches off the diffusion in the gas",
+     .typed =
+         [] {
+             std::vector<Edit> edits = with_gas_diffusion("    2.6e-5       1.8        1.");
+             edits.push_back(sand_without_tortuosity);
+             return edits;
+         }(),
+     .meant =
+         [] {
+             std::vector<Edit> edits = with_gas_diffusion("");
+             edits.push_back(sand_without_tortuosity);
+             return edits;
+         }(),
+     .warnings =
+         "flow.inp:4: columns 31-40 (TORTUO): rock 'SAND' has a TORTUO of 0, which under "
+         "KREACT(5) 2 switches off the diffusion of vapour and CO2 in the gas through every "
+         "connection of its elements, even where BE is given; give it a tortuosity above 0 "
+         "for the diffusion that DIFF0 asks for\n"},
+    {.name = "terms that the assembly with diffusion in the gas leaves out",
+     .typed =
+         [] {
+             std::vector<Edit> edits = with_gas_diffusion("    2.6e-5       1.8");
+             edits.push_back(in_flow("START\n", "START\nMULTI\n    3    4    3    8\n"));
+             edits.push_back(in_flow("A1  4B   1                   1        1.        1.        1.",
+                                     "A1  4B   1                   1        1.        1.        1."
+                                     "        0.      0.95"));
+             edits.push_back(after("flow.inp", sand, "SEED     0       0.5"));
+             edits.push_back(in_flow(sand, "SAND     1" + sand.substr(10) +
+                                               "\n        0.        0.        2.       0.5"));
+             return edits;
+         }(),
+     .meant =
+         [] {
+             std::vector<Edit> edits = with_gas_diffusion("    2.6e-5       1.8");
+             edits.push_back(after("flow.inp", sand, "SEEX     0       0.5"));
+             edits.push_back(in_flow(sand, "SAND     1" + sand.substr(10) +
+                                               "\n        0.        0.        2.       0.5"));
+             return edits;
+         }(),
+     .warnings =
+         "flow.inp:9: columns 16-20 (NB): NB 8 asks for the diffusion of DIFFU, but under "
+         "KREACT(5) 2 the flow takes only the diffusion in the gas of DIFF0\n"
+         "flow.inp:23: columns 71-80 (SIGX): connection 'A1  4'-'B   1' gives an emittance, "
+         "but under KREACT(5) 2 the flow leaves out radiation\n"
+         "flow.inp:5: rock 'SEED' asks for permeability modifiers, but under KREACT(5) 2 "
+         "the flow leaves them out; KREACT(15) 1 or 2 makes them lasting changes at the "
+         "start\n"},
+    {.name = "a vapour enhancement without a diffusivity",
+     .typed = with_gas_diffusion("                            1."),
+     .meant = with_gas_diffusion(""),
+     .warnings = "flow.inp:9: columns 61-70 (BE): a vapour enhancement is given, but under "
+                 "KREACT(5) 2 a DIFF0 of 0 (columns 41-50) switches off the diffusion in the gas "
+                 "that it enhances\n"},
     {.name = "an element of an unknown rock, and its connection",
      .typed = {after("flow.inp", "A1  1    3    1SAND        10.",
                      "A1  5          SANX        10."),

@@ -8,8 +8,11 @@ namespace {
 /// The residual liquid saturation of a rock with an active-fracture curve; nothing for any other.
 std::optional<double> fracture_residual_saturation(const Rock& rock, const Variant& variant) {
     const int type = rock.capillary_pressure.type;
-    if (type == 7 || type == 10) return rock.capillary_pressure.parameter(2);
-    if (type == 11 && variant.active_fractures_of_type_11) {
+    const auto is = [type](auto law) { return type == static_cast<int>(law); };
+    if (is(CapillaryLaw::saturation_power) || is(ExtendedCapillaryLaw::tangent)) {
+        return rock.capillary_pressure.parameter(2);
+    }
+    if (is(ExtendedCapillaryLaw::extrapolated_power) && variant.active_fractures_of_type_11) {
         return std::abs(rock.relative_permeability.parameter(1));
     }
     return std::nullopt;

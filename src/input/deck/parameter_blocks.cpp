@@ -13,6 +13,8 @@ namespace quarzel::input {
 namespace {
 
 constexpr std::size_t values_per_record = eight_e10_4.per_line;
+/// NGASOBS and NPRTIM: the length of a list.
+constexpr Range list_length_range = Range::whole(0, list_capacity);
 
 template <typename Number>
 Number or_default(Number value, Number when_zero) {
@@ -32,19 +34,33 @@ std::size_t checked_count(int count, std::string_view name, const Location& wher
     return count;
 }
 
+/// NOITE, MSEC and MCYPR: counts of iterations, seconds and steps; 0 gives the default.
+constexpr Range count_range = Range::at_least(0);
+/// DIFF0, m2/s, and BE, a factor: 0 switches their diffusion off.
+constexpr Range diffusivity_range = Range::at_least(0);
+/// DTAFTPR, s: 0 sets no limit.
+constexpr Range longest_step_range = Range::at_least(0);
+/// SCALE: a factor on the lengths of the mesh.
+constexpr Range scale_range = {{.low = 0, .high = 0, .meaning = "1"},
+                               {.low = 0, .low_included = false}};
+/// RE2, U and WNR: a scale, a threshold and a weight; 0 gives the default.
+constexpr Range factor_range = Range::at_least(0);
+/// FOR: the weight of the new time level; 0 gives 1.
+constexpr Range time_weight_range = Range::fraction();
+
 void read_counters(Record record, FlowInput& input) {
     Options& options = input.options;
-    options.newton.max_iterations = or_default(record.integer(2, "NOITE"), 8);
+    options.newton.max_iterations = or_default(record.integer(2, "NOITE", count_range), 8);
     input.print_level = or_default(record.integer(2, "KDATA"), 1);
     options.print.tables = input.print_level % 10;
     options.print.every_iteration = input.print_level >= 10;
     options.time.max_steps = record.integer(4, "MCYC");
-    options.time.max_wall_seconds = record.integer(4, "MSEC");
-    options.print.step_interval = or_default(record.integer(4, "MCYPR"), 1);
+    options.time.max_wall_seconds = record.integer(4, "MSEC", count_range);
+    options.print.step_interval = or_default(record.integer(4, "MCYPR", count_range), 1);
     read_mop(record, options);
-    options.flux.gas_diffusivity = record.real(e10_4, "DIFF0");
+    options.flux.gas_diffusivity = record.real(e10_4, "DIFF0", diffusivity_range);
     options.flux.diffusivity_exponent = record.real(e10_4, "TEXP");
-    options.flux.vapour_enhancement = record.real(e10_4, "BE");
+    options.flux.vapour_enhancement = record.real(e10_4, "BE", diffusivity_range);
     input.counters_record = record.where();
 }
 
@@ -59,8 +75,7 @@ void read_time_control(Record record, FlowInput& input) {
     input.options.flux.gravity = record.real(e10_4, "GF");
     time.reduction_factor = or_default(record.real(e10_4, "REDLT"), 4.0);
     input.reduction_factor_field = record.last_field();
-    input.length_scale = or_default(record.real(e10_4, "SCALE"), 1.0);
-    if (input.length_scale < 0) throw record.error("SCALE cannot be negative");
+    input.length_scale = or_default(record.real(e10_4, "SCALE", scale_range), 1.0);
     input.times_record = record.where();
 }
 
@@ -70,8 +85,8 @@ void read_gas_observations(Reader& in, WatchedNames& watched) {
     watched.with_gas_observations = watched.step_line_element == "wdata";
     if (!watched.with_gas_observations) return;
     watched.step_line_element.assign(name_width, ' ');
-    const int count = FreeRecord(in, "NGASOBS").integer("NGASOBS");
-    for (std::size_t left = checked_count(count, "NGASOBS", in.where()); left > 0; --left) {
+    const int count = FreeRecord(in, "NGASOBS").integer("NGASOBS", list_length_range);
+    for (auto left = static_cast<std::size_t>(count); left > 0; --left) {
         const Record record = in.next("a gas-observation element");
         watched.gas_observations.push_back({record.head(name_width), record.where()});
     }
@@ -99,13 +114,13 @@ void read_convergence(Record record, FlowInput& input) {
     input.convergence_record = record.where();
     NewtonOptions& newton = input.options.newton;
     newton.relative_tolerance = or_default(record.real(e10_4, "RE1"), 1e-5);
-    newton.absolute_scale = or_default(record.real(e10_4, "RE2"), 1.0);
-    input.pivot_threshold = or_default(record.real(e10_4, "U"), 0.1);
+    newton.absolute_scale = or_default(record.real(e10_4, "RE2", factor_range), 1.0);
+    input.pivot_threshold = or_default(record.real(e10_4, "U", factor_range), 0.1);
     const double upstream_weight = record.real(e10_4, "WUP");
     input.options.flux.upstream_weight = upstream_weight > 0 ? upstream_weight : 1;
-    newton.weight = or_default(record.real(e10_4, "WNR"), 1.0);
+    newton.weight = or_default(record.real(e10_4, "WNR", factor_range), 1.0);
     newton.derivative_factor = record.real(e10_4, "DFAC");
-    newton.time_weight = or_default(record.real(e10_4, "FOR"), 1.0);
+    newton.time_weight = or_default(record.real(e10_4, "FOR", time_weight_range), 1.0);
 }
 
 }  // namespace
@@ -130,11 +145,10 @@ Dimensions read_multi(Reader& in) {
         (parameters != 6 && parameters != 8)) {
         throw record.error("the fluid module offers (NK,NEQ,NPH,NB) = (3,3 or 4,3,6 or 8) only");
     }
-    const int initial_components = or_default(record.integer(5, "NINCOMP"), components);
-    if (initial_components < 0 || initial_components > most_initial_components) {
-        throw record.error(quoted_value("NINCOMP", initial_components) + " is outside 0 to " +
-                           std::to_string(most_initial_components));
-    }
+    // NINCOMP: the components of a record of primary variables; 0 gives NK.
+    constexpr Range initial_components_range = Range::whole(0, most_initial_components);
+    const int initial_components =
+        or_default(record.integer(5, "NINCOMP", initial_components_range), components);
     return {.equations = static_cast<std::size_t>(equations),
             .diffusion = parameters == 8,
             .initial_values = static_cast<std::size_t>(initial_components) + 1};
@@ -142,9 +156,9 @@ Dimensions read_multi(Reader& in) {
 
 Location read_times(Reader& in, TimeOptions& time) {
     Record record = in.next("record 1 of TIMES");
-    const std::size_t given = checked_count(record.integer(5, "NPRTIM"), "NPRTIM", record.where());
+    const auto given = static_cast<std::size_t>(record.integer(5, "NPRTIM", list_length_range));
     const int wanted = record.integer(5, "total number of times");
-    time.longest_step_after_print = record.real(e10_4, "DTAFTPR");
+    time.longest_step_after_print = record.real(e10_4, "DTAFTPR", longest_step_range);
     const double increment = record.real(e10_4, "increment");
 
     std::vector<double>& times = time.print_times;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,17 @@ using StatesByRockName = std::map<std::string, GivenState>;
 std::vector<Rock> read_rocks(Reader& in, Printer& flow_out);
 DefaultCurves read_rpcap(Reader& in);
 StatesByRockName read_indom(Reader& in, std::size_t values_per_rock);
+
+/// How the elements use a rock. The values of a rock are checked only where an element has it: a
+/// rock that none has may keep other numbers in its fields, as rock SEED keeps its seeds.
+enum class RockUse { none, inactive, active };
+
+/// The first value of a rock, its curves included, that lies outside its range, where elements
+/// have the rock: also where INCON gives them porosities and permeabilities of their own, for the
+/// heat of the grains and the scaling of the capillary pressure still take the rock's. The pores'
+/// compressibility and the heat capacity count only for active elements, and the values of the
+/// heat only where the heat balance is solved.
+std::optional<Error> flaw_in_rock(const Rock& rock, RockUse use, bool with_heat);
 
 /// A rock without a relative-permeability type gets both default curves.
 void give_default_curves(std::vector<Rock>& rocks, const DefaultCurves& defaults);

@@ -29,9 +29,9 @@ bool announces_trailer(const Record& record) {
 }
 
 int read_sequence_length(Record& record) {
-    const int additional = record.integer(5, "count of additional items");
-    if (additional < 0) throw record.error("the count of additional items cannot be negative");
-    return 1 + additional;
+    // The items that follow the first, in a sequence.
+    constexpr Range additional_range = Range::at_least(0);
+    return 1 + record.integer(5, "count of additional items", additional_range);
 }
 
 }  // namespace quarzel::input

@@ -139,4 +139,102 @@ void warn_of_option_reset(Warnings& warnings, const Location& where, int digit) 
         "the restart record sets MOP(19) = " + std::to_string(digit) + " of block PARAM back to 0");
 }
 
+void warn_of_rock_like_a_curve(const Record& record, std::string_view rock,
+                               std::string_view rock_above) {
+    record.warn(
+        "rocks that look like curve records",
+        "rock " + in_quotes(rock) +
+            " has no letter in its name; it looks like a record of curves, read as a rock "
+            "because columns 6-10 of " +
+            (rock_above.empty() ? std::string("the rock above") : "rock " + in_quotes(rock_above)) +
+            " announce too few records");
+}
+
+void warn_of_rock_given_again(const Record& record, std::string_view rock, std::size_t first_row,
+                              std::size_t row) {
+    record.warn("records given twice",
+                "rock " + in_quotes(rock) + " is given again, in row " + std::to_string(row) +
+                    "; elements and INDOM that name it take row " + std::to_string(first_row) +
+                    ", and this one only by its number");
+}
+
+void warn_of_element_given_again(const Record& record, std::string_view element,
+                                 const Location& first) {
+    record.warn("records given twice",
+                "element " + in_quotes(element) + " is given again, after " + to_string(first) +
+                    "; connections, sources, initial conditions and output lists that name it "
+                    "find the first");
+}
+
+void warn_of_connection_given_again(Warnings& warnings, const Location& where,
+                                    std::string_view first_element, std::string_view second_element,
+                                    const Location& first) {
+    warnings.add("records given twice", where,
+                 "connection " + in_quotes(first_element) + "-" + in_quotes(second_element) +
+                     " is given again, after " + to_string(first) +
+                     "; both carry flow, so the two elements exchange twice as much");
+}
+
+void warn_of_source_given_again(Warnings& warnings, const Location& where, std::string_view source,
+                                std::string_view element, std::string_view type,
+                                const Location& first) {
+    warnings.add("records given twice", where,
+                 "source " + in_quotes(source) + " of type " + in_quotes(type) + " in element " +
+                     in_quotes(element) + " is given again, after " + to_string(first) +
+                     "; both act, so the element gets both rates");
+}
+
+void warn_of_state_given_again(const Record& record, std::string_view element,
+                               const Location& first) {
+    record.warn("records given twice", "initial condition for " + in_quotes(element) +
+                                           " is given again, after " + to_string(first) +
+                                           "; this one replaces it");
+}
+
+void warn_of_rock_state_given_again(const Record& record, std::string_view rock,
+                                    const Location& first) {
+    record.warn("records given twice", "initial condition for rock " + in_quotes(rock) +
+                                           " is given again, after " + to_string(first) +
+                                           "; this one replaces it");
+}
+
+void warn_of_rock_without_gas_diffusion(Warnings& warnings, const Rock& rock,
+                                        bool vapour_enhanced) {
+    const FieldPlace& field = rock.fields.tortuosity;
+    const bool given = !field.columns.empty();
+    warnings.add("diffusion switched off by a tortuosity of 0", given ? field.where : rock.where,
+                 (given ? field.columns + ": rock " : std::string("rock ")) + in_quotes(rock.name) +
+                     " has a TORTUO of 0" + (given ? "" : " (it has no second record)") +
+                     ", which under KREACT(5) 2 switches off the diffusion of vapour and CO2 in "
+                     "the gas through every connection of its elements" +
+                     (vapour_enhanced ? ", even where BE is given" : "") +
+                     "; give it a tortuosity above 0 for the diffusion that DIFF0 asks for");
+}
+
+void warn_of_gas_diffusion_without_diffusivity(Warnings& warnings, const Location& where) {
+    warnings.add("diffusion switched off by a DIFF0 of 0", where,
+                 "columns 61-70 (BE): a vapour enhancement is given, but under KREACT(5) 2 a DIFF0 "
+                 "of 0 (columns 41-50) switches off the diffusion in the gas that it enhances");
+}
+
+void warn_of_diffusion_left_out(Warnings& warnings, const Location& where) {
+    warnings.add("terms that KREACT(5) 2 leaves out", where,
+                 "columns 16-20 (NB): NB 8 asks for the diffusion of DIFFU, but under KREACT(5) 2 "
+                 "the flow takes only the diffusion in the gas of DIFF0");
+}
+
+void warn_of_radiation_left_out(Warnings& warnings, const Location& where,
+                                std::string_view first_element, std::string_view second_element) {
+    warnings.add("terms that KREACT(5) 2 leaves out", where,
+                 "columns 71-80 (SIGX): connection " + in_quotes(first_element) + "-" +
+                     in_quotes(second_element) +
+                     " gives an emittance, but under KREACT(5) 2 the flow leaves out radiation");
+}
+
+void warn_of_modifiers_left_out(Warnings& warnings, const Location& where) {
+    warnings.add("terms that KREACT(5) 2 leaves out", where,
+                 "rock 'SEED' asks for permeability modifiers, but under KREACT(5) 2 the flow "
+                 "leaves them out; KREACT(15) 1 or 2 makes them lasting changes at the start");
+}
+
 }  // namespace quarzel::input

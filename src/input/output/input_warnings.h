@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/rock.h"
 #include "records/record.h"
 #include "records/warnings.h"
 
@@ -60,5 +61,34 @@ void warn_of_other_rock_count(Warnings& warnings, const Location& where, int in_
 
 /// A restart record sets the fluid-module option MOP(19) back to 0.
 void warn_of_option_reset(Warnings& warnings, const Location& where, int digit);
+
+/// A rock whose name, with no letter, looks like the type of a curve record.
+void warn_of_rock_like_a_curve(const Record& record, std::string_view rock,
+                               std::string_view rock_above);
+
+// Records given twice. `first` is the place of the earlier one.
+void warn_of_rock_given_again(const Record& record, std::string_view rock, std::size_t first_row,
+                              std::size_t row);
+void warn_of_element_given_again(const Record& record, std::string_view element,
+                                 const Location& first);
+void warn_of_connection_given_again(Warnings& warnings, const Location& where,
+                                    std::string_view first_element, std::string_view second_element,
+                                    const Location& first);
+void warn_of_source_given_again(Warnings& warnings, const Location& where, std::string_view source,
+                                std::string_view element, std::string_view type,
+                                const Location& first);
+void warn_of_state_given_again(const Record& record, std::string_view element,
+                               const Location& first);
+void warn_of_rock_state_given_again(const Record& record, std::string_view rock,
+                                    const Location& first);
+
+/// Under KREACT(5) 2, with a DIFF0 that asks for the diffusion of vapour and CO2 in the gas.
+void warn_of_rock_without_gas_diffusion(Warnings& warnings, const Rock& rock, bool vapour_enhanced);
+void warn_of_gas_diffusion_without_diffusivity(Warnings& warnings, const Location& where);
+/// Terms that the deck asks for and the flow assembly of KREACT(5) 2 leaves out.
+void warn_of_diffusion_left_out(Warnings& warnings, const Location& where);
+void warn_of_radiation_left_out(Warnings& warnings, const Location& where,
+                                std::string_view first_element, std::string_view second_element);
+void warn_of_modifiers_left_out(Warnings& warnings, const Location& where);
 
 }  // namespace quarzel::input

@@ -47,6 +47,7 @@ public:
             if (is_trailer_mark(record)) return too_few(n);
             const std::optional<ElementState> given = read_element(record);
             if (!given) return too_few(n);
+            check_state(given->state, n);
             state_.medium.porosity[n] = given->pores.porosity;
             state_.medium.permeability[n] = given->pores.permeability;
             state_.primary[n] = given->state.variables;
@@ -59,7 +60,7 @@ public:
     /// With START: defaults for all, then the elements that the file names.
     std::optional<Error> read_by_name(const InitialOptions& options) {
         give_defaults(options);
-        if (in_.at_end()) return std::nullopt;
+        if (in_.at_end()) return check_defaults(options);
         header_ = in_.next("the header").head(name_width);
         const NameIndex element_index(model_.mesh.elements);
         while (!in_.at_end()) {
@@ -67,7 +68,7 @@ public:
             if (closes_list(record)) {
                 print_unknown_state_count(out_, unknown_count_);
                 if (is_trailer_mark(record)) continue_earlier_run();
-                return std::nullopt;
+                return check_defaults(options);
             }
             const std::optional<ElementState> given = read_element(record);
             if (given) overwrite(element_index.find(record.head(name_width)), *given, record);
@@ -84,7 +85,7 @@ private:
         // SAVE has four variables whatever NINCOMP is. Lines of further values are passed over.
         const std::size_t count = model_.options.dimensions.initial_values;
         const GivenState state{read_primary_variables(in_, variable::count, "primary variables"),
-                               record.where()};
+                               record.where(), in_.where()};
         for (std::size_t read = variable::count; read < count; read += four_e20_13.per_line) {
             if (in_.at_end()) return std::nullopt;
             in_.next("further values");
@@ -113,6 +114,11 @@ private:
             print_unknown_state(out_, ++unknown_count_, record.head(name_width));
             return warn_of_unknown_state(record, record.head(name_width));
         }
+        check_state(given.state, *element);
+        const StateOrigin& earlier = model_.mesh.elements[*element].initial_state_from;
+        if (earlier.record == StateOrigin::Record::own) {
+            warn_of_state_given_again(record, record.head(name_width), earlier.where);
+        }
         overwrite_unless_zero(state_.medium.porosity[*element], given.pores.porosity);
         Permeability& permeability = state_.medium.permeability[*element];
         for (std::size_t d = 0; d < permeability.size(); ++d) {
@@ -120,6 +126,31 @@ private:
         }
         state_.primary[*element] = given.state.variables;
         model_.mesh.elements[*element].initial_state_from = {.where = given.state.where};
+    }
+
+    /// Values that are given but not used, such as the defaults of elements that INCON gives
+    /// states of their own, are not checked.
+    void check_state(const GivenState& given, std::size_t element) const {
+        const std::string& name = model_.mesh.elements[element].name;
+        if (auto flaw = flaw_in_state(given.variables, given.values, name)) throw *flaw;
+    }
+
+    /// The states of PARAM and INDOM, where elements keep them.
+    std::optional<Error> check_defaults(const InitialOptions& options) const {
+        for (std::size_t n = 0; n < state_.primary.size(); ++n) {
+            const Element& element = model_.mesh.elements[n];
+            switch (element.initial_state_from.record) {
+                case StateOrigin::Record::own:
+                    break;
+                case StateOrigin::Record::defaults:
+                    check_state(options.defaults, n);
+                    break;
+                case StateOrigin::Record::rock:
+                    check_state(options.by_rock.at(element.rock), n);
+                    break;
+            }
+        }
+        return std::nullopt;
     }
 
     void continue_earlier_run() {

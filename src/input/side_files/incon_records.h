@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -31,10 +32,16 @@ PrimaryVariables read_primary_variables(Reader& in, std::size_t count, std::stri
 struct GivenState {
     PrimaryVariables variables{};
     Location where;
+    Location values;  // the first line of the values
 };
 
 /// As read_primary_variables, at the first line of the values.
 GivenState read_given_state(Reader& in, std::size_t count, std::string_view name);
+
+/// The first primary variable that describes no state of the fluid, named by its field of the line
+/// `where` that gave it, and by the element that it is to start.
+std::optional<Error> flaw_in_state(const PrimaryVariables& variables, const Location& where,
+                                   std::string_view element);
 
 /// The last record of SAVE.
 struct RestartRecord {

@@ -1,6 +1,9 @@
 #include "input/side_files/mesh_file.h"
 
 #include <algorithm>
+#include <map>
+#include <unordered_map>
+#include <utility>
 
 #include "input/name_index.h"
 #include "input/output/input_warnings.h"
@@ -66,6 +69,8 @@ private:
             warn_of_element_made_inactive(record, element.name, element.volume,
                                           mesh.elements[mesh.active_count].name);
         }
+        const auto [first, is_new] = first_places_.try_emplace(element.name, record.where());
+        if (!is_new) warn_of_element_given_again(record, element.name, first->second);
         const double scale = input_.length_scale;
         mesh.elements.push_back({.name = element.name,
                                  .rock = *rock,
@@ -160,6 +165,12 @@ private:
             const auto first = ends[2 * n];
             const auto second = ends[2 * n + 1];
             if (!first || !second) continue;
+            const auto pair = std::minmax(*first, *second);
+            const auto [earlier, is_new] = connection_places_.try_emplace(pair, where);
+            if (!is_new) {
+                warn_of_connection_given_again(warnings_, where, connection.first,
+                                               connection.second, earlier->second);
+            }
             model_.mesh.connections.push_back(
                 {.first = *first,
                  .second = *second,
@@ -187,6 +198,8 @@ private:
     Warnings& warnings_;
     const NameIndex rock_index_;
     std::vector<NamedConnection> connections_;
+    std::unordered_map<std::string, Location> first_places_;  // of the elements, by name
+    std::map<std::pair<std::size_t, std::size_t>, Location> connection_places_;  // by their ends
 };
 
 }  // namespace

@@ -97,6 +97,10 @@ private:
             return refuse_for_capacity(Capacity::sources, line.where(), files_.flow_out);
         }
         const SourceRecord record = read_source_record(line);
+        const bool on_deliverability = record.type_word() == "DELV";
+        if (on_deliverability || names_wellbore_file(record)) {
+            if (auto flaw = flaw_in_well(record, on_deliverability)) throw *flaw;
+        }
         std::optional<Source> source = names_wellbore_file(record) ? well_of(record, line.where())
                                                                    : typed(record, line.where());
         if (source) table_rows_ += record.table_rows();
@@ -112,6 +116,13 @@ private:
             if (has_enthalpy_and_no_rate(*source)) {
                 warn_of_enthalpy_without_rate(files_.folder.warnings(), line.where(), source->name,
                                               source->element_name, !source->table.times.empty());
+            }
+            const auto [earlier, is_new] = first_places_.try_emplace(
+                record.element + record.name + record.type_word(), line.where());
+            if (!is_new) {
+                warn_of_source_given_again(files_.folder.warnings(), line.where(), record.name,
+                                           record.element, trimmed(record.type_word()),
+                                           earlier->second);
             }
             sources_.push_back(std::move(*source));
             record_numbers_.push_back(record_count_);
@@ -192,7 +203,8 @@ private:
     std::vector<Source>& sources_;
     RunFiles files_;
     std::map<std::string, std::shared_ptr<const WellboreTable>> wellbores_;
-    std::vector<std::size_t> record_numbers_;  // of the sources kept, from 0
+    std::vector<std::size_t> record_numbers_;       // of the sources kept, from 0
+    std::map<std::string, Location> first_places_;  // by element, name and type
     std::size_t record_count_ = 0;
     std::size_t table_rows_ = 0;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "model/source.h"
@@ -19,6 +20,7 @@ struct SourceRecord {
     double enthalpy = 0;         // GENTH, or PWB
     double layer_thickness = 0;  // GDELZ
     int conductivity_rows = 0;   // NKTTAB
+    FieldPlace rate_field, enthalpy_field, layer_thickness_field;
 
     std::string type_word() const { return type.substr(0, 4); }
     bool has_enthalpy_flag() const { return type.back() != ' '; }
@@ -27,6 +29,9 @@ struct SourceRecord {
 };
 
 SourceRecord read_source_record(Record record);
+/// The first value of a well's record that lies outside its range: the productivity index, and on
+/// deliverability the bottomhole pressure and the layer thickness.
+std::optional<Error> flaw_in_well(const SourceRecord& record, bool on_deliverability);
 void write_source_record(Printer& out, const SourceRecord& source);
 
 // The tables that follow a record, in this order. One that it does not announce comes back empty.

@@ -29,7 +29,9 @@ WellboreTable read_wellbore_file(Reader& in) {
     table.rates = read_axis(in, rate_count, "the rates");
     table.enthalpies = read_axis(in, enthalpy_count, "the enthalpies");
     for (int rate = 0; rate < rate_count; ++rate) {
-        const std::vector<double> row = in.reals(enthalpy_count, eight_e10_4, "the pressures");
+        // Bottomhole pressures, Pa.
+        const std::vector<double> row =
+            in.reals(enthalpy_count, eight_e10_4, "the pressures", Range::above(0));
         table.pressures.insert(table.pressures.end(), row.begin(), row.end());
     }
     return table;

@@ -93,7 +93,7 @@ Partition read_partition(Reader& in, Printer& out) {
     if (order == "IN  ") partition.order = Partition::Order::from_core;
     read_spacings(record, partition.blocks);
     if (partition.order != Partition::Order::unknown) {
-        partition.given_fractions = in.reals(given_count, eight_e10_4, "VF");
+        partition.given_fractions = in.reals(given_count, eight_e10_4, "VF", Range::fraction());
     }
     partition.where = in.where();
     return partition;

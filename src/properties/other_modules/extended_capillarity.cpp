@@ -12,7 +12,7 @@ namespace quarzel::properties {
 namespace {
 
 /// Where the extended family departs from CapillaryLaw.
-enum class ExtendedLaw { knee = 8, tabulated = 9, tangent = 10, extrapolated_power = 11 };
+using ExtendedLaw = ExtendedCapillaryLaw;
 
 ExtendedLaw law_of(const RockCurve& curve) {
     return static_cast<ExtendedLaw>(curve.type);

@@ -8,7 +8,7 @@
 namespace quarzel::properties {
 namespace {
 
-/// Where the extended family departs from PermeabilityLaw.
+/// Where the extended family departs from RelativePermeabilityLaw.
 enum class ExtendedLaw {
     saturation_power = 7,
     cubic_quadratic = 8,
@@ -95,8 +95,9 @@ std::optional<RelativePermeability> extended_relative_permeability(const Rock& r
 }
 
 double increment_avoiding_kink(const RockCurve& curve, double gas_saturation, double increment) {
-    const auto law = static_cast<PermeabilityLaw>(curve.type);
-    if (law >= PermeabilityLaw::power && law <= PermeabilityLaw::cubic_quadratic) return increment;
+    const auto law = static_cast<RelativePermeabilityLaw>(curve.type);
+    if (law >= RelativePermeabilityLaw::power && law <= RelativePermeabilityLaw::cubic_quadratic)
+        return increment;
     const double above_kink = 1 - gas_saturation - curve.parameter(1);
     return above_kink * (above_kink - increment) < 0 ? -increment : increment;
 }

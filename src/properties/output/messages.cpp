@@ -143,6 +143,11 @@ void print_inconsistency(Printer& out, std::string_view element, const Inconsist
                 " SPECIFICATION OF SALT MASS FRACTION XSM = {E12.6} AT ELEMENT *{A5}* IS ERRONEOUS:"
                 " THE ELEMENT IS IN GAS CONDITIONS",
                 found.value, element);
+        case Inconsistency::Kind::liquid_below_vapour_pressure:
+            return out.print(
+                " INITIAL PRESSURE P = {E12.6} AT ELEMENT *{A5}* LIES BELOW THE VAPOUR PRESSURE "
+                "{E12.6} OF ITS LIQUID",
+                found.value, element, found.limit);
     }
 }
 
@@ -153,6 +158,9 @@ std::string describe(const Inconsistency& found) {
             return "the salt mass fraction " + value + " leaves no water";
         case Inconsistency::Kind::saturations_exceed_one:
             return "the solid and gas saturations add up to " + value;
+        case Inconsistency::Kind::liquid_below_vapour_pressure:
+            return "P: a liquid at " + value + " Pa lies below its vapour pressure, " +
+                   rounded_text(found.limit) + " Pa, at this temperature (is the pressure in bar?)";
         case Inconsistency::Kind::salt_in_gas:
             break;
     }

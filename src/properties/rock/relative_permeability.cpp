@@ -58,31 +58,31 @@ RelativePermeability saturation_power(const Rock& rock, double gas) {
 RelativePermeability relative_permeability(const Rock& rock, double gas_saturation) {
     const RockCurve& curve = rock.relative_permeability;
     const double liquid = 1 - gas_saturation;
-    switch (static_cast<PermeabilityLaw>(curve.type)) {
-        case PermeabilityLaw::power:
+    switch (static_cast<RelativePermeabilityLaw>(curve.type)) {
+        case RelativePermeabilityLaw::power:
             // A perturbation can take the last trace of liquid below zero.
             return {std::pow(std::max(liquid, 0.0), curve.parameter(1)), 1};
-        case PermeabilityLaw::corey:
+        case RelativePermeabilityLaw::corey:
             return corey(curve, gas_saturation);
-        case PermeabilityLaw::corey_liquid: {
+        case RelativePermeabilityLaw::corey_liquid: {
             const double of_liquid = corey(curve, gas_saturation).liquid;
             return {of_liquid, 1 - of_liquid};
         }
-        case PermeabilityLaw::fully_mobile:
+        case RelativePermeabilityLaw::fully_mobile:
             return {1, 1};
-        case PermeabilityLaw::cubic: {
+        case RelativePermeabilityLaw::cubic: {
             const double s = ramp(liquid, curve.parameter(1), 1);
             return {cube(s), cube(1 - s)};
         }
-        case PermeabilityLaw::saturation_power:
+        case RelativePermeabilityLaw::saturation_power:
             return saturation_power(rock, gas_saturation);
-        case PermeabilityLaw::cubic_quadratic: {
+        case RelativePermeabilityLaw::cubic_quadratic: {
             const double s = ramp(liquid, curve.parameter(1), curve.parameter(2));
             const double of_gas =
                 polynomial(s, curve.parameter(3), curve.parameter(4), curve.parameter(5));
             return {cube(s), std::clamp(of_gas, 0.0, 1.0)};
         }
-        case PermeabilityLaw::linear:
+        case RelativePermeabilityLaw::linear:
             break;
     }
     return {ramp(liquid, curve.parameter(1), curve.parameter(3)),

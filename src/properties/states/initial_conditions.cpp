@@ -25,10 +25,11 @@ InitialState rejected(Inconsistency::Kind kind, double value) {
 class Conversion {
 public:
     Conversion(const Setting& setting, PrimaryVariables& x, double salt_fraction,
-               double brine_density)
+               double brine_density, double vapour_pressure)
         : setting_(setting),
           x_(x),
           brine_density_(brine_density),
+          vapour_pressure_(vapour_pressure),
           partition_(setting.partition_at(x[variable::pressure], salt_fraction)),
           excess_salt_(!holds_solid(x) && x[variable::salt] > setting.thermal.halite_solubility) {}
 
@@ -54,6 +55,13 @@ private:
     }
 
     InitialState aqueous(double co2) {
+        // A liquid below its vapour pressure would boil; a pressure given in bar is the usual
+        // cause.
+        const double p = x_[variable::pressure];
+        if (p > 0 && p < vapour_pressure_) {
+            return {.inconsistency =
+                        Inconsistency{liquid_below_vapour_pressure, p, vapour_pressure_}};
+        }
         if (!excess_salt_) return {0, 1 - solid_saturation(x_)};
         const double ratio = solid_to_liquid(co2);
         return with_new_solid(0, ratio / (1 + ratio));
@@ -106,6 +114,7 @@ private:
     const Setting& setting_;
     PrimaryVariables& x_;
     double brine_density_;
+    double vapour_pressure_;  // of the brine, Pa
     Partition partition_;
     bool excess_salt_;
 };
@@ -126,7 +135,7 @@ Result<InitialState> convert_initial_conditions(const Setting& setting, PrimaryV
     if (!effects) return effects.fault();
 
     const double density = brine->combine(*effects, brine->water_at(x[variable::pressure])).density;
-    return Conversion(setting, x, dissolved_salt, density).run();
+    return Conversion(setting, x, dissolved_salt, density, effects->vapour_pressure).run();
 }
 
 }  // namespace quarzel::properties

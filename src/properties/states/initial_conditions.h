@@ -10,10 +10,11 @@ namespace quarzel::properties {
 
 /// Initial conditions that contradict themselves.
 struct Inconsistency {
-    enum class Kind { no_water, saturations_exceed_one, salt_in_gas };
+    enum class Kind { no_water, saturations_exceed_one, salt_in_gas, liquid_below_vapour_pressure };
 
     Kind kind;
     double value;
+    double limit = 0;  // the vapour pressure that a liquid's pressure lies below, Pa
 };
 
 struct InitialState {
