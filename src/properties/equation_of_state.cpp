@@ -92,9 +92,10 @@ void EquationOfState::convert_all(FlowState& state, std::vector<ElementFluid>& f
     std::optional<ElementFailure> first_inconsistent;
     for (std::size_t n = 0; n < fluids.size(); ++n) {
         PrimaryVariables& x = state.primary[n];
-        refuse_pressure_below_table(n, x);
         const auto initial = convert_initial_conditions(setting_of(n, state.medium, x), x);
         if (!initial) stop_initialisation(n, report_fault(n, initial.fault(), x).reason);
+        // An inconsistency, such as a liquid below its vapour pressure, says more of the cause.
+        if (!initial->inconsistency) refuse_pressure_below_table(n, x);
         if (const auto& inconsistency = initial->inconsistency) {
             print_inconsistency(files_.flow_out, name_of(n), *inconsistency);
             if (!first_inconsistent) first_inconsistent = {n, describe(*inconsistency)};

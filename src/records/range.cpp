@@ -55,8 +55,14 @@ std::string Range::describe() const {
             joined.high = intervals_[i + 1].high;
             joined.high_included = intervals_[i + 1].high_included;
         }
-        parts.push_back(quarzel::describe(joined) +
-                        (left_out.empty() ? "" : ", but not " + left_out));
+        const bool unbounded = !std::isfinite(joined.low) && !std::isfinite(joined.high);
+        if (left_out.empty()) {
+            parts.push_back(quarzel::describe(joined));
+        } else if (unbounded && joined.meaning.empty()) {
+            parts.push_back("any number but " + left_out);
+        } else {
+            parts.push_back(quarzel::describe(joined) + ", but not " + left_out);
+        }
     }
     std::string text;
     for (std::size_t i = 0; i < parts.size(); ++i) {

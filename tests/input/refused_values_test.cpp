@@ -290,7 +290,7 @@ TEST_F(RefusedValues, OfCurvesWithoutAValueAtSomeSaturations) {
          "out of range: it must be above PCPAR(2), 0"},
         {ipcap, "    7          0.457        0.        0.      5.e7        1.",
          "flow.inp:6: columns 31-40 (PCPAR(3)): rock 'SAND ', IPCAP 7, 1/P0: 0 is out of range: "
-         "it must be below 0, or above 0"},
+         "it must be any number but 0"},
         {ipcap, "    3           1.e4        0.        0.        0.      1.e7",
          "flow.inp:6: columns 31-40 (PCPAR(3)): rock 'SAND ', IPCAP 3, an exponent: 0 is out of"},
         {ipcap, "    2           1.e4      -0.5       0.4        2.",
