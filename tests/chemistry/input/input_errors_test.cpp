@@ -320,14 +320,9 @@ TEST(InputErrors, ValuesOutsideTheirRanges) {
             {"1.e-4      0.02", "1.e-4     -0.02", "solute.inp:5: columns 11-20 (DISTMIN): -0.02"},
             {"     1.e-9       -1.", "    -1.e-9       -1.",
              "solute.inp:14: columns 21-30 (DIFUN): -1e-09 is out of range: it must be 0 or above"},
-            {"    7    0.0001", "    0    0.0001",
-             "solute.inp:16: columns 1-5 (ITSQMX): 0 is out of range: it must be 1 or above"},
             {"  400     1.e-9", "    0     1.e-9", "solute.inp:16: columns 16-20 (ITCHMX): 0 is"},
             {"  400     1.e-9", "  400        0.",
              "solute.inp:16: columns 21-30 (CHEMTOL): 0 is out of range: it must be above 0"},
-            {"     1.e-3     1.e-2", "    -1.e-3     1.e-2",
-             "solute.inp:16: columns 46-55 (SSTOLC): -0.001 is out of range: it must be 0 (no "
-             "test), or above 0 (a relative change)"},
             {"    1    1    1    1    1    1    1    1", "    1    1   -1    1    1    1    1    1",
              "solute.inp:26: columns 11-15 (IZMI): -1 is out of range: it must be 0 or above"},
             {"B   2    1    2", "B   2   -1    2",
@@ -425,6 +420,9 @@ TEST(InputErrors, NotInTheRangesOfTheirSpecialValues) {
          {"solute.inp", "    7    0.0001", "    0    0.0001"}},
         // Below 0, TOLSQ takes every pass; DIFUNG is computed per block.
         {{"solute.inp", "    7    0.0001", "    7      -1."}},
+        // ITSQMX 0 makes one pass of an iterative scheme; SSTOLC below 0 tests no steady state.
+        {{"solute.inp", "    7    0.0001", "    0    0.0001"}},
+        {{"solute.inp", "     1.e-3     1.e-2", "    -1.e-3     1.e-2"}},
         // The total of H+ may be below 0: OH- holds it with a coefficient of -1.
         {{"chemical.inp", "'H+' 3 1.e-5 1.e-5", "'H+' 1 1.e-5 -1.e-5"}},
     };

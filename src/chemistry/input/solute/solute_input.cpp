@@ -116,9 +116,12 @@ WeightingRecord read_weighting(Reader& in, Printer& out) {
     return weighting;
 }
 
-/// ITSQMX: the passes of transport and chemistry in a step; the non-iterative scheme makes one,
-/// whatever the record says.
-constexpr Range sequential_passes_range = Range::at_least(1);
+/// ITSQMX: the most passes of transport and chemistry in a step; the non-iterative scheme makes
+/// one, whatever the record says. At or below 0 no change is measured, and a step ends after its
+/// first pass, or its second where TOLSQ is below 0.
+constexpr Range sequential_passes_range = {
+    {.high = 0, .meaning = "one pass, or two where TOLSQ is below 0"},
+    {.low = 1, .meaning = "the most passes"}};
 /// ITCHMX: the Newton iterations of the chemistry.
 constexpr Range chemistry_iterations_range = Range::at_least(1);
 /// ITADMX: the passes of the surface complexation, which the diffuse-layer model alone makes.
@@ -131,9 +134,10 @@ constexpr Range sequential_tolerance_range = {
 /// ADSTOL: the relative change that ends the passes of the surface complexation; also CHEMTOL
 /// where ITCHMX is 1.
 constexpr Range tolerance_range = Range::at_least(0);
-/// SSTOLC and SSTOLR: the relative changes of a quasi-steady state; 0 tests for none.
+/// SSTOLC and SSTOLR: the relative changes of a quasi-steady state; at or below 0 either one
+/// leaves the state untested.
 constexpr Range steady_tolerance_range = {
-    {.low = 0, .high = 0, .meaning = "no test"},
+    {.high = 0, .meaning = "no test"},
     {.low = 0, .low_included = false, .meaning = "a relative change"}};
 /// CHEMTOL: the relative change below which the chemistry has converged; none is below 0, and
 /// with ITCHMX 1 the one iteration is taken whatever its change.
@@ -142,9 +146,8 @@ constexpr Range chemistry_tolerance_range = Range::above(0);
 ConvergenceRecord read_convergence(Reader& in, Printer& out, int scheme) {
     Record record = after_comment(in, "the convergence criteria");
     echo_heading(out, "Data to convergence criteria:", 27, ":");
-    const Range passes_range = scheme == non_iterative ? Range::any() : sequential_passes_range;
     ConvergenceRecord convergence;
-    convergence.sequential = {record.integer(5, "ITSQMX", passes_range),
+    convergence.sequential = {record.integer(5, "ITSQMX", sequential_passes_range),
                               record.real(e10_3, "TOLSQ", sequential_tolerance_range)};
     const int chemistry_iterations = record.integer(5, "ITCHMX", chemistry_iterations_range);
     convergence.chemistry = {
