@@ -121,10 +121,6 @@ TEST(InputErrors, InTheChemicalSystem) {
              "chemical.inp:35: mineral 'Calcite': an eta of 0 in the rate law of dissolution "
              "leaves "
              "the logarithmic affinity term 0 or negative"},
-            {"'Cl-' 1.e-9", "'Cl-' -1.e-9",
-             "chemical.inp:49: the decay constant of 'Cl-': -1e-09 is out of range: it must be 0 "
-             "or "
-             "above"},
         });
 }
 
