@@ -51,6 +51,9 @@ TEST(InputErrors, InTheSoluteInput) {
              "solute.inp:22: NWCMP on line 18 names 3 species, but the list IWCMP gives 2"},
             {"    3    2    2    1", "    3    2    2    2",
              "solute.inp:24: NWMIN on line 18 names 2 minerals, but the list IWMIN gives 1"},
+            {"    3    2    2    1", "    3    3    2    1",
+             "solute.inp:20: NWBLK on line 18 names 3 blocks, but the list the time-series blocks "
+             "gives 2"},
             {"B   2    1    2", "B   2    2    2", "solute.inp:28: the blocks that follow 'B   2'"},
             {"B   3       10.", "C   3       10.", "solute.inp:33: external-gas block 'C   3'"},
             {"     1.e-4      0.02", "        1.      0.02",
