@@ -454,6 +454,8 @@ TEST(InputErrors, RecordsGivenTwiceOrListsLeftAsideAreWarnedOf) {
          "chemical.inp:52: 'Na+' is listed twice, first on line 51; this later record counts"},
         {"    3    2    2", "    3    2    0",
          "solute.inp:22: NWCMP on line 18 is 0, so the list IWCMP is not read"},
+        {"    3    2    2    1", "    3    2    2    0",
+         "solute.inp:24: NWMIN on line 18 is 0, so the list IWMIN is not read"},
         // The speciation of water 1 converges, at an ionic strength that the blocks cannot take.
         {"0.02        6.", "0.02     4.e-3",
          "chemical.inp:61: initial water 1: its ionic strength, 4.910E-03 mol/kg, lies above "

@@ -234,11 +234,12 @@ struct Counted {
 };
 
 /// A list of five-column fields. It takes one line even when it is empty, and each line is echoed
-/// under the heading.
+/// under the heading, but for an empty line of a list that is echoed only where it has fields.
 struct FieldList {
     std::string_view what;
     int per_line;
     std::string_view echo_layout;
+    bool echoed_when_empty = true;
 };
 
 Error miscounted(const Record& record, const FieldList& list, int count, const Counted& counted,
@@ -269,7 +270,7 @@ void read_fields(Reader& in, Printer& out, const FieldList& list, const Counted&
                         std::string(list.what) + " is not read");
             break;
         }
-        out.print(list.echo_layout, line);
+        if (!line.empty() || list.echoed_when_empty) out.print(list.echo_layout, line);
         left -= list.per_line;
     } while (left > 0);
 }
@@ -348,13 +349,9 @@ SoluteInput read_solute_input(Reader& in, std::span<const Element> elements, Pri
         in, out, {"IWCMP", 15, "\n Components for writing: {15I5}"}, output.species_count,
         {"NWCMP", output.totals == 1 ? "components" : "species", output.where,
          output.totals == 1 ? "component" : ""});
-    if (output.mineral_count > 0) {
-        solute.written_minerals =
-            read_indices(in, out, {"IWMIN", 20, "\n Minerals for writing: {20I5}"},
-                         output.mineral_count, {"NWMIN", "minerals", output.where, "mineral"});
-    } else {
-        after_comment(in, "IWMIN");
-    }
+    solute.written_minerals =
+        read_indices(in, out, {"IWMIN", 20, "\n Minerals for writing: {20I5}", false},
+                     output.mineral_count, {"NWMIN", "minerals", output.where, "mineral"});
 
     BlockZones zones = read_block_zones(in, out, elements);
     solute.zones = std::move(zones.numbers);
