@@ -153,6 +153,38 @@ void refuse_uncounted_mechanism(const InputFile& file, const Name& mineral, std:
                       ", but another mechanism follows");
 }
 
+/// The species of a mechanism and their exponents, as many pairs as its count gives. Where the
+/// count is too large, the record reads on into the next line, whose first value is a number where
+/// a name should stand; where it is too small, the record goes on with one more pair, a quoted name
+/// and a number, where a remark may stand.
+std::vector<MechanismRecord::Power> read_powers(FreeRecord& record, const Name& mineral) {
+    const std::string of_mineral = " of " + in_quotes(mineral.text);
+    const std::string count_name = "the number of species in a mechanism" + of_mineral;
+    std::vector<MechanismRecord::Power> powers(
+        read_count(record, count_name, max_mechanism_species));
+    const std::string stated = count_name + " is " + std::to_string(powers.size());
+    for (std::size_t i = 0; i < powers.size(); ++i) {
+        Name name = read_name(record);
+        if (parse_real(name.text, 0)) {
+            throw Error(name.where, stated + ", but the record gives " + std::to_string(i) +
+                                        " and reads on into this line, to \"" + name.text +
+                                        "\", which is no name");
+        }
+        powers[i] = {std::move(name), record.real("exponent")};
+    }
+    const std::string rest = record.left_over();
+    if (!rest.starts_with('\'') && !rest.starts_with('"')) return powers;
+    try {
+        Reader line(record.where().file, rest);
+        FreeRecord pair(line, "a species");
+        pair.text("species");
+        pair.real("exponent");
+    } catch (const Error&) {
+        return powers;  // a remark
+    }
+    throw record.error(stated + ", but the record goes on with another: " + rest);
+}
+
 std::vector<MechanismRecord> read_mechanisms(InputFile& file, const Name& mineral) {
     const std::string of_mineral = " of " + in_quotes(mineral.text);
     file.on_read_error({});
@@ -166,9 +198,7 @@ std::vector<MechanismRecord> read_mechanisms(InputFile& file, const Name& minera
         FreeRecord record = file.record("a mechanism");
         mechanism = {record.real(field_of("k25", mineral), rate_constant_range),
                      record.real(field_of("Ea", mineral), activation_energy_range)};
-        mechanism.powers.resize(read_count(
-            record, "the number of species in a mechanism" + of_mineral, max_mechanism_species));
-        for (auto& power : mechanism.powers) power = {read_name(record), record.real("exponent")};
+        mechanism.powers = read_powers(record, mineral);
     }
     refuse_uncounted_mechanism(file, mineral, mechanisms.size(), counted_at);
     return mechanisms;
