@@ -348,6 +348,9 @@ TEST(InputErrors, ValuesOutsideTheirRanges) {
             {"'CO2(aq)' 0.25\n", "'CO2(aq)' 0.25\n1.e-12 50.0 1 'H+' 1.0\n",
              "chemical.inp:31: the number of mechanisms of 'Quartz' on line 29 is 1, but another "
              "mechanism follows"},
+            {"1\n3.e-11 65.0", "2\n3.e-11 65.0",
+             "chemical.inp:31: the number of mechanisms of 'Quartz' on line 29 is 2, but this "
+             "line holds no mechanism"},
             {"65.0 2 'H+'", "65.0 1 'H+'",
              "chemical.inp:30: the number of species in a mechanism of 'Quartz' is 1, but the "
              "record goes on with another: 'CO2(aq)' 0.25"},
@@ -428,8 +431,9 @@ TEST(InputErrors, NotInTheRangesOfTheirSpecialValues) {
         // ITSQMX 0 makes one pass of an iterative scheme; SSTOLC below 0 tests no steady state.
         {{"solute.inp", "    7    0.0001", "    0    0.0001"}},
         {{"solute.inp", "     1.e-3     1.e-2", "    -1.e-3     1.e-2"}},
-        // A remark after the species of a mechanism.
-        {{"chemical.inp", "'CO2(aq)' 0.25\n", "'CO2(aq)' 0.25 'fitted' to 2 sets\n"}},
+        // A remark after the species of a mechanism, and a mechanism over two lines.
+        {{"chemical.inp", "'CO2(aq)' 0.25\n", "'CO2(aq)' 0.25 'fitted' to 2 sets\n"},
+         {"chemical.inp", "3.e-11 65.0", "3.e-11\n65.0"}},
         // The total of H+ may be below 0: OH- holds it with a coefficient of -1.
         {{"chemical.inp", "'H+' 3 1.e-5 1.e-5", "'H+' 1 1.e-5 -1.e-5"}},
     };

@@ -185,6 +185,29 @@ std::vector<MechanismRecord::Power> read_powers(FreeRecord& record, const Name& 
     throw record.error(stated + ", but the record goes on with another: " + rest);
 }
 
+/// Where the count of the mechanisms is too large, the next record is not a mechanism: k25 and Ea,
+/// a whole number of species and, where it is not 0, the name of the first. It is the rate of
+/// precipitation, the threshold or the next mineral.
+void refuse_missing_mechanism(const InputFile& file, const Name& mineral, std::size_t count,
+                              const Location& counted_at) {
+    Reader ahead = file.ahead();
+    if (ahead.at_end()) return;  // the end of the file is told as such
+    const Record line = ahead.next("a mechanism");
+    const std::vector<std::string> values = first_values(line);
+    const auto number_at = [&](std::size_t i) {
+        return i >= values.size() || parse_real(values[i], 0).has_value();
+    };
+    // A mechanism may run over several lines, so a line with fewer values may begin one.
+    const std::optional<int> species = values.size() > 2 ? parse_integer(values[2]) : 0;
+    const bool a_mechanism = number_at(0) && number_at(1) && species && *species >= 0 &&
+                             (*species == 0 || values.size() < 4 || !number_at(3));
+    if (a_mechanism) return;
+    throw ahead.error("the number of mechanisms of " + in_quotes(mineral.text) + " on line " +
+                      std::to_string(counted_at.line) + " is " + std::to_string(count) +
+                      ", but this line holds no mechanism (k25, Ea, the number of species and "
+                      "their pairs)");
+}
+
 std::vector<MechanismRecord> read_mechanisms(InputFile& file, const Name& mineral) {
     const std::string of_mineral = " of " + in_quotes(mineral.text);
     file.on_read_error({});
@@ -195,6 +218,7 @@ std::vector<MechanismRecord> read_mechanisms(InputFile& file, const Name& minera
 
     file.on_read_error({std::string(read_error)});
     for (MechanismRecord& mechanism : mechanisms) {
+        refuse_missing_mechanism(file, mineral, mechanisms.size(), counted_at);
         FreeRecord record = file.record("a mechanism");
         mechanism = {record.real(field_of("k25", mineral), rate_constant_range),
                      record.real(field_of("Ea", mineral), activation_energy_range)};
