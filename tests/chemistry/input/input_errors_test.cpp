@@ -373,6 +373,9 @@ TEST(InputErrors, ValuesOutsideTheirRanges) {
             {"'Na+' 1 1.e-3 6.e-3", "'Na+' 1 1.e-3 -6.e-3",
              "chemical.inp:89: boundary water 7: the total of 'Na+': -0.006 is out of range: it "
              "must be 0 or above"},
+            {"'Ca+2' 1 1.e-3 4.e-3", "'Ca+2' 3 1.e-3 -4.e-3",
+             "chemical.inp:88: boundary water 7: the value of 'Ca+2', a total where the water is "
+             "not speciated: -0.004 is out of range: it must be 0 or above"},
             {"WATERS\n2 1", "WATERS\n1 1",
              "chemical.inp:84: the input has more waters than the 1 initial and 1 boundary waters "
              "that line 60 counts: another one begins here, where the mineral zones should"},
