@@ -72,7 +72,7 @@ TEST(SystemInput, DecodesTheMinerals) {
 
 TEST(SystemInput, TakesAnyConstantOfPrecipitationThatTheDissolutionReplaces) {
     ChemistryDeck deck;
-    deck.change("chemical.inp", "1.e-12 5 1.0", "-1.e-12 5 1.0");
+    deck.change("chemical.inp", "1.e-12 5 1.0 1.0 60.0", "-1.e-12 5 1.0 1.0 60000.");
     EXPECT_TRUE(deck.read().system->minerals[4].kinetics->precipitation_from_dissolution);
 }
 

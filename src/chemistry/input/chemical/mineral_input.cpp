@@ -237,9 +237,14 @@ RateRecords read_rate(InputFile& file, const MineralRecords& of_mineral, Sense s
     const Location where = record.where();
     rate.law.k25 = record.real("k25");
     rate.option = record.integer("rate option");
+    // Option 5 takes the constant of precipitation from that of dissolution, and leaves k25' and
+    // Ea' aside.
+    const bool own_constant =
+        sense == Sense::dissolution || rate.option != RateRecords::from_dissolution;
     rate.law.eta = record.real("eta", 1);
     rate.law.theta = record.real("theta", 1);
-    rate.law.activation_energy = record.real(field_of("Ea", mineral), activation_energy_range);
+    rate.law.activation_energy = record.real(
+        field_of("Ea", mineral), own_constant ? activation_energy_range : Range::any());
     rate.law.b = record.real("b");
     rate.law.a = record.real("a");
     rate.law.c = record.real("c");
@@ -256,10 +261,7 @@ RateRecords read_rate(InputFile& file, const MineralRecords& of_mineral, Sense s
         rate.mechanisms = read_mechanisms(file, mineral);
     }
     echo(file.echo(), rate);
-    // Option 5 takes the constant of precipitation from that of dissolution, and leaves k25' aside.
-    if (sense == Sense::dissolution || rate.option != RateRecords::from_dissolution) {
-        check_rate_constant(where, mineral, rate.law.k25);
-    }
+    if (own_constant) check_rate_constant(where, mineral, rate.law.k25);
     check_affinity(where, of_mineral, rate,
                    sense == Sense::dissolution ? "dissolution" : "precipitation");
     return rate;
