@@ -322,6 +322,9 @@ TEST(InputErrors, ValuesOutsideTheirRanges) {
             {"  400     1.e-9", "    0     1.e-9", "solute.inp:16: columns 16-20 (ITCHMX): 0 is"},
             {"  400     1.e-9", "  400        0.",
              "solute.inp:16: columns 21-30 (CHEMTOL): 0 is out of range: it must be above 0"},
+            // A block fails its one iteration under ITCHMX 1 unless its change lies below CHEMTOL.
+            {"  400     1.e-9", "    1        0.",
+             "solute.inp:16: columns 21-30 (CHEMTOL): 0 is out of range: it must be above 0"},
             {"    1    1    1    1    1    1    1    1", "    1    1   -1    1    1    1    1    1",
              "solute.inp:26: columns 11-15 (IZMI): -1 is out of range: it must be 0 or above"},
             {"B   2    1    2", "B   2   -1    2",

@@ -131,16 +131,16 @@ constexpr Range surface_iterations_range = Range::at_least(0);
 constexpr Range sequential_tolerance_range = {
     {.high = 0, .high_included = false, .meaning = "every pass is made"},
     {.low = 0, .meaning = "a relative change"}};
-/// ADSTOL: the relative change that ends the passes of the surface complexation; also CHEMTOL
-/// where ITCHMX is 1.
+/// ADSTOL: the relative change that ends the passes of the surface complexation.
 constexpr Range tolerance_range = Range::at_least(0);
 /// SSTOLC and SSTOLR: the relative changes of a quasi-steady state; at or below 0 either one
 /// leaves the state untested.
 constexpr Range steady_tolerance_range = {
     {.high = 0, .meaning = "no test"},
     {.low = 0, .low_included = false, .meaning = "a relative change"}};
-/// CHEMTOL: the relative change below which the chemistry has converged; none is below 0, and
-/// with ITCHMX 1 the one iteration is taken whatever its change.
+/// CHEMTOL: the relative change below which the chemistry has converged; none is below 0. A water
+/// of chemical.inp takes its one iteration under ITCHMX 1 whatever its change, but a block never
+/// does, and with CHEMTOL 0 the chemistry of every block would fail.
 constexpr Range chemistry_tolerance_range = Range::above(0);
 
 ConvergenceRecord read_convergence(Reader& in, Printer& out, int scheme) {
@@ -149,11 +149,8 @@ ConvergenceRecord read_convergence(Reader& in, Printer& out, int scheme) {
     ConvergenceRecord convergence;
     convergence.sequential = {record.integer(5, "ITSQMX", sequential_passes_range),
                               record.real(e10_3, "TOLSQ", sequential_tolerance_range)};
-    const int chemistry_iterations = record.integer(5, "ITCHMX", chemistry_iterations_range);
-    convergence.chemistry = {
-        chemistry_iterations,
-        record.real(e10_3, "CHEMTOL",
-                    chemistry_iterations == 1 ? tolerance_range : chemistry_tolerance_range)};
+    convergence.chemistry = {record.integer(5, "ITCHMX", chemistry_iterations_range),
+                             record.real(e10_3, "CHEMTOL", chemistry_tolerance_range)};
     convergence.surface = {record.integer(5, "ITADMX", surface_iterations_range),
                            record.real(e10_3, "ADSTOL", tolerance_range)};
     convergence.steady_concentration = record.real(e10_3, "SSTOLC", steady_tolerance_range);
