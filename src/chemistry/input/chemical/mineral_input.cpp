@@ -243,8 +243,8 @@ RateRecords read_rate(InputFile& file, const MineralRecords& of_mineral, Sense s
         sense == Sense::dissolution || rate.option != RateRecords::from_dissolution;
     rate.law.eta = record.real("eta", 1);
     rate.law.theta = record.real("theta", 1);
-    rate.law.activation_energy = record.real(
-        field_of("Ea", mineral), own_constant ? activation_energy_range : Range::any());
+    rate.law.activation_energy =
+        record.real(field_of("Ea", mineral), own_constant ? activation_energy_range : Range::any());
     rate.law.b = record.real("b");
     rate.law.a = record.real("a");
     rate.law.c = record.real("c");
