@@ -51,6 +51,9 @@ TEST(InputErrors, InTheSoluteInput) {
              "solute.inp:22: NWCMP on line 18 names 3 species, but the list IWCMP gives 2"},
             {"    3    2    2    1", "    3    2    2    2",
              "solute.inp:24: NWMIN on line 18 names 2 minerals, but the list IWMIN gives 1"},
+            {"    3    2    2    1", "    3    3    2    1",
+             "solute.inp:20: NWBLK on line 18 names 3 blocks, but the list the time-series blocks "
+             "gives 2"},
             {"B   2    1    2", "B   2    2    2", "solute.inp:28: the blocks that follow 'B   2'"},
             {"B   3       10.", "C   3       10.", "solute.inp:33: external-gas block 'C   3'"},
             {"     1.e-4      0.02", "        1.      0.02",
@@ -121,10 +124,6 @@ TEST(InputErrors, InTheChemicalSystem) {
              "chemical.inp:35: mineral 'Calcite': an eta of 0 in the rate law of dissolution "
              "leaves "
              "the logarithmic affinity term 0 or negative"},
-            {"'Cl-' 1.e-9", "'Cl-' -1.e-9",
-             "chemical.inp:49: the decay constant of 'Cl-': -1e-09 is out of range: it must be 0 "
-             "or "
-             "above"},
         });
 }
 
@@ -363,14 +362,12 @@ TEST(InputErrors, ValuesOutsideTheirRanges) {
             {"1.e-4      0.02", "1.e-4     -0.02", "solute.inp:5: columns 11-20 (DISTMIN): -0.02"},
             {"     1.e-9       -1.", "    -1.e-9       -1.",
              "solute.inp:14: columns 21-30 (DIFUN): -1e-09 is out of range: it must be 0 or above"},
-            {"    7    0.0001", "    0    0.0001",
-             "solute.inp:16: columns 1-5 (ITSQMX): 0 is out of range: it must be 1 or above"},
             {"  400     1.e-9", "    0     1.e-9", "solute.inp:16: columns 16-20 (ITCHMX): 0 is"},
             {"  400     1.e-9", "  400        0.",
              "solute.inp:16: columns 21-30 (CHEMTOL): 0 is out of range: it must be above 0"},
-            {"     1.e-3     1.e-2", "    -1.e-3     1.e-2",
-             "solute.inp:16: columns 46-55 (SSTOLC): -0.001 is out of range: it must be 0 (no "
-             "test), or above 0 (a relative change)"},
+            // A block fails its one iteration under ITCHMX 1 unless its change lies below CHEMTOL.
+            {"  400     1.e-9", "    1        0.",
+             "solute.inp:16: columns 21-30 (CHEMTOL): 0 is out of range: it must be above 0"},
             {"    1    1    1    1    1    1    1    1", "    1    1   -1    1    1    1    1    1",
              "solute.inp:26: columns 11-15 (IZMI): -1 is out of range: it must be 0 or above"},
             {"B   2    1    2", "B   2   -1    2",
@@ -397,6 +394,15 @@ TEST(InputErrors, ValuesOutsideTheirRanges) {
             {"'CO2(aq)' 0.25\n", "'CO2(aq)' 0.25\n1.e-12 50.0 1 'H+' 1.0\n",
              "chemical.inp:31: the number of mechanisms of 'Quartz' on line 29 is 1, but another "
              "mechanism follows"},
+            {"1\n3.e-11 65.0", "2\n3.e-11 65.0",
+             "chemical.inp:31: the number of mechanisms of 'Quartz' on line 29 is 2, but this "
+             "line holds no mechanism"},
+            {"65.0 2 'H+'", "65.0 1 'H+'",
+             "chemical.inp:30: the number of species in a mechanism of 'Quartz' is 1, but the "
+             "record goes on with another: 'CO2(aq)' 0.25"},
+            {"65.0 2 'H+'", "65.0 3 'H+'",
+             "chemical.inp:31: the number of species in a mechanism of 'Quartz' is 3, but the "
+             "record gives 2 and reads on into this line, to \"2.e-14\", which is no name"},
             {"0.6 1.e-6 1", "0.6 1.e-6 2", "chemical.inp:31: the affinity form of 'Quartz': 2"},
             {"'CO2(g)'\n'*'", "'CO2(g)'\n'CO2(g)'\n'*'",
              "chemical.inp:42: 'CO2(g)' is listed twice among the gases"},
@@ -413,6 +419,9 @@ TEST(InputErrors, ValuesOutsideTheirRanges) {
             {"'Na+' 1 1.e-3 6.e-3", "'Na+' 1 1.e-3 -6.e-3",
              "chemical.inp:89: boundary water 7: the total of 'Na+': -0.006 is out of range: it "
              "must be 0 or above"},
+            {"'Ca+2' 1 1.e-3 4.e-3", "'Ca+2' 3 1.e-3 -4.e-3",
+             "chemical.inp:88: boundary water 7: the value of 'Ca+2', a total where the water is "
+             "not speciated: -0.004 is out of range: it must be 0 or above"},
             {"WATERS\n2 1", "WATERS\n1 1",
              "chemical.inp:84: the input has more waters than the 1 initial and 1 boundary waters "
              "that line 60 counts: another one begins here, where the mineral zones should"},
@@ -468,6 +477,12 @@ TEST(InputErrors, NotInTheRangesOfTheirSpecialValues) {
          {"solute.inp", "    7    0.0001", "    0    0.0001"}},
         // Below 0, TOLSQ takes every pass; DIFUNG is computed per block.
         {{"solute.inp", "    7    0.0001", "    7      -1."}},
+        // ITSQMX 0 makes one pass of an iterative scheme; SSTOLC below 0 tests no steady state.
+        {{"solute.inp", "    7    0.0001", "    0    0.0001"}},
+        {{"solute.inp", "     1.e-3     1.e-2", "    -1.e-3     1.e-2"}},
+        // A remark after the species of a mechanism, and a mechanism over two lines.
+        {{"chemical.inp", "'CO2(aq)' 0.25\n", "'CO2(aq)' 0.25 'fitted' to 2 sets\n"},
+         {"chemical.inp", "3.e-11 65.0", "3.e-11\n65.0"}},
         // The total of H+ may be below 0: OH- holds it with a coefficient of -1.
         {{"chemical.inp", "'H+' 3 1.e-5 1.e-5", "'H+' 1 1.e-5 -1.e-5"}},
     };
@@ -500,6 +515,8 @@ TEST(InputErrors, RecordsGivenTwiceOrListsLeftAsideAreWarnedOf) {
          "chemical.inp:52: 'Na+' is listed twice, first on line 51; this later record counts"},
         {"    3    2    2", "    3    2    0",
          "solute.inp:22: NWCMP on line 18 is 0, so the list IWCMP is not read"},
+        {"    3    2    2    1", "    3    2    2    0",
+         "solute.inp:24: NWMIN on line 18 is 0, so the list IWMIN is not read"},
         // The speciation of water 1 converges, at an ionic strength that the blocks cannot take.
         {"0.02        6.", "0.02     4.e-3",
          "chemical.inp:61: initial water 1: its ionic strength, 4.910E-03 mol/kg, lies above "

@@ -72,8 +72,19 @@ TEST(SystemInput, DecodesTheMinerals) {
 
 TEST(SystemInput, TakesAnyConstantOfPrecipitationThatTheDissolutionReplaces) {
     ChemistryDeck deck;
-    deck.change("chemical.inp", "1.e-12 5 1.0", "-1.e-12 5 1.0");
+    deck.change("chemical.inp", "1.e-12 5 1.0 1.0 60.0", "-1.e-12 5 1.0 1.0 60000.");
     EXPECT_TRUE(deck.read().system->minerals[4].kinetics->precipitation_from_dissolution);
+}
+
+TEST(SystemInput, TakesANegativeDecayConstantAsTheLawInTemperatureAndWarnsOfIt) {
+    ChemistryDeck deck;
+    deck.change("chemical.inp", "'Cl-' 1.e-9", "'Cl-' -1.e-9");
+    // The law exp(a - b/T) per day, with a and b 0.
+    EXPECT_THAT(deck.read().system->sorbing_components.front(), FieldsAre(5, -1e-9, 0, 0));
+    EXPECT_THAT(deck.scratch.warnings.text(),
+                HasSubstr("chemical.inp:49: the decay constant of 'Cl-', -1e-09, is negative and "
+                          "selects the law exp(a - b/T) per day, whose a and b are 0: it decays "
+                          "at 1/86400 per second whatever the value"));
 }
 
 TEST(SystemInput, EchoesTheRecordsAndTheReactions) {

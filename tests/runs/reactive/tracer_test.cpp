@@ -55,6 +55,21 @@ TEST(Tracer, IsRetardedAndDecays) {
     expect_agreement(comparison, error, 0.01);
 }
 
+/// A negative decay constant selects the law exp(a - b/T) per day, whose a and b are 0.
+TEST(Tracer, DecaysAtOnePerDayWithANegativeConstant) {
+    const auto profile_with = [](const std::string& constant) {
+        ReactiveDeck deck("examples/decaying-tracer");
+        deck.set_end_time(1e4);
+        deck.edit("chemical.inp", "'Na+'   1.e-5", "'Na+'   " + constant);
+        deck.run_cleanly();
+        return std::pair{deck.final_water().column("Na+"), deck.warnings()};
+    };
+    const auto [by_the_law, warned] = profile_with("-3.e-2");
+    EXPECT_THAT(warned, HasSubstr("'Na+', -0.03, is negative and selects the law"));
+    EXPECT_THAT(by_the_law, ::testing::Pointwise(::testing::DoubleNear(1e-12 * injected),
+                                                 profile_with("1.1574074074074073e-5").first));
+}
+
 /// The components share one matrix, but each that sorbs or decays adds its own diagonal.
 TEST(Tracer, DoesNotDependOnTheLinearSolver) {
     const auto profile_with = [](int solver) {

@@ -142,7 +142,8 @@ TEST(Feedback, TheGasOfTheFlowSetsTheDissolvedCo2InEveryScheme) {
 }
 
 TEST(Feedback, AGasBecomesAReservoirWithTheFirstTransportPass) {
-    for (const int passes : {1, 3}) {
+    // ITSQMX 0 measures no change, and the step ends after its first pass.
+    for (const int passes : {0, 1, 3}) {
         Column column(1);
         column.solute = {.scheme = 0, .solver = 0, .max_passes = passes};
         column.chemical = carbonate_rock();
@@ -151,7 +152,7 @@ TEST(Feedback, AGasBecomesAReservoirWithTheFirstTransportPass) {
         column.start();
         column.advance(1e4);
         // Before that pass, the pores hold next to nothing of it.
-        EXPECT_NEAR(column.block(0).gas_amount[0], passes == 1 ? 0 : 10, 0.01);
+        EXPECT_NEAR(column.block(0).gas_amount[0], passes == 3 ? 10 : 0, 0.01);
     }
 }
 

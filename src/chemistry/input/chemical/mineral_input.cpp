@@ -153,6 +153,61 @@ void refuse_uncounted_mechanism(const InputFile& file, const Name& mineral, std:
                       ", but another mechanism follows");
 }
 
+/// The species of a mechanism and their exponents, as many pairs as its count gives. Where the
+/// count is too large, the record reads on into the next line, whose first value is a number where
+/// a name should stand; where it is too small, the record goes on with one more pair, a quoted name
+/// and a number, where a remark may stand.
+std::vector<MechanismRecord::Power> read_powers(FreeRecord& record, const Name& mineral) {
+    const std::string of_mineral = " of " + in_quotes(mineral.text);
+    const std::string count_name = "the number of species in a mechanism" + of_mineral;
+    std::vector<MechanismRecord::Power> powers(
+        read_count(record, count_name, max_mechanism_species));
+    const std::string stated = count_name + " is " + std::to_string(powers.size());
+    for (std::size_t i = 0; i < powers.size(); ++i) {
+        Name name = read_name(record);
+        if (parse_real(name.text, 0)) {
+            throw Error(name.where, stated + ", but the record gives " + std::to_string(i) +
+                                        " and reads on into this line, to \"" + name.text +
+                                        "\", which is no name");
+        }
+        powers[i] = {std::move(name), record.real("exponent")};
+    }
+    const std::string rest = record.left_over();
+    if (!rest.starts_with('\'') && !rest.starts_with('"')) return powers;
+    try {
+        Reader line(record.where().file, rest);
+        FreeRecord pair(line, "a species");
+        pair.text("species");
+        pair.real("exponent");
+    } catch (const Error&) {
+        return powers;  // a remark
+    }
+    throw record.error(stated + ", but the record goes on with another: " + rest);
+}
+
+/// Where the count of the mechanisms is too large, the next record is not a mechanism: k25 and Ea,
+/// a whole number of species and, where it is not 0, the name of the first. It is the rate of
+/// precipitation, the threshold or the next mineral.
+void refuse_missing_mechanism(const InputFile& file, const Name& mineral, std::size_t count,
+                              const Location& counted_at) {
+    Reader ahead = file.ahead();
+    if (ahead.at_end()) return;  // the end of the file is told as such
+    const Record line = ahead.next("a mechanism");
+    const std::vector<std::string> values = first_values(line);
+    const auto number_at = [&](std::size_t i) {
+        return i >= values.size() || parse_real(values[i], 0).has_value();
+    };
+    // A mechanism may run over several lines, so a line with fewer values may begin one.
+    const std::optional<int> species = values.size() > 2 ? parse_integer(values[2]) : 0;
+    const bool a_mechanism = number_at(0) && number_at(1) && species && *species >= 0 &&
+                             (*species == 0 || values.size() < 4 || !number_at(3));
+    if (a_mechanism) return;
+    throw ahead.error("the number of mechanisms of " + in_quotes(mineral.text) + " on line " +
+                      std::to_string(counted_at.line) + " is " + std::to_string(count) +
+                      ", but this line holds no mechanism (k25, Ea, the number of species and "
+                      "their pairs)");
+}
+
 std::vector<MechanismRecord> read_mechanisms(InputFile& file, const Name& mineral) {
     const std::string of_mineral = " of " + in_quotes(mineral.text);
     file.on_read_error({});
@@ -163,12 +218,11 @@ std::vector<MechanismRecord> read_mechanisms(InputFile& file, const Name& minera
 
     file.on_read_error({std::string(read_error)});
     for (MechanismRecord& mechanism : mechanisms) {
+        refuse_missing_mechanism(file, mineral, mechanisms.size(), counted_at);
         FreeRecord record = file.record("a mechanism");
         mechanism = {record.real(field_of("k25", mineral), rate_constant_range),
                      record.real(field_of("Ea", mineral), activation_energy_range)};
-        mechanism.powers.resize(read_count(
-            record, "the number of species in a mechanism" + of_mineral, max_mechanism_species));
-        for (auto& power : mechanism.powers) power = {read_name(record), record.real("exponent")};
+        mechanism.powers = read_powers(record, mineral);
     }
     refuse_uncounted_mechanism(file, mineral, mechanisms.size(), counted_at);
     return mechanisms;
@@ -183,9 +237,14 @@ RateRecords read_rate(InputFile& file, const MineralRecords& of_mineral, Sense s
     const Location where = record.where();
     rate.law.k25 = record.real("k25");
     rate.option = record.integer("rate option");
+    // Option 5 takes the constant of precipitation from that of dissolution, and leaves k25' and
+    // Ea' aside.
+    const bool own_constant =
+        sense == Sense::dissolution || rate.option != RateRecords::from_dissolution;
     rate.law.eta = record.real("eta", 1);
     rate.law.theta = record.real("theta", 1);
-    rate.law.activation_energy = record.real(field_of("Ea", mineral), activation_energy_range);
+    rate.law.activation_energy =
+        record.real(field_of("Ea", mineral), own_constant ? activation_energy_range : Range::any());
     rate.law.b = record.real("b");
     rate.law.a = record.real("a");
     rate.law.c = record.real("c");
@@ -202,10 +261,7 @@ RateRecords read_rate(InputFile& file, const MineralRecords& of_mineral, Sense s
         rate.mechanisms = read_mechanisms(file, mineral);
     }
     echo(file.echo(), rate);
-    // Option 5 takes the constant of precipitation from that of dissolution, and leaves k25' aside.
-    if (sense == Sense::dissolution || rate.option != RateRecords::from_dissolution) {
-        check_rate_constant(where, mineral, rate.law.k25);
-    }
+    if (own_constant) check_rate_constant(where, mineral, rate.law.k25);
     check_affinity(where, of_mineral, rate,
                    sense == Sense::dissolution ? "dissolution" : "precipitation");
     return rate;

@@ -134,10 +134,12 @@ SurfaceModel read_surface_model(InputFile& file) {
     return model == 0 ? SurfaceModel::mass_action : SurfaceModel::diffuse_layer;
 }
 
-/// The decay constant, 1/s. A negative one would select the law exp(a - b/T) per day, whose
-/// coefficients a and b chemical.inp cannot give: they are 0, and every negative value would decay
-/// at 1/86400 per second.
-constexpr Range decay_constant_range = Range::at_least(0);
+/// The decay constant, 1/s. A negative one selects the law exp(a - b/T) per day, whose
+/// coefficients a and b chemical.inp cannot give: they are 0, and every negative value decays at
+/// 1/86400 per second, which is warned of.
+constexpr Range decay_constant_range = {
+    {.high = 0, .high_included = false, .meaning = "the law in temperature"},
+    {.low = 0, .meaning = "the decay constant in 1/s"}};
 
 std::vector<DecayRecord> read_decays(InputFile& file, const std::vector<Name>& primaries) {
     file.on_read_error({"error reading species with Kd and decay"});
@@ -158,6 +160,13 @@ std::vector<DecayRecord> read_decays(InputFile& file, const std::vector<Name>& p
             file.warn("species with Kd and decay listed twice", entry->name.where,
                       in_quotes(entry->name.text) + " is listed twice, first on line " +
                           std::to_string(earlier->name.where.line) + "; this later record counts");
+        }
+        if (entry->decay_constant < 0) {
+            file.warn("decay constants that select the law in temperature", entry->name.where,
+                      "the decay constant of " + in_quotes(entry->name.text) + ", " +
+                          shortest_text(entry->decay_constant) +
+                          ", is negative and selects the law exp(a - b/T) per day, whose a and b "
+                          "are 0: it decays at 1/86400 per second whatever the value");
         }
         if (!is_listed(primaries, entry->name.text)) {
             file.echo().line(

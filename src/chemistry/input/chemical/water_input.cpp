@@ -105,15 +105,23 @@ bool may_total_below_zero(const ChemicalSystem& system, std::size_t primary) {
 void check_constraint(const ConstraintRecord& record, std::size_t primary,
                       const ChemicalSystem& system, const WaterLabel& label, bool speciated) {
     const std::string species = in_quotes(record.name.text);
-    const auto check = [&](std::string_view field, double value, const Range& range) {
+    const auto check = [&](std::string_view field, double value, const Range& range,
+                           std::string_view note = {}) {
         if (range.holds(value)) return;
         throw Error(record.name.where, label.text() + ": the " + std::string(field) + " of " +
-                                           species + ": " + range.refusal(value));
+                                           species + std::string(note) + ": " +
+                                           range.refusal(value));
     };
     const Constraint::Kind kind = kind_of(record.type);
-    if (kind == Constraint::Kind::total && primary != system.special.water &&
-        !may_total_below_zero(system, primary)) {
+    const bool free_of_negative_terms =
+        primary != system.special.water && !may_total_below_zero(system, primary);
+    if (kind == Constraint::Kind::total && free_of_negative_terms) {
         check("total", record.value, total_range);
+    }
+    // A water that is not speciated goes into the blocks with its values as totals, whatever
+    // their types.
+    if (kind != Constraint::Kind::total && !speciated && free_of_negative_terms) {
+        check("value", record.value, total_range, ", a total where the water is not speciated");
     }
     if (!speciated) return;
     const bool starts_itself =

@@ -116,9 +116,12 @@ WeightingRecord read_weighting(Reader& in, Printer& out) {
     return weighting;
 }
 
-/// ITSQMX: the passes of transport and chemistry in a step; the non-iterative scheme makes one,
-/// whatever the record says.
-constexpr Range sequential_passes_range = Range::at_least(1);
+/// ITSQMX: the most passes of transport and chemistry in a step; the non-iterative scheme makes
+/// one, whatever the record says. At or below 0 no change is measured, and a step ends after its
+/// first pass, or its second where TOLSQ is below 0.
+constexpr Range sequential_passes_range = {
+    {.high = 0, .meaning = "one pass, or two where TOLSQ is below 0"},
+    {.low = 1, .meaning = "the most passes"}};
 /// ITCHMX: the Newton iterations of the chemistry.
 constexpr Range chemistry_iterations_range = Range::at_least(1);
 /// ITADMX: the passes of the surface complexation, which the diffuse-layer model alone makes.
@@ -128,29 +131,26 @@ constexpr Range surface_iterations_range = Range::at_least(0);
 constexpr Range sequential_tolerance_range = {
     {.high = 0, .high_included = false, .meaning = "every pass is made"},
     {.low = 0, .meaning = "a relative change"}};
-/// ADSTOL: the relative change that ends the passes of the surface complexation; also CHEMTOL
-/// where ITCHMX is 1.
+/// ADSTOL: the relative change that ends the passes of the surface complexation.
 constexpr Range tolerance_range = Range::at_least(0);
-/// SSTOLC and SSTOLR: the relative changes of a quasi-steady state; 0 tests for none.
+/// SSTOLC and SSTOLR: the relative changes of a quasi-steady state; at or below 0 either one
+/// leaves the state untested.
 constexpr Range steady_tolerance_range = {
-    {.low = 0, .high = 0, .meaning = "no test"},
+    {.high = 0, .meaning = "no test"},
     {.low = 0, .low_included = false, .meaning = "a relative change"}};
-/// CHEMTOL: the relative change below which the chemistry has converged; none is below 0, and
-/// with ITCHMX 1 the one iteration is taken whatever its change.
+/// CHEMTOL: the relative change below which the chemistry has converged; none is below 0. A water
+/// of chemical.inp takes its one iteration under ITCHMX 1 whatever its change, but a block never
+/// does, and with CHEMTOL 0 the chemistry of every block would fail.
 constexpr Range chemistry_tolerance_range = Range::above(0);
 
 ConvergenceRecord read_convergence(Reader& in, Printer& out, int scheme) {
     Record record = after_comment(in, "the convergence criteria");
     echo_heading(out, "Data to convergence criteria:", 27, ":");
-    const Range passes_range = scheme == non_iterative ? Range::any() : sequential_passes_range;
     ConvergenceRecord convergence;
-    convergence.sequential = {record.integer(5, "ITSQMX", passes_range),
+    convergence.sequential = {record.integer(5, "ITSQMX", sequential_passes_range),
                               record.real(e10_3, "TOLSQ", sequential_tolerance_range)};
-    const int chemistry_iterations = record.integer(5, "ITCHMX", chemistry_iterations_range);
-    convergence.chemistry = {
-        chemistry_iterations,
-        record.real(e10_3, "CHEMTOL",
-                    chemistry_iterations == 1 ? tolerance_range : chemistry_tolerance_range)};
+    convergence.chemistry = {record.integer(5, "ITCHMX", chemistry_iterations_range),
+                             record.real(e10_3, "CHEMTOL", chemistry_tolerance_range)};
     convergence.surface = {record.integer(5, "ITADMX", surface_iterations_range),
                            record.real(e10_3, "ADSTOL", tolerance_range)};
     convergence.steady_concentration = record.real(e10_3, "SSTOLC", steady_tolerance_range);
@@ -231,11 +231,12 @@ struct Counted {
 };
 
 /// A list of five-column fields. It takes one line even when it is empty, and each line is echoed
-/// under the heading.
+/// under the heading, but for an empty line of a list that is echoed only where it has fields.
 struct FieldList {
     std::string_view what;
     int per_line;
     std::string_view echo_layout;
+    bool echoed_when_empty = true;
 };
 
 Error miscounted(const Record& record, const FieldList& list, int count, const Counted& counted,
@@ -266,19 +267,24 @@ void read_fields(Reader& in, Printer& out, const FieldList& list, const Counted&
                         std::string(list.what) + " is not read");
             break;
         }
-        out.print(list.echo_layout, line);
+        if (!line.empty() || list.echoed_when_empty) out.print(list.echo_layout, line);
         left -= list.per_line;
     } while (left > 0);
 }
 
+/// A blank field past the last name of a line is one that the list does not give: no block of the
+/// mesh has a blank name, and the count is then larger than the list.
 std::vector<std::size_t> read_listed_blocks(Reader& in, Printer& out, int count,
                                             const Counted& counted,
                                             std::span<const Element> elements) {
+    const FieldList list{"the time-series blocks", 15, "\n Elements for writing in time: {15A5}"};
     std::vector<std::pair<std::string, Location>> names;
-    read_fields(in, out, {"the time-series blocks", 15, "\n Elements for writing in time: {15A5}"},
-                counted, count, [&](Record& record) {
-                    return names.emplace_back(record.text(5), record.where()).first;
-                });
+    read_fields(in, out, list, counted, count, [&](Record& record) {
+        if (record.rest_is_blank()) {
+            throw miscounted(record, list, count, counted, std::to_string(names.size()));
+        }
+        return names.emplace_back(record.text(5), record.where()).first;
+    });
 
     std::vector<std::size_t> blocks;
     for (const auto& [name, where] : names) {
@@ -340,13 +346,9 @@ SoluteInput read_solute_input(Reader& in, std::span<const Element> elements, Pri
         in, out, {"IWCMP", 15, "\n Components for writing: {15I5}"}, output.species_count,
         {"NWCMP", output.totals == 1 ? "components" : "species", output.where,
          output.totals == 1 ? "component" : ""});
-    if (output.mineral_count > 0) {
-        solute.written_minerals =
-            read_indices(in, out, {"IWMIN", 20, "\n Minerals for writing: {20I5}"},
-                         output.mineral_count, {"NWMIN", "minerals", output.where, "mineral"});
-    } else {
-        after_comment(in, "IWMIN");
-    }
+    solute.written_minerals =
+        read_indices(in, out, {"IWMIN", 20, "\n Minerals for writing: {20I5}", false},
+                     output.mineral_count, {"NWMIN", "minerals", output.where, "mineral"});
 
     BlockZones zones = read_block_zones(in, out, elements);
     solute.zones = std::move(zones.numbers);
