@@ -76,7 +76,7 @@ private:
 /// and the rest are counted, so that no report grows without bound; `summarise` prints the counts,
 /// once per kind and place:
 ///
-///       12345 more "Error: Negative concentration for species H+" in element A1  1, not shown
+///       12345 more "Error: Negative concentration for species H+" in element 'A1  1', not shown
 class RepeatedMessages {
 public:
     explicit RepeatedMessages(Printer& out) : out_(out) {}
@@ -84,7 +84,7 @@ public:
     RepeatedMessages& operator=(const RepeatedMessages&) = delete;
 
     /// Counts a message, and tells whether it is to be printed. `kind` is the fixed words of the
-    /// message, and `place` says what it is about ("in element A1  1"), or is empty.
+    /// message, and `place` says what it is about ("in element 'A1  1'"), or is empty.
     bool admit(std::string_view kind, std::string_view place);
 
     /// Prints the counts of the messages that were not printed, and starts them afresh.

@@ -141,7 +141,16 @@ RepeatedMessages& WorkingFolder::repeats_on(Printer& out) {
 }
 
 void WorkingFolder::summarise_repeats() {
-    for (const auto& repeats : repeats_) repeats->summarise();
+    // A console that cannot be written must not keep the counts from the reports.
+    std::exception_ptr first_failure;
+    for (const auto& repeats : repeats_) {
+        try {
+            repeats->summarise();
+        } catch (const std::exception&) {
+            if (!first_failure) first_failure = std::current_exception();
+        }
+    }
+    if (first_failure) std::rethrow_exception(first_failure);
 }
 
 void WorkingFolder::hold_reports() {

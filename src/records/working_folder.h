@@ -37,7 +37,8 @@ public:
     /// The messages on `out` that a run may repeat at every iteration, a report or the console.
     /// The run prints their counts with `summarise_repeats`, when it ends or stops.
     RepeatedMessages& repeats_on(Printer& out);
-    /// Prints the counts of the repeated messages that were not printed.
+    /// Prints the counts of the repeated messages that were not printed, on every printer even
+    /// if one of them cannot be written; then throws the first such failure.
     void summarise_repeats();
     /// Writes out all reports; a write that fails shows here at the latest.
     void flush();

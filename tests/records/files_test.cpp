@@ -51,6 +51,22 @@ TEST(Console, ThatCannotBeWrittenIsAnErrorThatNamesIt) {
               "standard output: cannot write: No space left on device");
 }
 
+TEST(WorkingFolder, CountsTheRepeatsOfEveryReportWhenTheConsoleCannotBeWritten) {
+    Scratch scratch;
+    std::ofstream full("/dev/full");
+    Console console(full, "standard output");
+    Printer& run_log = scratch.folder.open_report("runlog.out");
+    for (Printer* out : {static_cast<Printer*>(&console), &run_log}) {
+        for (int time = 0; time < 7; ++time) {
+            scratch.folder.repeats_on(*out).admit("Error: Negative concentration", "");
+        }
+    }
+    EXPECT_EQ(error_of([&] { scratch.folder.summarise_repeats(); }),
+              "standard output: cannot write: No space left on device");
+    EXPECT_EQ(scratch.text_of("runlog.out"),
+              "  2 more \"Error: Negative concentration\", not shown\n");
+}
+
 TEST(VersionLog, NotesEachUnitOnceInTheOrderOfFirstUse) {
     Scratch scratch;
     for (const char* unit : {"MULTI", "EOS", "MULTI"}) scratch.versions.note(unit, "does a thing");
