@@ -103,6 +103,31 @@ TEST(ClosedBlockUnderGasRestart, KeepsItsSaltAsMixed) {
     EXPECT_THAT(deck.series("BLK 1").column("Na+"), Each(DoubleNear(mixed_molality, 1e-4)));
 }
 
+class ClosedBlockWithSalt : public ::testing::TestWithParam<int> {};
+
+/// A tenth of the pores of the closed block is solid salt beside the gas, which holds 0.3 of them.
+/// The gas is at the flow's pressure whether or not the coupling transports it, and the water that
+/// it meets dissolves as much carbon as it does where there is no salt.
+TEST_P(ClosedBlockWithSalt, TakesUpTheGasAtTheFlowsPressure) {
+    ReactiveDeck without_salt("tests/runs/reactive/brine-under-gas");
+    without_salt.run_cleanly();
+    const double dissolved = without_salt.series("BLK 1").column("HCO3-").back();
+
+    ReactiveDeck deck("tests/runs/reactive/brine-under-gas");
+    deck.edit("flow.inp", "             0.05522                10.3",
+              "                10.1                10.3");
+    deck.set(SoluteOption::gases, GetParam());
+    deck.run_cleanly();
+    const Table series = deck.series("BLK 1");
+    EXPECT_NEAR(series.column("Sl").back(), 0.6, 1e-9);
+    EXPECT_NEAR(series.column("HCO3-").back(), dissolved, 1e-4 * dissolved);
+    EXPECT_NEAR(series.column("Na+").back(), mixed_molality, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gases, ClosedBlockWithSalt, ::testing::Values(0, 1), [](const auto& test) {
+    return test.param ? "Transported" : "AtFixedPressure";
+});
+
 /// Ten blocks of 1 m3 in a row, and a boundary that holds the pressure. CO2 goes into the first
 /// block and pushes the brine out, and four blocks have gas after six days.
 constexpr const char* column = R"(A column of brine into which CO2 is injected
