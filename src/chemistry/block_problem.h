@@ -1,6 +1,7 @@
 // What goes into the solve of one block, and how it went.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -14,7 +15,8 @@ struct BlockProblem {
     double temperature = 25;       // tempc, degrees C
     double time_step = 0;          // DELTEX, s
     double porosity = 1;           // phib
-    double liquid_saturation = 1;  // the rest of the pores is gas (sg2)
+    double liquid_saturation = 1;  // the rest of the pores is gas (sg2) and solid salt
+    double solid_saturation = 0;   // of the salt that the flow has laid down
     double water_mass = 1;         // kg: the first guess of wkg
 
     std::span<const double> total;     // tt, by primary: dissolved, gaseous, sorbed and exchanged
@@ -32,6 +34,11 @@ struct BlockProblem {
     double sorbent_area = 0;       // sarea
     double surface_potential = 0;  // psis: the first guess
     double exchange_capacity = 0;  // cecx, meq per 100 g of solid; 0 is no exchange
+
+    /// The share of the pores that the gas holds: solid salt is no room for it.
+    double gas_saturation() const {
+        return std::max(1 - liquid_saturation - solid_saturation, 0.0);
+    }
 };
 
 /// The convergence test that an iteration failed first, and by how much.

@@ -22,7 +22,7 @@ GasPhase::GasPhase(const ChemicalSystem& system, const SolverLimits& limits)
 }
 
 void GasPhase::start(const BlockProblem& block, Solution& solution) {
-    const double gas_saturation = 1 - block.liquid_saturation;
+    const double gas_saturation = block.gas_saturation();
     const bool has_room = !transported_ || gas_saturation > std::max(min_saturation_, 0.0);
     // A gas without any volume has no pressure that could follow from its amount.
     may_react_ = has_room || (block.gases_without_gas_phase && gas_saturation > 0);
@@ -97,7 +97,8 @@ void GasPhase::apply(std::span<const double> changes, double share, const BlockP
             continue;
         }
         if (amount <= 0) amount = least_amount;
-        const double litres_of_gas = (1 - block.liquid_saturation) / block.liquid_saturation;
+        // The transport counts a gas over the pores that it holds, and so does its pressure.
+        const double litres_of_gas = block.gas_saturation() / block.liquid_saturation;
         solution.gas_pressure[g] =
             amount * gas_constant * kelvin(block.temperature) / litres_of_gas;
     }

@@ -70,6 +70,7 @@ chemistry::BlockOutcome BlockReactor::solve(const CoupledStep& step, std::size_t
         .time_step = step.length(),
         .porosity = step.now.porosity[block],
         .liquid_saturation = fluid.liquid_saturation,
+        .solid_saturation = fluid.solid_saturation,
         .water_mass = water_per_litre(fluid),
         .total = totals_,
         .molality = guess_,

@@ -91,17 +91,61 @@ TEST_P(ClosedBlockUnderGas, KeepsItsWaterAndItsSaltAsMixed) {
 INSTANTIATE_TEST_SUITE_P(Couplings, ClosedBlockUnderGas, ::testing::ValuesIn(couplings()),
                          [](const auto& test) { return name_of(test.param); });
 
+class ClosedBlockUnderGasRestart : public ::testing::TestWithParam<Coupling> {};
+
 /// The restart file keeps the totals, from which the water that the gas has moved is found again.
-TEST(ClosedBlockUnderGasRestart, KeepsItsSaltAsMixed) {
+TEST_P(ClosedBlockUnderGasRestart, KeepsItsWaterAndItsSaltAsMixed) {
+    ReactiveDeck whole("tests/runs/reactive/brine-under-gas");
+    couple(whole, GetParam());
+    whole.set(SoluteOption::dumps, 1);
+    whole.run_cleanly();
+    const double water = dumped_water(whole.text_of("chdump.out")).back();
+
     ReactiveDeck deck("tests/runs/reactive/brine-under-gas");
+    couple(deck, GetParam());
+    deck.set(SoluteOption::dumps, 1);
     deck.set_end_time(4e5);
     deck.run_cleanly();
     deck.prepare_restart();
     deck.set_end_time(8.64e5);
     deck.run_cleanly();
     EXPECT_EQ(deck.saved_time(), 8.64e5);
-    EXPECT_THAT(deck.series("BLK 1").column("Na+"), Each(DoubleNear(mixed_molality, 1e-4)));
+    const Table series = deck.series("BLK 1");
+    ASSERT_THAT(series.rows, SizeIs(testing::Gt(0)));
+    EXPECT_THAT(series.column("Na+"), Each(DoubleNear(mixed_molality, 1e-4)));
+    EXPECT_THAT(series.column("Cl-"), Each(DoubleNear(mixed_molality, 1e-4)));
+    const std::vector<double> restarted = dumped_water(deck.text_of("chdump.out"));
+    ASSERT_THAT(restarted, SizeIs(series.rows.size()));
+    EXPECT_THAT(restarted, Each(DoubleNear(water, 1e-4 * water)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Couplings, ClosedBlockUnderGasRestart, ::testing::ValuesIn(couplings()),
+                         [](const auto& test) { return name_of(test.param); });
+
+class ClosedBlockWithSalt : public ::testing::TestWithParam<int> {};
+
+/// A tenth of the pores of the closed block is solid salt beside the gas, which holds 0.3 of them.
+/// The gas is at the flow's pressure whether or not the coupling transports it, and the water that
+/// it meets dissolves as much carbon as it does where there is no salt.
+TEST_P(ClosedBlockWithSalt, TakesUpTheGasAtTheFlowsPressure) {
+    ReactiveDeck without_salt("tests/runs/reactive/brine-under-gas");
+    without_salt.run_cleanly();
+    const double dissolved = without_salt.series("BLK 1").column("HCO3-").back();
+
+    ReactiveDeck deck("tests/runs/reactive/brine-under-gas");
+    deck.edit("flow.inp", "             0.05522                10.3",
+              "                10.1                10.3");
+    deck.set(SoluteOption::gases, GetParam());
+    deck.run_cleanly();
+    const Table series = deck.series("BLK 1");
+    EXPECT_NEAR(series.column("Sl").back(), 0.6, 1e-9);
+    EXPECT_NEAR(series.column("HCO3-").back(), dissolved, 1e-4 * dissolved);
+    EXPECT_NEAR(series.column("Na+").back(), mixed_molality, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gases, ClosedBlockWithSalt, ::testing::Values(0, 1), [](const auto& test) {
+    return test.param ? "Transported" : "AtFixedPressure";
+});
 
 /// Ten blocks of 1 m3 in a row, and a boundary that holds the pressure. CO2 goes into the first
 /// block and pushes the brine out, and four blocks have gas after six days.

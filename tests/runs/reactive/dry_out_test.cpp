@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "runs/support/reactive_deck.h"
 
@@ -175,13 +176,23 @@ std::size_t last_row_taken_up(int scheme) {
     return scheme == 3 ? 1 : 2;
 }
 
-/// ISEQIT, with as many passes as it takes.
-void iterate_passes(ReactiveDeck& deck, int scheme) {
-    deck.set(SoluteOption::scheme, scheme);
-    if (scheme != 2) deck.edit("solute.inp", "    1     1.e-4  400", "    5     1.e-8  400");
+struct Coupling {
+    int scheme;  // ISEQIT
+    int solver;  // ITRSOLV: 0 is no transport pass in a step that the chemistry settles at once
+    int gases;   // ngas1: whether the coupling transports its gases
+};
+
+/// ISEQIT, with as many passes as it takes, and the rest of the coupling.
+void couple(ReactiveDeck& deck, const Coupling& coupling) {
+    deck.set(SoluteOption::scheme, coupling.scheme);
+    deck.set(SoluteOption::solver, coupling.solver);
+    deck.set(SoluteOption::gases, coupling.gases);
+    if (coupling.scheme != 2) {
+        deck.edit("solute.inp", "    1     1.e-4  400", "    5     1.e-8  400");
+    }
 }
 
-class DryOutDeposit : public ::testing::TestWithParam<int> {};
+class DryOutDeposit : public ::testing::TestWithParam<Coupling> {};
 
 /// CO2 enters the first of five blocks of brine with calcite and leaves through the last into a
 /// boundary block, which holds no CO2 at the start. The first block dries out, and the calcite of
@@ -189,9 +200,9 @@ class DryOutDeposit : public ::testing::TestWithParam<int> {};
 TEST_P(DryOutDeposit, CalciteTakesItsCarbonFromTheFlow) {
     constexpr double co2_weight = 0.0444;          // kg/mol, as the program weighs it
     constexpr double injected = 3e-3 * 3.15576e7;  // kg of CO2
-    const int scheme = GetParam();
+    const int scheme = GetParam().scheme;
     ReactiveDeck deck("tests/runs/reactive/dry-out-calcite");
-    iterate_passes(deck, scheme);
+    couple(deck, GetParam());
     deck.run_cleanly();
 
     const Table dried = deck.series("BLK 1");
@@ -208,9 +219,10 @@ TEST_P(DryOutDeposit, CalciteTakesItsCarbonFromTheFlow) {
     const std::vector<double> trapped = solids.column("SMco2");  // kg per m3 of medium
     const std::vector<double> saved = deck.saved_section("CO2 trapped in the solid phase");
     for (std::size_t n = 0; n < 5; ++n) {
-        EXPECT_THAT(trapped[n], relatively_near(co2_weight * solids.column("Calcite")[n], 1e-4))
-            << n;
-        EXPECT_THAT(saved[n], relatively_near(trapped[n], 1e-4)) << n;
+        // solid.dat gives SMco2 to five decimals.
+        const double carbon = co2_weight * solids.column("Calcite")[n];
+        EXPECT_NEAR(trapped[n], carbon, std::max(1e-4 * std::abs(carbon), 5e-6)) << n;
+        EXPECT_THAT(saved[n], relatively_near(carbon, 1e-4)) << n;
     }
 
     // What came in is in the flow, or in the calcite, over the blocks of 1 m3.
@@ -230,9 +242,9 @@ TEST_P(DryOutDeposit, CalciteTakesItsCarbonFromTheFlow) {
 /// dry-out slot takes two waters a mole from the flow, as the reaction sources give them.
 TEST_P(DryOutDeposit, GypsumTakesItsWaterFromTheFlow) {
     constexpr double water_weight = 0.018;  // kg/mol
-    const int scheme = GetParam();
+    const int scheme = GetParam().scheme;
     ReactiveDeck deck("tests/runs/reactive/dry-out-gypsum");
-    iterate_passes(deck, scheme);
+    couple(deck, GetParam());
     deck.run_cleanly();
     ASSERT_EQ(deck.final_water().column("Sl").front(), 0);
 
@@ -305,8 +317,25 @@ TEST(DryOut, TheGasOfADryBlockFillsThePoresThatTheSaltLeaves) {
                 relatively_near(gas, 2e-3));
 }
 
-INSTANTIATE_TEST_SUITE_P(Schemes, DryOutDeposit, ::testing::Values(0, 2, 3),
-                         [](const auto& test) { return "Scheme" + std::to_string(test.param); });
+/// Every scheme, with a transport pass first and without, and with gases at the flow's pressure and
+/// with gases whose pressure follows their amount.
+std::vector<Coupling> couplings() {
+    std::vector<Coupling> all;
+    for (const int scheme : {0, 1, 2, 3}) {
+        for (const int solver : {0, 5}) {
+            for (const int gases : {0, 1}) all.push_back({scheme, solver, gases});
+        }
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Couplings, DryOutDeposit, ::testing::ValuesIn(couplings()),
+                         [](const auto& test) {
+                             const Coupling& coupling = test.param;
+                             return "Scheme" + std::to_string(coupling.scheme) + "Solver" +
+                                    std::to_string(coupling.solver) +
+                                    (coupling.gases ? "GasesTransported" : "");
+                         });
 
 }  // namespace
 }  // namespace quarzel::test
