@@ -132,6 +132,9 @@ TEST(Initialisation, StopsAtAFaultOrAChangeOfFluidPhases) {
                  "this brine"},
              Case{{1e7, 0, 9.5, 50}, "GAS PHASE EVOLVES AT ELEMENT *A   2*", "gas would evolve"},
              Case{{0.5e5, 0, 0, 50}, "", "the pressure P 50000 Pa is below 1e+05 Pa"},
+             // At 50 C water boils below 12.3 kPa, and a gas beside it holds that much vapour.
+             Case{{150, 0, 0, 50}, "LIES BELOW THE VAPOUR PRESSURE", "a liquid at 150 Pa lies"},
+             Case{{150, 0, 10.5, 50}, "LIES BELOW THE VAPOUR PRESSURE", "a liquid at 150 Pa lies"},
          }) {
         FluidRig rig;
         const std::string error = test::error_of([&] { rig.start({{1e7, 0, 0, 50}, c.x}, 1); });
