@@ -94,8 +94,6 @@ void EquationOfState::convert_all(FlowState& state, std::vector<ElementFluid>& f
         PrimaryVariables& x = state.primary[n];
         const auto initial = convert_initial_conditions(setting_of(n, state.medium, x), x);
         if (!initial) stop_initialisation(n, report_fault(n, initial.fault(), x).reason);
-        // An inconsistency, such as a liquid below its vapour pressure, says more of the cause.
-        if (!initial->inconsistency) refuse_pressure_below_table(n, x);
         if (const auto& inconsistency = initial->inconsistency) {
             print_inconsistency(files_.flow_out, name_of(n), *inconsistency);
             if (!first_inconsistent) first_inconsistent = {n, describe(*inconsistency)};
@@ -109,15 +107,6 @@ void EquationOfState::convert_all(FlowState& state, std::vector<ElementFluid>& f
         print_inconsistency_summary(files_.flow_out);
         stop_initialisation(first_inconsistent->element, first_inconsistent->reason);
     }
-}
-
-/// Below its lowest pressure CO2TAB hands over to a correlation for dilute gas, which does not meet
-/// it there: a gas held at that pressure finds no state on either side that balances its mass.
-void EquationOfState::refuse_pressure_below_table(std::size_t n, const PrimaryVariables& x) {
-    const double pressure = x[variable::pressure], lowest = table_.pressures.front();
-    if (pressure >= lowest || check_range(x)) return;
-    stop_initialisation(n, "the pressure P " + shortest_text(pressure) + " Pa is below " +
-                               shortest_text(lowest) + " Pa, the lowest pressure of CO2TAB");
 }
 
 /// The fluid phases must be those that the input gave.

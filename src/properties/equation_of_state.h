@@ -49,7 +49,6 @@ public:
 
 private:
     void convert_all(FlowState& state, std::vector<ElementFluid>& fluids);
-    void refuse_pressure_below_table(std::size_t n, const PrimaryVariables& x);
     void evaluate_initial(std::size_t n, FlowState& state, ElementFluid& fluid);
     std::optional<Fault> advance(std::size_t n, const Medium& medium, PrimaryVariables& x,
                                  ElementFluid& fluid);

@@ -45,10 +45,15 @@ TEST(Initialisation, TakesMolalitiesAndSaturationsOnTheirBounds) {
     EXPECT_THAT(rig.printed(), Not(HasSubstr("converted")));
 }
 
-TEST(Initialisation, TakesAGasAtTheLowestPressureOfTheTable) {
-    FluidRig rig;
-    rig.start({{1e5, 0, 10.5, 50}});
-    EXPECT_EQ(rig.gas().saturation, 0.5);
+// Below the lowest pressure of CO2TAB the gas takes its properties from the correlation for dilute
+// gas, and a liquid needs none of them.
+TEST(Initialisation, TakesStatesAtAndBelowTheLowestPressureOfTheTable) {
+    for (const double p : {1e5, 0.5e5}) {
+        FluidRig rig;
+        rig.start({{p, 0, 10.5, 50}, {p, 0.05, 0, 50}});
+        EXPECT_EQ(rig.gas().saturation, 0.5);
+        EXPECT_EQ(rig.fluids[1].base.phases[phase::aqueous].saturation, 1);
+    }
 }
 
 TEST(Initialisation, SplitsATotalCo2FractionIntoTwoPhases) {
@@ -131,7 +136,9 @@ TEST(Initialisation, StopsAtAFaultOrAChangeOfFluidPhases) {
                  "  TEMPERATURE =0.200000E+01  SALT FRACTION = 0.250000E+00  OUT OF RANGE IN SATB ",
                  "this brine"},
              Case{{1e7, 0, 9.5, 50}, "GAS PHASE EVOLVES AT ELEMENT *A   2*", "gas would evolve"},
-             Case{{0.5e5, 0, 0, 50}, "", "the pressure P 50000 Pa is below 1e+05 Pa"},
+             // At 50 C water boils below 12.3 kPa, and a gas beside it holds that much vapour.
+             Case{{150, 0, 0, 50}, "LIES BELOW THE VAPOUR PRESSURE", "a liquid at 150 Pa lies"},
+             Case{{150, 0, 10.5, 50}, "LIES BELOW THE VAPOUR PRESSURE", "a liquid at 150 Pa lies"},
          }) {
         FluidRig rig;
         const std::string error = test::error_of([&] { rig.start({{1e7, 0, 0, 50}, c.x}, 1); });

@@ -55,6 +55,10 @@ TEST(RelativePermeability, FollowsEachLaw) {
         {{7, {0.5, 0.2, 0.7, 0.55}}, 0.5, {power_liquid, 0}},
         {{7, {0.5, 0.2, 0.7}}, 0.25, {1, 0}},
         {{7, {0.5, 0.2, 0.7, 0.2}}, 0.9, {0, 1}},
+        // Residuals that add up to more than 1 turn the normalised saturation round: it reaches 1
+        // as the gas passes its residual, and stays there, so the gas never moves.
+        {{7, {0.5, 0.3, 1, 0.8}}, 0.85, {0, 0}},
+        {{7, {0.5, 0.3, 1, 0.8}}, 0.99, {0, 0}},
         {{7, {0.5, 0, 1, 0.9}}, 0.64, {std::pow(0.36, 0.75) * 0.04, 0}, {7, {0, 0, 0, 0, 0, 0.5}}},
         {cubic_quadratic, 0.6, {0.125, 0.375}},
         {cubic_quadratic, 0.9, {0, 1}},

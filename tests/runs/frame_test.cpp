@@ -339,14 +339,6 @@ TEST(FrameOfOtherDecks, AStopOnAValueOfTheInputNamesItsRecord) {
            "                1.e7                0.01                  0.               -10.\n"
            "\nENDCY"}},
          "flow.inp:22: initial conditions of element 'A   2': the temperature -10 is outside"},
-        {"a gas below the lowest pressure of CO2TAB",
-         nullptr,
-         {{"flow.inp", "\nENDCY",
-           "\nINCON\nA   2\n"
-           "               9.9e4                0.01                10.5                 40.\n"
-           "\nENDCY"}},
-         "flow.inp:22: initial conditions of element 'A   2': the pressure P 99000 Pa is below "
-         "1e+05 Pa, the lowest pressure of CO2TAB"},
         {"a pressure of 0 in the file INCON, read in mesh order",
          nullptr,
          {{"flow.inp", "START\n", ""},

@@ -48,7 +48,11 @@ RelativePermeability saturation_power(const Rock& rock, double gas) {
     if (residual_gas <= 0) {
         result.gas = 1 - result.liquid;
     } else if (gas > residual_gas) {
-        result.gas = corey_gas(ramp(liquid, residual_liquid, 1 - residual_gas));
+        // Residuals that add up to more than 1 turn the span round, and with it the saturation,
+        // which then stays at 1 where the gas passes its residual.
+        const double movable = liquid - residual_liquid;
+        const double span = 1 - residual_liquid - residual_gas;
+        result.gas = corey_gas(movable == 0 ? 0 : std::clamp(movable / span, 0.0, 1.0));
     }
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "properties/constants.h"
 #include "properties/salt/halite.h"
@@ -49,19 +50,14 @@ private:
     InitialState with_gas_saturation(double gas) {
         const double sum = solid_saturation(x_) + gas;
         if (sum > 1) return rejected(saturations_exceed_one, sum);
+        if (auto boiling = below_vapour_pressure()) return *boiling;
         if (!excess_salt_) return {gas, 1 - gas - solid_saturation(x_)};
         const double ratio = solid_to_liquid(partition_.co2_in_liquid);
         return with_new_solid(gas, (1 - gas) * ratio / (1 + ratio));
     }
 
     InitialState aqueous(double co2) {
-        // A liquid below its vapour pressure would boil; a pressure given in bar is the usual
-        // cause.
-        const double p = x_[variable::pressure];
-        if (p > 0 && p < vapour_pressure_) {
-            return {.inconsistency =
-                        Inconsistency{liquid_below_vapour_pressure, p, vapour_pressure_}};
-        }
+        if (auto boiling = below_vapour_pressure()) return *boiling;
         if (!excess_salt_) return {0, 1 - solid_saturation(x_)};
         const double ratio = solid_to_liquid(co2);
         return with_new_solid(0, ratio / (1 + ratio));
@@ -74,6 +70,7 @@ private:
     }
 
     InitialState split_into_two_phases(double total_co2) {
+        if (auto boiling = below_vapour_pressure()) return *boiling;
         const double p = x_[variable::pressure];
         const double gas_density = setting_.cell_at(p).at(setting_.thermal.t, p).density;
         const double gas_weight =
@@ -91,6 +88,15 @@ private:
         }
         x_[variable::co2] = state.gas_saturation + saturation_offset;
         return state;
+    }
+
+    /// A liquid below its vapour pressure would boil, and a gas beside it holds at least that
+    /// pressure of vapour; a pressure given in bar is the usual cause.
+    std::optional<InitialState> below_vapour_pressure() const {
+        const double p = x_[variable::pressure];
+        if (p <= 0 || p >= vapour_pressure_) return std::nullopt;
+        return InitialState{.inconsistency =
+                                Inconsistency{liquid_below_vapour_pressure, p, vapour_pressure_}};
     }
 
     InitialState with_new_solid(double gas, double solid) {

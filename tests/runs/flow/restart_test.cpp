@@ -63,6 +63,23 @@ TEST(Restart, AFailureToWriteTheHistoryOfTheBedsLeavesTheLastSave) {
     EXPECT_EQ(deck.text_of("TABLE"), table);
 }
 
+TEST(Restart, ContinuesALiquidBelowTheLowestPressureOfTheTable) {
+    // The column drains to its top at 0.6 bar, so that its upper elements hold liquid below the
+    // 1 bar of CO2TAB, which a liquid needs nothing of.
+    ConvergedDeck whole("examples/hydrostatic-column");
+    ConvergedDeck resumed("examples/hydrostatic-column");
+    for (Deck* deck : {&whole, &resumed}) {
+        deck->edit("flow.inp", "                1.e7                0.06",
+                   "               0.6e5                0.06");
+    }
+    whole.run();
+
+    run_to_restart(resumed, 5e6, 1e7);
+    EXPECT_LT(resumed.saved().front().primary[variable::pressure], 1e5);
+    resumed.run();
+    expect_same_state(resumed, whole, saved_precision);
+}
+
 TEST(Restart, KeepsGasDryRockSaltAndCompressedPores) {
     ConvergedDeck whole("examples/co2-injection");
     ConvergedDeck resumed("examples/co2-injection");
