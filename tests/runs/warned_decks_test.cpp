@@ -98,11 +98,10 @@ const Damage damages[] = {
              edits.push_back(sand_without_tortuosity);
              return edits;
          }(),
-     .warnings =
-         "flow.inp:4: columns 31-40 (TORTUO): rock 'SAND' has a TORTUO of 0, which under "
-         "KREACT(5) 2 switches off the diffusion of vapour and CO2 in the gas through every "
-         "connection of its elements, even where BE is given; give it a tortuosity above 0 "
-         "for the diffusion that DIFF0 asks for\n"},
+     .warnings = "flow.inp:4: columns 31-40 (TORTUO): rock 'SAND' has a TORTUO of 0, which under "
+                 "KREACT(5) 2 switches off the diffusion of vapour in the gas through every "
+                 "connection of its elements, even where BE is given; give it a tortuosity above 0 "
+                 "for the diffusion that DIFF0 asks for\n"},
     {.name = "terms that the assembly with diffusion in the gas leaves out",
      .typed =
          [] {

@@ -205,7 +205,7 @@ void warn_of_rock_without_gas_diffusion(Warnings& warnings, const Rock& rock,
     warnings.add("diffusion switched off by a tortuosity of 0", given ? field.where : rock.where,
                  (given ? field.columns + ": rock " : std::string("rock ")) + in_quotes(rock.name) +
                      " has a TORTUO of 0" + (given ? "" : " (it has no second record)") +
-                     ", which under KREACT(5) 2 switches off the diffusion of vapour and CO2 in "
+                     ", which under KREACT(5) 2 switches off the diffusion of vapour in "
                      "the gas through every connection of its elements" +
                      (vapour_enhanced ? ", even where BE is given" : "") +
                      "; give it a tortuosity above 0 for the diffusion that DIFF0 asks for");
