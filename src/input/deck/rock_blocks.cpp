@@ -15,8 +15,20 @@
 namespace quarzel::input {
 namespace {
 
-RockCurve read_curve(Reader& in, const std::string& type_name, std::string_view parameter_name) {
-    Record record = in.next("the record of " + type_name);
+/// A further record of a rock, which must not open a block: the count in columns 6-10 would have
+/// announced more records than the rock has.
+Record next_of_rock(Reader& in, const std::string& what, std::string_view rock, int extra_records) {
+    Record record = in.next(what);
+    if (const auto keyword = in.keyword_of(record)) {
+        throw record.error("block " + *keyword + " begins here, where " + what + " of rock " +
+                           in_quotes(rock) + " is due: check the count in columns 6-10 of the " +
+                           "rock, which announces " + std::to_string(extra_records) +
+                           (extra_records == 1 ? " record" : " records") + " after its first");
+    }
+    return record;
+}
+
+RockCurve read_curve(Record record, const std::string& type_name, std::string_view parameter_name) {
     RockCurve curve;
     curve.type = record.integer(5, type_name);
     curve.type_field = record.last_field();
@@ -66,14 +78,19 @@ Rock read_rock(Record record, Reader& in) {
     fields.wet_conductivity = record.last_field();
     rock.specific_heat = record.real(e10_4, "HEATCAP");
     fields.specific_heat = record.last_field();
-    if (extra_records >= 1) read_further_properties(in.next("the second record of a rock"), rock);
+    if (extra_records >= 1) {
+        read_further_properties(next_of_rock(in, "the second record", rock.name, extra_records),
+                                rock);
+    }
     if (rock.dry_conductivity == 0) {
         rock.dry_conductivity = rock.wet_conductivity;
         fields.dry_conductivity = fields.wet_conductivity;
     }
     if (extra_records >= 2) {
-        rock.relative_permeability = read_curve(in, "IRP", "RP");
-        rock.capillary_pressure = read_curve(in, "IPCAP", "PCPAR");
+        rock.relative_permeability = read_curve(
+            next_of_rock(in, "the record of IRP", rock.name, extra_records), "IRP", "RP");
+        rock.capillary_pressure = read_curve(
+            next_of_rock(in, "the record of IPCAP", rock.name, extra_records), "IPCAP", "PCPAR");
     }
     return rock;
 }
@@ -288,6 +305,7 @@ std::vector<Rock> read_rocks(Reader& in, Printer& flow_out) {
             std::ranges::none_of(name, [](unsigned char c) { return std::isalpha(c) != 0; })) {
             warn_of_rock_like_a_curve(record, name, rocks.empty() ? "" : rocks.back().name);
         }
+        if (in.keyword_of(record)) warn_of_rock_like_a_keyword(record, name);
         rocks.push_back(read_rock(record, in));
         const auto first = std::ranges::find(rocks, rocks.back().name, &Rock::name);
         if (first != rocks.end() - 1) {
@@ -301,7 +319,8 @@ std::vector<Rock> read_rocks(Reader& in, Printer& flow_out) {
 }
 
 DefaultCurves read_rpcap(Reader& in) {
-    return {read_curve(in, "IRPD", "RPD"), read_curve(in, "IPCAPD", "PCPARD")};
+    RockCurve relative_permeability = read_curve(in.next("the record of IRPD"), "IRPD", "RPD");
+    return {relative_permeability, read_curve(in.next("the record of IPCAPD"), "IPCAPD", "PCPARD")};
 }
 
 StatesByRockName read_indom(Reader& in, std::size_t values_per_rock) {

@@ -150,6 +150,14 @@ void warn_of_rock_like_a_curve(const Record& record, std::string_view rock,
             " announce too few records");
 }
 
+void warn_of_rock_like_a_keyword(const Record& record, std::string_view rock) {
+    record.warn("rocks that look like keywords",
+                "rock " + in_quotes(rock) +
+                    " bears the name of a block; read as a rock because ROCKS has not ended: if "
+                    "the block was meant, ROCKS lacks its blank record, or columns 6-10 of a rock "
+                    "above announce more records than it has");
+}
+
 void warn_of_rock_given_again(const Record& record, std::string_view rock, std::size_t first_row,
                               std::size_t row) {
     record.warn("records given twice",

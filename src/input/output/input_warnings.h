@@ -63,6 +63,8 @@ void warn_of_other_rock_count(Warnings& warnings, const Location& where, int in_
 void warn_of_option_reset(Warnings& warnings, const Location& where, int digit);
 
 /// A rock whose name, with no letter, looks like the type of a curve record.
+/// A rock whose name is a keyword of the flow input.
+void warn_of_rock_like_a_keyword(const Record& record, std::string_view rock);
 void warn_of_rock_like_a_curve(const Record& record, std::string_view rock,
                                std::string_view rock_above);
 
