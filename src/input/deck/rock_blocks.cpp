@@ -248,7 +248,10 @@ std::optional<Error> flaw_in_rock(const Rock& rock, RockUse use, bool with_heat)
     if (use == RockUse::none) return std::nullopt;
     const RockFields& fields = rock.fields;
     if (auto flaw = out_of(rock, fields.porosity, porosity_range, rock.porosity)) return flaw;
-    for (std::size_t d = 0; d < rock.permeability.size(); ++d) {
+    // PER(1) and PER(2) of rock SEED are the scale and the shift of the modifiers, of any sign;
+    // the connections that take them as permeabilities check them.
+    const std::size_t first_permeability = rock.name == seed_rock_name ? 2 : 0;
+    for (std::size_t d = first_permeability; d < rock.permeability.size(); ++d) {
         if (auto flaw =
                 out_of(rock, fields.permeability[d], permeability_range, rock.permeability[d])) {
             return flaw;
