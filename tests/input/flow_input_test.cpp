@@ -216,6 +216,8 @@ TEST_F(FlowInp, PointsAtBadInput) {
         {"ROCKS\n" + repeated("ROCK\n", 101), "flow.inp:103: more than 100 rocks"},
         {"COFT\n" + repeated("A   1A   2\n", 101), "flow.inp:103: more than 100 names"},
         {"ROCKS\n", "flow.inp:4: the file ends before the blank record that closes the rocks"},
+        {"ROCKS\nSAND     1\n" + std::string(40, ' ') + "       -1.\n",
+         "flow.inp:4: columns 41-50 (BKLINK): -1 is out of range: it must be 0 or above"},
         {"RPCAP\n\n\nINDOM\n\nREACT\n", "flow.inp:8: column 1 (KREACT(1))"},
     };
     for (const auto& [blocks, message] : cases) {

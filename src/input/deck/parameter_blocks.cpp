@@ -252,9 +252,16 @@ void read_selec(Reader& in, FluidOptions& fluid, Printer& flow_out) {
 }
 
 void read_diffu(Reader& in, FluxOptions& flux) {
+    /// DIFFCO, m2/s: a negative coefficient is taken without the rock's diffusion factors, times
+    /// porosity, saturation and density.
+    constexpr Range coefficient_range = {
+        {.high = 0, .high_included = false, .meaning = "without the diffusion factors"},
+        {.low = 0, .meaning = "a coefficient"}};
     for (std::size_t k = 0; k < component::count; ++k) {
         Record record = in.next("the three records of DIFFU");
-        for (auto& in_phase : flux.diffusivity) in_phase[k] = record.real(e10_4, "DIFFCO");
+        for (auto& in_phase : flux.diffusivity) {
+            in_phase[k] = record.real(e10_4, "DIFFCO", coefficient_range);
+        }
     }
 }
 
