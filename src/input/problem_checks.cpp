@@ -164,22 +164,25 @@ void warn_of_switched_off_diffusion(const FlowInput& input, const Problem& probl
                                    model.mesh.elements[connection.first].name,
                                    model.mesh.elements[connection.second].name);
     }
-    const auto seed = std::ranges::find(model.rocks, "SEED ", &Rock::name);
+    const auto seed = std::ranges::find(model.rocks, seed_rock_name, &Rock::name);
     if (seed != model.rocks.end() &&
         model.options.reactive.start_factors == ReactiveOptions::StartFactors::none) {
         warn_of_modifiers_left_out(warnings, seed->where);
     }
+    // BE alone asks for the diffusion of vapour too, which a rock's TORTUO of 0 would still
+    // switch off once DIFF0 is given.
     const bool vapour_enhanced = flux.vapour_enhancement != 0;
-    if (flux.gas_diffusivity == 0) {
-        if (vapour_enhanced)
-            warn_of_gas_diffusion_without_diffusivity(warnings, input.counters_record);
-        return;
+    const bool with_diffusivity = flux.gas_diffusivity != 0;
+    if (!with_diffusivity) {
+        if (!vapour_enhanced) return;
+        warn_of_gas_diffusion_without_diffusivity(warnings, input.counters_record);
     }
     std::vector<bool> used(model.rocks.size());
     for (const Element& element : model.mesh.elements) used[element.rock] = true;
     for (std::size_t r = 0; r < model.rocks.size(); ++r) {
         if (used[r] && model.rocks[r].tortuosity == 0) {
-            warn_of_rock_without_gas_diffusion(warnings, model.rocks[r], vapour_enhanced);
+            warn_of_rock_without_gas_diffusion(warnings, model.rocks[r], vapour_enhanced,
+                                               with_diffusivity);
         }
     }
 }

@@ -206,8 +206,8 @@ void warn_of_rock_state_given_again(const Record& record, std::string_view rock,
                                            "; this one replaces it");
 }
 
-void warn_of_rock_without_gas_diffusion(Warnings& warnings, const Rock& rock,
-                                        bool vapour_enhanced) {
+void warn_of_rock_without_gas_diffusion(Warnings& warnings, const Rock& rock, bool vapour_enhanced,
+                                        bool with_diffusivity) {
     const FieldPlace& field = rock.fields.tortuosity;
     const bool given = !field.columns.empty();
     warnings.add("diffusion switched off by a tortuosity of 0", given ? field.where : rock.where,
@@ -216,7 +216,10 @@ void warn_of_rock_without_gas_diffusion(Warnings& warnings, const Rock& rock,
                      ", which under KREACT(5) 2 switches off the diffusion of vapour and CO2 in "
                      "the gas through every connection of its elements" +
                      (vapour_enhanced ? ", even where BE is given" : "") +
-                     "; give it a tortuosity above 0 for the diffusion that DIFF0 asks for");
+                     (with_diffusivity
+                          ? "; give it a tortuosity above 0 for the diffusion that DIFF0 asks for"
+                          : "; give it a tortuosity above 0, besides a DIFF0, for the diffusion "
+                            "of vapour that BE asks for"));
 }
 
 void warn_of_gas_diffusion_without_diffusivity(Warnings& warnings, const Location& where) {

@@ -84,8 +84,10 @@ void warn_of_state_given_again(const Record& record, std::string_view element,
 void warn_of_rock_state_given_again(const Record& record, std::string_view rock,
                                     const Location& first);
 
-/// Under KREACT(5) 2, with a DIFF0 that asks for the diffusion of vapour and CO2 in the gas.
-void warn_of_rock_without_gas_diffusion(Warnings& warnings, const Rock& rock, bool vapour_enhanced);
+/// Under KREACT(5) 2, with a DIFF0 that asks for the diffusion of vapour and CO2 in the gas, or
+/// without one (`with_diffusivity` false) but with a BE that asks for the diffusion of vapour.
+void warn_of_rock_without_gas_diffusion(Warnings& warnings, const Rock& rock, bool vapour_enhanced,
+                                        bool with_diffusivity);
 void warn_of_gas_diffusion_without_diffusivity(Warnings& warnings, const Location& where);
 /// Terms that the deck asks for and the flow assembly of KREACT(5) 2 leaves out.
 void warn_of_diffusion_left_out(Warnings& warnings, const Location& where);
