@@ -160,9 +160,9 @@ void warn_of_switched_off_diffusion(const FlowInput& input, const Problem& probl
         warn_of_diffusion_left_out(warnings, input.dimensions_record);
     for (const Connection& connection : model.mesh.connections) {
         if (connection.emittance == 0) continue;
-        warn_of_radiation_left_out(warnings, connection.where,
-                                   model.mesh.elements[connection.first].name,
-                                   model.mesh.elements[connection.second].name);
+        warn_of_radiation_left_out(
+            warnings, connection.where, model.mesh.elements[connection.first].name,
+            model.mesh.elements[connection.second].name, connection.emittance);
     }
     const auto seed = std::ranges::find(model.rocks, seed_rock_name, &Rock::name);
     if (seed != model.rocks.end() &&

@@ -144,6 +144,19 @@ const Damage damages[] = {
                  "through every connection of its elements, even where BE is given; give it a "
                  "tortuosity above 0, besides a DIFF0, for the diffusion of vapour that BE asks "
                  "for\n"},
+    {.name = "a negative emittance, which the assembly with diffusion in the gas leaves out",
+     .typed =
+         [] {
+             std::vector<Edit> edits = with_gas_diffusion("");
+             edits.push_back(in_flow("A1  4B   1                   1        1.        1.        1.",
+                                     "A1  4B   1                   1        1.        1.        1."
+                                     "        0.     -0.95"));
+             return edits;
+         }(),
+     .meant = with_gas_diffusion(""),
+     .warnings = "flow.inp:19: columns 71-80 (SIGX): connection 'A1  4'-'B   1' gives an "
+                 "emittance, but under KREACT(5) 2 the flow leaves out radiation, and the "
+                 "connection conducts heat, which a negative SIGX switches off elsewhere\n"},
     {.name = "an element of an unknown rock, and its connection",
      .typed = {after("flow.inp", "A1  1    3    1SAND        10.",
                      "A1  5          SANX        10."),

@@ -235,11 +235,15 @@ void warn_of_diffusion_left_out(Warnings& warnings, const Location& where) {
 }
 
 void warn_of_radiation_left_out(Warnings& warnings, const Location& where,
-                                std::string_view first_element, std::string_view second_element) {
+                                std::string_view first_element, std::string_view second_element,
+                                double emittance) {
     warnings.add("terms that KREACT(5) 2 leaves out", where,
                  "columns 71-80 (SIGX): connection " + in_quotes(first_element) + "-" +
                      in_quotes(second_element) +
-                     " gives an emittance, but under KREACT(5) 2 the flow leaves out radiation");
+                     " gives an emittance, but under KREACT(5) 2 the flow leaves out radiation" +
+                     (emittance < 0 ? ", and the connection conducts heat, which a negative SIGX "
+                                      "switches off elsewhere"
+                                    : ""));
 }
 
 void warn_of_modifiers_left_out(Warnings& warnings, const Location& where) {

@@ -92,7 +92,8 @@ void warn_of_gas_diffusion_without_diffusivity(Warnings& warnings, const Locatio
 /// Terms that the deck asks for and the flow assembly of KREACT(5) 2 leaves out.
 void warn_of_diffusion_left_out(Warnings& warnings, const Location& where);
 void warn_of_radiation_left_out(Warnings& warnings, const Location& where,
-                                std::string_view first_element, std::string_view second_element);
+                                std::string_view first_element, std::string_view second_element,
+                                double emittance);
 void warn_of_modifiers_left_out(Warnings& warnings, const Location& where);
 
 }  // namespace quarzel::input
