@@ -113,7 +113,9 @@ void read_gas_observations(Reader& in, WatchedNames& watched) {
     const Record following = Reader(in).next("the rest of PARAM");
     if (in.keyword_of(following)) return;  // the records that follow say which count is wrong
     const std::string first_field = following.head(e10_4.width);
-    if (!is_blank(first_field) && !parse_real(first_field, e10_4.decimals)) {
+    // A tab is refused where the field is read, with its own reason.
+    const bool holds_tab = first_field.find('\t') != std::string::npos;
+    if (!is_blank(first_field) && !holds_tab && !parse_real(first_field, e10_4.decimals)) {
         throw following.error("\"" + std::string(trimmed(first_field)) +
                               "\" stands where PARAM goes on with numbers, after the " +
                               gas_observations_counted(watched) + ": check the count");
