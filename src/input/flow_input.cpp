@@ -4,6 +4,7 @@
 #include <cctype>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "input/deck/comments.h"
 #include "input/deck/option_digits.h"
@@ -12,14 +13,38 @@
 #include "input/deck/side_file_blocks.h"
 #include "input/record_lists.h"
 #include "meshing/mesh_maker.h"
+#include "records/fields.h"
 #include "records/text.h"
 
 namespace quarzel::input {
 namespace {
 
+/// Whether the line is numbers alone, separated by blanks or commas.
+bool holds_only_numbers(std::string_view line) {
+    bool has_number = false;
+    while (true) {
+        const std::size_t start = line.find_first_not_of(" ,");
+        if (start == std::string_view::npos) return has_number;
+        line.remove_prefix(start);
+        const std::size_t end = std::min(line.find_first_of(" ,"), line.size());
+        const std::string_view word = line.substr(0, end);
+        const bool has_digit =
+            std::ranges::any_of(word, [](unsigned char c) { return std::isdigit(c) != 0; });
+        if (!has_digit || !parse_real(word, 0)) return false;
+        has_number = true;
+        line.remove_prefix(end);
+    }
+}
+
 class DeckReader {
 public:
-    DeckReader(Reader& in, RunFiles files) : in_(in), files_(files), mesh_maker_(files) {}
+    DeckReader(Reader& in, RunFiles files) : in_(in), files_(files), mesh_maker_(files) {
+        std::set<std::string, std::less<>> keywords;
+        for (const auto& [keyword, block] : blocks_) keywords.insert(keyword);
+        in_.open_blocks_with([keywords = std::move(keywords)](std::string_view head) {
+            return keywords.contains(head);
+        });
+    }
 
     FlowInput read() {
         read_title();
@@ -88,6 +113,12 @@ private:
                 record.warn("records without a keyword, read as comments",
                             "columns 1-5 (\"" + head +
                                 "\") hold no keyword; the record is read as a comment");
+            } else if (holds_only_numbers(record.line())) {
+                // The values that a list's count leaves unread: the list ended above.
+                record.warn("records without a keyword, read as comments",
+                            "a record of numbers stands where a keyword is due; it is read as a "
+                            "comment: if it belongs to a list above, the count of that list is "
+                            "too small");
             }
             return comments_.add(record.line());
         }

@@ -75,7 +75,7 @@ FieldPlace modifier_field(const Element& element) {
 /// The rock SEED where it sets the modifiers, or nothing.
 const Rock* seed_rock_of(const std::vector<Rock>& rocks, const Mesh& mesh) {
     if (!mesh.modifiers_in_effect) return nullptr;
-    return &*std::ranges::find(rocks, "SEED ", &Rock::name);
+    return &*std::ranges::find(rocks, seed_rock_name, &Rock::name);
 }
 
 /// Whether the modifiers come from the scale PER(1) of rock SEED, not from the elements' PMX.
@@ -105,7 +105,7 @@ Permeability permeability_from(double porosity) {
 
 void set_permeability_modifiers(const std::vector<Rock>& rocks, Mesh& mesh, RunFiles files) {
     files.versions.note("PMIN", "set the permeability modifiers of the elements");
-    const auto seed_rock = std::ranges::find(rocks, "SEED ", &Rock::name);
+    const auto seed_rock = std::ranges::find(rocks, seed_rock_name, &Rock::name);
     mesh.modifiers_in_effect = seed_rock != rocks.end();
     print_modifier_summary(files.flow_out, mesh.modifiers_in_effect ? &*seed_rock : nullptr);
     if (!mesh.modifiers_in_effect) return;

@@ -77,6 +77,40 @@ std::optional<Error> flaw_in_connections(const Mesh& mesh) {
     return std::nullopt;
 }
 
+/// The direction whose permeabilities a connection takes: ISOT when 1 to 3, otherwise the second.
+std::size_t permeability_direction(const Connection& connection) {
+    const int code = connection.direction_code;
+    return code >= 1 && code <= 3 ? static_cast<std::size_t>(code - 1) : 1;
+}
+
+/// PER(1) and PER(2) of rock SEED, a scale and a shift of any sign, are also the permeabilities
+/// of its elements, where no initial condition gives them their own. A negative one is refused
+/// where a connection takes it as a permeability.
+std::optional<Error> flaw_in_seed_permeabilities(const FlowModel& model, const Medium& medium) {
+    // KREACT(15) 2 derives every permeability from the porosity.
+    if (model.options.reactive.start_factors == ReactiveOptions::StartFactors::on_porosity) {
+        return std::nullopt;
+    }
+    const auto seed = std::ranges::find(model.rocks, seed_rock_name, &Rock::name);
+    if (seed == model.rocks.end()) return std::nullopt;
+    const auto seed_row = static_cast<std::size_t>(seed - model.rocks.begin());
+    const Mesh& mesh = model.mesh;
+    for (const Connection& connection : mesh.connections) {
+        if (!mesh.is_active(connection.first) && !mesh.is_active(connection.second)) continue;
+        const std::size_t d = permeability_direction(connection);
+        for (const std::size_t n : {connection.first, connection.second}) {
+            const double permeability = medium.permeability[n][d];
+            if (mesh.elements[n].rock != seed_row || permeability >= 0) continue;
+            return seed->fields.permeability[d].error(
+                "rock 'SEED': " + quoted_value("PER(" + std::to_string(d + 1) + ")", permeability) +
+                " is the permeability of element '" + mesh.elements[n].name +
+                "' through the connection at " + to_string(connection.where) +
+                ", and a permeability cannot be negative; give the element its own in INCON");
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Error> flaw_in_time_tables(const FlowInput& input, const FlowModel& model) {
     const int interpolation = input.options.mop_as_written[mop_interpolation - 1];
     for (const Source& source : model.sources) {
@@ -112,6 +146,7 @@ std::optional<Error> find_flaw(const FlowInput& input, const Problem& problem) {
     }
     if (auto flaw = flaw_in_elements(model)) return flaw;
     if (auto flaw = flaw_in_rocks(model)) return flaw;
+    if (auto flaw = flaw_in_seed_permeabilities(model, problem.state.medium)) return flaw;
     if (auto flaw = flaw_in_connections(model.mesh)) return flaw;
     return flaw_in_time_tables(input, model);
 }
@@ -125,26 +160,29 @@ void warn_of_switched_off_diffusion(const FlowInput& input, const Problem& probl
         warn_of_diffusion_left_out(warnings, input.dimensions_record);
     for (const Connection& connection : model.mesh.connections) {
         if (connection.emittance == 0) continue;
-        warn_of_radiation_left_out(warnings, connection.where,
-                                   model.mesh.elements[connection.first].name,
-                                   model.mesh.elements[connection.second].name);
+        warn_of_radiation_left_out(
+            warnings, connection.where, model.mesh.elements[connection.first].name,
+            model.mesh.elements[connection.second].name, connection.emittance);
     }
-    const auto seed = std::ranges::find(model.rocks, "SEED ", &Rock::name);
+    const auto seed = std::ranges::find(model.rocks, seed_rock_name, &Rock::name);
     if (seed != model.rocks.end() &&
         model.options.reactive.start_factors == ReactiveOptions::StartFactors::none) {
         warn_of_modifiers_left_out(warnings, seed->where);
     }
+    // BE alone asks for the diffusion of vapour too, which a rock's TORTUO of 0 would still
+    // switch off once DIFF0 is given.
     const bool vapour_enhanced = flux.vapour_enhancement != 0;
-    if (flux.gas_diffusivity == 0) {
-        if (vapour_enhanced)
-            warn_of_gas_diffusion_without_diffusivity(warnings, input.counters_record);
-        return;
+    const bool with_diffusivity = flux.gas_diffusivity != 0;
+    if (!with_diffusivity) {
+        if (!vapour_enhanced) return;
+        warn_of_gas_diffusion_without_diffusivity(warnings, input.counters_record);
     }
     std::vector<bool> used(model.rocks.size());
     for (const Element& element : model.mesh.elements) used[element.rock] = true;
     for (std::size_t r = 0; r < model.rocks.size(); ++r) {
         if (used[r] && model.rocks[r].tortuosity == 0) {
-            warn_of_rock_without_gas_diffusion(warnings, model.rocks[r], vapour_enhanced);
+            warn_of_rock_without_gas_diffusion(warnings, model.rocks[r], vapour_enhanced,
+                                               with_diffusivity);
         }
     }
 }

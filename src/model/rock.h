@@ -69,6 +69,10 @@ struct RockFields {
     std::array<FieldPlace, 3> permeability;
 };
 
+/// The rock whose first values set the permeability modifiers of the elements, trailing blank
+/// and all: its DROK and POR are seeds, PER(1) a scale and PER(2) a shift.
+inline constexpr std::string_view seed_rock_name = "SEED ";
+
 /// One row of block ROCKS. A rock without curves of its own holds those of block RPCAP.
 struct Rock {
     std::string name;                         // MAT, five characters

@@ -47,16 +47,31 @@ void warn_of_unread_numbers(Record& record, int fields_left, RealList list, std:
 
 }  // namespace
 
+std::optional<std::string> Reader::keyword_of(const Record& record) const {
+    constexpr int keyword_width = 5;
+    std::string head = record.head(keyword_width);
+    if (!is_keyword_ || !is_keyword_(head)) return std::nullopt;
+    return head;
+}
+
 std::vector<double> Reader::reals(std::size_t count, RealList list, std::string_view name) {
     return reals(count, list, name, Range::any());
 }
 
 std::vector<double> Reader::reals(std::size_t count, RealList list, std::string_view name,
-                                  const Range& range) {
+                                  const Range& range, std::string_view counted_by) {
     // The list grows as it is read, so a damaged count meets the end of the file, not of memory.
     std::vector<double> values;
     do {
         Record record = next(name);
+        if (const auto keyword = keyword_of(record)) {
+            const std::string counted = " of the " + std::to_string(count) + " values";
+            throw record.error(std::string(name) + ": block " + *keyword + " begins here, after " +
+                               std::to_string(values.size()) +
+                               (counted_by.empty() ? counted + " of the list"
+                                                   : counted + " that " + std::string(counted_by) +
+                                                         " asks for: check the count"));
+        }
         int i = 0;
         for (; i < list.per_line && values.size() < count; ++i) {
             record.skip(list.gap);

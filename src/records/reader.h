@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,9 +42,18 @@ public:
 
     /// A list starts on a new line and takes as many lines as it needs, but always one.
     std::vector<double> reals(std::size_t count, RealList list, std::string_view name);
-    /// The same, refused at the field of a value that lies outside `range`.
+    /// The same, refused at the field of a value that lies outside `range`. A list that meets the
+    /// keyword of a block before its end is refused as one whose count, named `counted_by`, asks
+    /// for more values than it holds.
     std::vector<double> reals(std::size_t count, RealList list, std::string_view name,
-                              const Range& range);
+                              const Range& range, std::string_view counted_by = {});
+
+    /// Tells the reader which records open a block of the file (columns 1-5).
+    void open_blocks_with(std::function<bool(std::string_view)> is_keyword) {
+        is_keyword_ = std::move(is_keyword);
+    }
+    /// The keyword of the block that `record` opens, or nothing.
+    std::optional<std::string> keyword_of(const Record& record) const;
 
     /// The place of the line read last.
     Location where() const;
@@ -67,6 +78,7 @@ private:
     std::size_t position_ = 0;
     int line_ = 0;
     LineOrigins origins_;
+    std::function<bool(std::string_view)> is_keyword_;
 };
 
 }  // namespace quarzel

@@ -216,6 +216,8 @@ TEST_F(FlowInp, PointsAtBadInput) {
         {"ROCKS\n" + repeated("ROCK\n", 101), "flow.inp:103: more than 100 rocks"},
         {"COFT\n" + repeated("A   1A   2\n", 101), "flow.inp:103: more than 100 names"},
         {"ROCKS\n", "flow.inp:4: the file ends before the blank record that closes the rocks"},
+        {"ROCKS\nSAND     1\n" + std::string(40, ' ') + "       -1.\n",
+         "flow.inp:4: columns 41-50 (BKLINK): -1 is out of range: it must be 0 or above"},
         {"RPCAP\n\n\nINDOM\n\nREACT\n", "flow.inp:8: column 1 (KREACT(1))"},
     };
     for (const auto& [blocks, message] : cases) {
@@ -224,6 +226,46 @@ TEST_F(FlowInp, PointsAtBadInput) {
     Reader unfinished("flow.inp", "A title\nSTART\n");
     EXPECT_EQ(error_of([&] { input::read_flow_input(unfinished, scratch.files()); }),
               "flow.inp:3: the file ends before the keyword ENDCY or ENDFI");
+}
+
+TEST_F(FlowInp, RefusesACountThatAsksForMoreThanItsListByName) {
+    const std::string gas_observations = "PARAM\n\n" + std::string(40, ' ') + "wdata\n";
+    const std::string rest_of_param = "     1.e-7\n                1.e7\n";
+    const std::pair<std::string, std::string> cases[] = {
+        // Record 3 and DEP read as names, and the next block where they are due.
+        {gas_observations + "2\nA   1\n" + rest_of_param,
+         "flow.inp:9: block ENDCY begins here, but PARAM needs 1 more record of numbers: check "
+         "NGASOBS, which counts 2 gas-observation elements"},
+        {gas_observations + "5\nA   1\n" + rest_of_param,
+         "flow.inp:9: block ENDCY begins here, after 3 of the 5 gas-observation elements that "
+         "NGASOBS counts: check the count"},
+        {gas_observations + "1\nA   1\nA   2\n" + rest_of_param,
+         "flow.inp:7: \"A   2\" stands where PARAM goes on with numbers, after the 1 "
+         "gas-observation element that NGASOBS counts: check the count"},
+        {"PARAM\n\n                          -2.\n       10.\n" + rest_of_param,
+         "flow.inp:8: block ENDCY begins here, but PARAM needs 1 more record of numbers: check "
+         "DELTEN = -2 at flow.inp:4, which announces 2 records of time steps"},
+        {"PARAM\n\n" + std::string(20, ' ') + "       -1." + std::string(10, ' ') +
+             "wdata\n4\nA   1\n       10.\n" + rest_of_param,
+         "flow.inp:10: DTLIST: block ENDCY begins here, after 0 of the 8 values that DELTEN, "
+         "after the 4 gas-observation elements that NGASOBS counts, asks for: check the count"},
+        {"TIMES\n    9\n" + repeated("        1.", 8) + "\n",
+         "flow.inp:5: PRTIME: block ENDCY begins here, after 8 of the 9 values that NPRTIM asks "
+         "for: check the count"},
+        {"SELEC\n    2\n\n",
+         "flow.inp:5: FE: block ENDCY begins here, after 8 of the 16 values that IE(1) asks for: "
+         "check the count"},
+        {"START\nGENER\nA   1inj 1                   3     COM3\n            0.            1.\n",
+         "flow.inp:6: GTRATE: block ENDCY begins here, after 0 of the 3 values that NGTAB asks "
+         "for: "
+         "check the count"},
+        {"ROCKS\nSAND     2\n\n\n",
+         "flow.inp:6: block ENDCY begins here, where the record of IPCAP of rock 'SAND' is due: "
+         "check the count in columns 6-10 of the rock, which announces 2 records after its first"},
+    };
+    for (const auto& [blocks, message] : cases) {
+        EXPECT_EQ(reading_error(blocks), message);
+    }
 }
 
 }  // namespace

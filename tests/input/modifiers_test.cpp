@@ -67,6 +67,25 @@ TEST_F(Modifiers, AnUnusableSeedOrScaleIsReported) {
                           "permeability modifier, from the scale PER(1) of rock SEED"));
 }
 
+TEST_F(Modifiers, TheScaleAndShiftOfSeedAreRefusedOnlyWhereAConnectionTakesThemAsPermeabilities) {
+    // Logarithmic modifiers, raised above 1 by a negative scale and shifted up by a negative
+    // shift, in two elements of rock SEED.
+    const std::string seed = "SEED     0                 0.5       -1.      -0.5    1.e-13";
+    const auto with_connection = [&](const std::string& direction) {
+        return replaced(two_rocks, "\n\n", '\n' + seed + "\n\n") + param +
+               "START\nELEME\nA   1    1    1SEED         1.\n\nCONNE\nA   1A   2" +
+               std::string(15, ' ') + direction + "       0.5       0.5        1.\n\n";
+    };
+    EXPECT_EQ(refusal_of(with_connection("    3")), "no refusal");
+    EXPECT_EQ(refusal_of(with_connection("    1")),
+              "flow.inp:5: columns 31-40 (PER): rock 'SEED': PER(1) = -1 is the permeability of "
+              "element 'A   1' through the connection at flow.inp:17, and a permeability cannot be "
+              "negative; give the element its own in INCON");
+    // A code outside 1 to 3 takes the second direction.
+    EXPECT_THAT(refusal_of(with_connection("   -1")),
+                HasSubstr("flow.inp:5: columns 41-50 (PER): rock 'SEED': PER(2) = -0.5 is"));
+}
+
 TEST(StartFactors, ChangeTheMediumOnceAndForAll) {
     using enum ReactiveOptions::StartFactors;
     const auto after = [](ReactiveOptions::StartFactors factors) {

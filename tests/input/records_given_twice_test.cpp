@@ -63,6 +63,15 @@ TEST(GivenTwice, IsWarnedOfAtTheLaterRecord) {
          "            0.         1.e20         2.e20\n            1.            1.\n\n",
          "flow.inp:21: GTTIME: 2 values are read, as the count before the list says, but the line "
          "goes on with \"2.e20\" and perhaps more; they are left aside: check the count\n"},
+        // A count short of its list, whose last line stands where the next keyword is due.
+        {"START\n", "START\nTIMES\n    2\n      100.      200.\n      300.\n",
+         "flow.inp:22: a record of numbers stands where a keyword is due; it is read as a "
+         "comment: if it belongs to a list above, the count of that list is too small\n"},
+        // A count beyond its list, which takes the blank record that ends the rocks.
+        {"800.\n\n", "800.\nBASE     1\n\nSTART\n\n",
+         "flow.inp:7: rock 'START' bears the name of a block; read as a rock because ROCKS has "
+         "not ended: if the block was meant, ROCKS lacks its blank record, or columns 6-10 of a "
+         "rock above announce more records than it has\n"},
     };
     for (const Twice& twice : table) {
         SCOPED_TRACE(twice.bad);

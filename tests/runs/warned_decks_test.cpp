@@ -134,9 +134,28 @@ const Damage damages[] = {
     {.name = "a vapour enhancement without a diffusivity",
      .typed = with_gas_diffusion("                            1."),
      .meant = with_gas_diffusion(""),
+     // SAND has no second record, and so a TORTUO of 0.
      .warnings = "flow.inp:9: columns 61-70 (BE): a vapour enhancement is given, but under "
                  "KREACT(5) 2 a DIFF0 of 0 (columns 41-50) switches off the diffusion in the gas "
-                 "that it enhances\n"},
+                 "that it enhances\n"
+                 "flow.inp:3: rock 'SAND' has a TORTUO of 0 (it has no second record), which "
+                 "under KREACT(5) 2 switches off the diffusion of vapour in the gas "
+                 "through every connection of its elements, even where BE is given; give it a "
+                 "tortuosity above 0, besides a DIFF0, for the diffusion of vapour that BE asks "
+                 "for\n"},
+    {.name = "a negative emittance, which the assembly with diffusion in the gas leaves out",
+     .typed =
+         [] {
+             std::vector<Edit> edits = with_gas_diffusion("");
+             edits.push_back(in_flow("A1  4B   1                   1        1.        1.        1.",
+                                     "A1  4B   1                   1        1.        1.        1."
+                                     "        0.     -0.95"));
+             return edits;
+         }(),
+     .meant = with_gas_diffusion(""),
+     .warnings = "flow.inp:19: columns 71-80 (SIGX): connection 'A1  4'-'B   1' gives an "
+                 "emittance, but under KREACT(5) 2 the flow leaves out radiation, and the "
+                 "connection conducts heat, which a negative SIGX switches off elsewhere\n"},
     {.name = "an element of an unknown rock, and its connection",
      .typed = {after("flow.inp", "A1  1    3    1SAND        10.",
                      "A1  5          SANX        10."),

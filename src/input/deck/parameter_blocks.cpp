@@ -6,8 +6,10 @@
 
 #include "input/deck/option_digits.h"
 #include "input/side_files/incon_records.h"
+#include "records/fields.h"
 #include "records/free_record.h"
 #include "records/printer.h"
+#include "records/text.h"
 
 namespace quarzel::input {
 namespace {
@@ -24,6 +26,11 @@ Number or_default(Number value, Number when_zero) {
 std::optional<double> unless_zero(double value) {
     if (value == 0) return std::nullopt;
     return value;
+}
+
+/// "1 record", "3 records".
+std::string number_of(std::size_t count, const std::string& thing) {
+    return std::to_string(count) + ' ' + thing + (count == 1 ? "" : "s");
 }
 
 std::size_t checked_count(int count, std::string_view name, const Location& where) {
@@ -79,7 +86,13 @@ void read_time_control(Record record, FlowInput& input) {
     input.times_record = record.where();
 }
 
-/// ELST "wdata" names no element; it announces those of GASOBS.DAT.
+std::string gas_observations_counted(const WatchedNames& watched) {
+    return number_of(watched.gas_observations.size(), "gas-observation element") +
+           " that NGASOBS counts";
+}
+
+/// ELST "wdata" names no element; it announces those of GASOBS.DAT. PARAM goes on with records of
+/// numbers, so a keyword among the names, or a name after them, says that NGASOBS is wrong.
 void read_gas_observations(Reader& in, WatchedNames& watched) {
     watched.gas_observations.clear();
     watched.with_gas_observations = watched.step_line_element == "wdata";
@@ -88,12 +101,30 @@ void read_gas_observations(Reader& in, WatchedNames& watched) {
     const int count = FreeRecord(in, "NGASOBS").integer("NGASOBS", list_length_range);
     for (auto left = static_cast<std::size_t>(count); left > 0; --left) {
         const Record record = in.next("a gas-observation element");
+        if (const auto keyword = in.keyword_of(record)) {
+            throw record.error("block " + *keyword + " begins here, after " +
+                               std::to_string(watched.gas_observations.size()) + " of the " +
+                               std::to_string(count) +
+                               " gas-observation elements that NGASOBS counts: check the count");
+        }
         watched.gas_observations.push_back({record.head(name_width), record.where()});
+    }
+    if (in.at_end()) return;
+    const Record following = Reader(in).next("the rest of PARAM");
+    if (in.keyword_of(following)) return;  // the records that follow say which count is wrong
+    const std::string first_field = following.head(e10_4.width);
+    // A tab is refused where the field is read, with its own reason.
+    const bool holds_tab = first_field.find('\t') != std::string::npos;
+    if (!is_blank(first_field) && !holds_tab && !parse_real(first_field, e10_4.decimals)) {
+        throw following.error("\"" + std::string(trimmed(first_field)) +
+                              "\" stands where PARAM goes on with numbers, after the " +
+                              gas_observations_counted(watched) + ": check the count");
     }
 }
 
 /// A negative DELTEN is a number of records that list the steps.
-void read_prescribed_steps(Reader& in, TimeOptions& time, const Location& where) {
+void read_prescribed_steps(Reader& in, TimeOptions& time, const Location& where,
+                           const WatchedNames& watched) {
     time.prescribed_steps.clear();
     if (time.first_step >= 0) return;
     const double records = std::trunc(-time.first_step);
@@ -101,13 +132,46 @@ void read_prescribed_steps(Reader& in, TimeOptions& time, const Location& where)
         throw Error(where, quoted_value("DELTEN", time.first_step) +
                                ": a negative value must announce 1 to 13 records of time steps");
     }
-    time.prescribed_steps =
-        in.reals(static_cast<std::size_t>(records) * values_per_record, eight_e10_4, "DTLIST");
+    const std::string counted_by =
+        watched.with_gas_observations
+            ? "DELTEN, after the " + gas_observations_counted(watched) + ","
+            : std::string("DELTEN");
+    time.prescribed_steps = in.reals(static_cast<std::size_t>(records) * values_per_record,
+                                     eight_e10_4, "DTLIST", Range::any(), counted_by);
     for (std::size_t k = list_capacity; k < time.prescribed_steps.size(); ++k) {
         if (time.prescribed_steps[k] == 0) continue;
         throw Error(in.where(), "more than " + std::to_string(list_capacity) + " time steps");
     }
     time.first_step = time.prescribed_steps.front();
+}
+
+/// Record 3 and DEP end PARAM. A keyword where they are due says that a count above asks for more
+/// records than its list has, which the fields themselves would not name.
+void check_rest_of_param(Reader ahead, const FlowInput& input, double first_step) {
+    const WatchedNames& watched = input.watched;
+    const std::size_t step_records = input.options.time.prescribed_steps.size() / values_per_record;
+    std::string counts;
+    if (watched.with_gas_observations) {
+        counts = "NGASOBS, which counts " +
+                 number_of(watched.gas_observations.size(), "gas-observation element");
+    }
+    if (step_records > 0) {
+        counts += (counts.empty() ? "" : ", and ") + quoted_value("DELTEN", first_step) + " at " +
+                  to_string(input.times_record) + ", which announces " +
+                  number_of(step_records, "record") + " of time steps";
+    }
+    if (counts.empty()) return;
+    const std::size_t records_due =
+        1 +
+        (input.options.dimensions.initial_values + four_e20_13.per_line - 1) / four_e20_13.per_line;
+    for (std::size_t k = 0; k < records_due && !ahead.at_end(); ++k) {
+        const Record record = ahead.next("the rest of PARAM");
+        if (const auto keyword = ahead.keyword_of(record)) {
+            throw record.error("block " + *keyword + " begins here, but PARAM needs " +
+                               number_of(records_due - k, "more record") + " of numbers: check " +
+                               counts);
+        }
+    }
 }
 
 void read_convergence(Record record, FlowInput& input) {
@@ -129,7 +193,9 @@ void read_param(Reader& in, FlowInput& input) {
     read_counters(in.next("record 1 of PARAM"), input);
     read_time_control(in.next("record 2 of PARAM"), input);
     read_gas_observations(in, input.watched);
-    read_prescribed_steps(in, input.options.time, input.times_record);
+    const double first_step = input.options.time.first_step;
+    read_prescribed_steps(in, input.options.time, input.times_record, input.watched);
+    check_rest_of_param(in, input, first_step);
     read_convergence(in.next("record 3 of PARAM"), input);
     input.initial.defaults = read_given_state(in, input.options.dimensions.initial_values, "DEP");
 }
@@ -162,7 +228,7 @@ Location read_times(Reader& in, TimeOptions& time) {
     const double increment = record.real(e10_4, "increment");
 
     std::vector<double>& times = time.print_times;
-    times = in.reals(given, eight_e10_4, "PRTIME");
+    times = in.reals(given, eight_e10_4, "PRTIME", Range::any(), "NPRTIM");
     if (increment > 0 && wanted > 0) {
         const std::size_t total =
             checked_count(wanted, "the total number of times", record.where());
@@ -183,14 +249,21 @@ void read_selec(Reader& in, FluidOptions& fluid, Printer& flow_out) {
             "RECORDS\n",
             records);
     }
-    fluid.reals =
-        in.reals(std::clamp(records, 1, most_records) * values_per_record, eight_e10_4, "FE");
+    fluid.reals = in.reals(std::clamp(records, 1, most_records) * values_per_record, eight_e10_4,
+                           "FE", Range::any(), "IE(1)");
 }
 
 void read_diffu(Reader& in, FluxOptions& flux) {
+    /// DIFFCO, m2/s: a negative coefficient is taken without the rock's diffusion factors, times
+    /// porosity, saturation and density.
+    constexpr Range coefficient_range = {
+        {.high = 0, .high_included = false, .meaning = "without the diffusion factors"},
+        {.low = 0, .meaning = "a coefficient"}};
     for (std::size_t k = 0; k < component::count; ++k) {
         Record record = in.next("the three records of DIFFU");
-        for (auto& in_phase : flux.diffusivity) in_phase[k] = record.real(e10_4, "DIFFCO");
+        for (auto& in_phase : flux.diffusivity) {
+            in_phase[k] = record.real(e10_4, "DIFFCO", coefficient_range);
+        }
     }
 }
 

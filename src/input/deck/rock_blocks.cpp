@@ -15,8 +15,20 @@
 namespace quarzel::input {
 namespace {
 
-RockCurve read_curve(Reader& in, const std::string& type_name, std::string_view parameter_name) {
-    Record record = in.next("the record of " + type_name);
+/// A further record of a rock, which must not open a block: the count in columns 6-10 would have
+/// announced more records than the rock has.
+Record next_of_rock(Reader& in, const std::string& what, std::string_view rock, int extra_records) {
+    Record record = in.next(what);
+    if (const auto keyword = in.keyword_of(record)) {
+        throw record.error("block " + *keyword + " begins here, where " + what + " of rock " +
+                           in_quotes(rock) + " is due: check the count in columns 6-10 of the " +
+                           "rock, which announces " + std::to_string(extra_records) +
+                           (extra_records == 1 ? " record" : " records") + " after its first");
+    }
+    return record;
+}
+
+RockCurve read_curve(Record record, const std::string& type_name, std::string_view parameter_name) {
     RockCurve curve;
     curve.type = record.integer(5, type_name);
     curve.type_field = record.last_field();
@@ -36,6 +48,9 @@ constexpr Range tortuosity_range = {
     {.low = 0, .high = 0, .meaning = "the laws in porosity and saturation"},
     {.low = 0, .low_included = false, .meaning = "a factor"}};
 
+/// BKLINK, Pa: the Klinkenberg parameter b of the gas permeability k (1 + b / P).
+constexpr Range klinkenberg_range = Range::at_least(0);
+
 void read_further_properties(Record record, Rock& rock) {
     rock.compressibility = record.real(e10_4, "COMPR");
     rock.fields.compressibility = record.last_field();
@@ -44,7 +59,7 @@ void read_further_properties(Record record, Rock& rock) {
     rock.fields.dry_conductivity = record.last_field();
     rock.tortuosity = record.real(e10_4, "TORTUO", tortuosity_range);
     rock.fields.tortuosity = record.last_field();
-    rock.klinkenberg = record.real(e10_4, "BKLINK");
+    rock.klinkenberg = record.real(e10_4, "BKLINK", klinkenberg_range);
     rock.radionuclide_kd = {record.real(e10_4, "Kd3"), record.real(e10_4, "Kd4")};
 }
 
@@ -66,14 +81,19 @@ Rock read_rock(Record record, Reader& in) {
     fields.wet_conductivity = record.last_field();
     rock.specific_heat = record.real(e10_4, "HEATCAP");
     fields.specific_heat = record.last_field();
-    if (extra_records >= 1) read_further_properties(in.next("the second record of a rock"), rock);
+    if (extra_records >= 1) {
+        read_further_properties(next_of_rock(in, "the second record", rock.name, extra_records),
+                                rock);
+    }
     if (rock.dry_conductivity == 0) {
         rock.dry_conductivity = rock.wet_conductivity;
         fields.dry_conductivity = fields.wet_conductivity;
     }
     if (extra_records >= 2) {
-        rock.relative_permeability = read_curve(in, "IRP", "RP");
-        rock.capillary_pressure = read_curve(in, "IPCAP", "PCPAR");
+        rock.relative_permeability = read_curve(
+            next_of_rock(in, "the record of IRP", rock.name, extra_records), "IRP", "RP");
+        rock.capillary_pressure = read_curve(
+            next_of_rock(in, "the record of IPCAP", rock.name, extra_records), "IPCAP", "PCPAR");
     }
     return rock;
 }
@@ -231,7 +251,10 @@ std::optional<Error> flaw_in_rock(const Rock& rock, RockUse use, bool with_heat)
     if (use == RockUse::none) return std::nullopt;
     const RockFields& fields = rock.fields;
     if (auto flaw = out_of(rock, fields.porosity, porosity_range, rock.porosity)) return flaw;
-    for (std::size_t d = 0; d < rock.permeability.size(); ++d) {
+    // PER(1) and PER(2) of rock SEED are the scale and the shift of the modifiers, of any sign;
+    // the connections that take them as permeabilities check them.
+    const std::size_t first_permeability = rock.name == seed_rock_name ? 2 : 0;
+    for (std::size_t d = first_permeability; d < rock.permeability.size(); ++d) {
         if (auto flaw =
                 out_of(rock, fields.permeability[d], permeability_range, rock.permeability[d])) {
             return flaw;
@@ -288,6 +311,7 @@ std::vector<Rock> read_rocks(Reader& in, Printer& flow_out) {
             std::ranges::none_of(name, [](unsigned char c) { return std::isalpha(c) != 0; })) {
             warn_of_rock_like_a_curve(record, name, rocks.empty() ? "" : rocks.back().name);
         }
+        if (in.keyword_of(record)) warn_of_rock_like_a_keyword(record, name);
         rocks.push_back(read_rock(record, in));
         const auto first = std::ranges::find(rocks, rocks.back().name, &Rock::name);
         if (first != rocks.end() - 1) {
@@ -301,7 +325,8 @@ std::vector<Rock> read_rocks(Reader& in, Printer& flow_out) {
 }
 
 DefaultCurves read_rpcap(Reader& in) {
-    return {read_curve(in, "IRPD", "RPD"), read_curve(in, "IPCAPD", "PCPARD")};
+    RockCurve relative_permeability = read_curve(in.next("the record of IRPD"), "IRPD", "RPD");
+    return {relative_permeability, read_curve(in.next("the record of IPCAPD"), "IPCAPD", "PCPARD")};
 }
 
 StatesByRockName read_indom(Reader& in, std::size_t values_per_rock) {

@@ -150,6 +150,14 @@ void warn_of_rock_like_a_curve(const Record& record, std::string_view rock,
             " announce too few records");
 }
 
+void warn_of_rock_like_a_keyword(const Record& record, std::string_view rock) {
+    record.warn("rocks that look like keywords",
+                "rock " + in_quotes(rock) +
+                    " bears the name of a block; read as a rock because ROCKS has not ended: if "
+                    "the block was meant, ROCKS lacks its blank record, or columns 6-10 of a rock "
+                    "above announce more records than it has");
+}
+
 void warn_of_rock_given_again(const Record& record, std::string_view rock, std::size_t first_row,
                               std::size_t row) {
     record.warn("records given twice",
@@ -198,8 +206,8 @@ void warn_of_rock_state_given_again(const Record& record, std::string_view rock,
                                            "; this one replaces it");
 }
 
-void warn_of_rock_without_gas_diffusion(Warnings& warnings, const Rock& rock,
-                                        bool vapour_enhanced) {
+void warn_of_rock_without_gas_diffusion(Warnings& warnings, const Rock& rock, bool vapour_enhanced,
+                                        bool with_diffusivity) {
     const FieldPlace& field = rock.fields.tortuosity;
     const bool given = !field.columns.empty();
     warnings.add("diffusion switched off by a tortuosity of 0", given ? field.where : rock.where,
@@ -208,7 +216,10 @@ void warn_of_rock_without_gas_diffusion(Warnings& warnings, const Rock& rock,
                      ", which under KREACT(5) 2 switches off the diffusion of vapour in "
                      "the gas through every connection of its elements" +
                      (vapour_enhanced ? ", even where BE is given" : "") +
-                     "; give it a tortuosity above 0 for the diffusion that DIFF0 asks for");
+                     (with_diffusivity
+                          ? "; give it a tortuosity above 0 for the diffusion that DIFF0 asks for"
+                          : "; give it a tortuosity above 0, besides a DIFF0, for the diffusion "
+                            "of vapour that BE asks for"));
 }
 
 void warn_of_gas_diffusion_without_diffusivity(Warnings& warnings, const Location& where) {
@@ -224,11 +235,15 @@ void warn_of_diffusion_left_out(Warnings& warnings, const Location& where) {
 }
 
 void warn_of_radiation_left_out(Warnings& warnings, const Location& where,
-                                std::string_view first_element, std::string_view second_element) {
+                                std::string_view first_element, std::string_view second_element,
+                                double emittance) {
     warnings.add("terms that KREACT(5) 2 leaves out", where,
                  "columns 71-80 (SIGX): connection " + in_quotes(first_element) + "-" +
                      in_quotes(second_element) +
-                     " gives an emittance, but under KREACT(5) 2 the flow leaves out radiation");
+                     " gives an emittance, but under KREACT(5) 2 the flow leaves out radiation" +
+                     (emittance < 0 ? ", and the connection conducts heat, which a negative SIGX "
+                                      "switches off elsewhere"
+                                    : ""));
 }
 
 void warn_of_modifiers_left_out(Warnings& warnings, const Location& where) {

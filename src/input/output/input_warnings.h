@@ -63,6 +63,8 @@ void warn_of_other_rock_count(Warnings& warnings, const Location& where, int in_
 void warn_of_option_reset(Warnings& warnings, const Location& where, int digit);
 
 /// A rock whose name, with no letter, looks like the type of a curve record.
+/// A rock whose name is a keyword of the flow input.
+void warn_of_rock_like_a_keyword(const Record& record, std::string_view rock);
 void warn_of_rock_like_a_curve(const Record& record, std::string_view rock,
                                std::string_view rock_above);
 
@@ -82,13 +84,16 @@ void warn_of_state_given_again(const Record& record, std::string_view element,
 void warn_of_rock_state_given_again(const Record& record, std::string_view rock,
                                     const Location& first);
 
-/// Under KREACT(5) 2, with a DIFF0 that asks for the diffusion of vapour in the gas.
-void warn_of_rock_without_gas_diffusion(Warnings& warnings, const Rock& rock, bool vapour_enhanced);
+/// Under KREACT(5) 2, with a DIFF0 that asks for the diffusion of vapour in the gas, or
+/// without one (`with_diffusivity` false) but with a BE that asks for the diffusion of vapour.
+void warn_of_rock_without_gas_diffusion(Warnings& warnings, const Rock& rock, bool vapour_enhanced,
+                                        bool with_diffusivity);
 void warn_of_gas_diffusion_without_diffusivity(Warnings& warnings, const Location& where);
 /// Terms that the deck asks for and the flow assembly of KREACT(5) 2 leaves out.
 void warn_of_diffusion_left_out(Warnings& warnings, const Location& where);
 void warn_of_radiation_left_out(Warnings& warnings, const Location& where,
-                                std::string_view first_element, std::string_view second_element);
+                                std::string_view first_element, std::string_view second_element,
+                                double emittance);
 void warn_of_modifiers_left_out(Warnings& warnings, const Location& where);
 
 }  // namespace quarzel::input

@@ -67,17 +67,22 @@ void write_source_record(Printer& out, const SourceRecord& source) {
 
 ConductivityTable read_conductivity_table(Reader& in, const SourceRecord& source) {
     if (source.conductivity_rows < 1) return {};
-    return {in.reals(source.conductivity_rows, four_e14_7, "the times of the conductivity table"),
-            in.reals(source.conductivity_rows, four_e14_7, "the conductivity factors")};
+    const auto read = [&](std::string_view name) {
+        return in.reals(source.conductivity_rows, four_e14_7, name, Range::any(), "NKTTAB");
+    };
+    return {read("the times of the conductivity table"), read("the conductivity factors")};
 }
 
 RateTable read_rate_table(Reader& in, const SourceRecord& source) {
     const std::size_t rows = source.table_rows();
     RateTable table;
     if (rows == 0) return table;
-    table.times = in.reals(rows, four_e14_7, "GTTIME");
-    table.rates = in.reals(rows, four_e14_7, "GTRATE");
-    if (source.has_enthalpy_flag()) table.enthalpies = in.reals(rows, four_e14_7, "GTENTH");
+    const auto read = [&](std::string_view name) {
+        return in.reals(rows, four_e14_7, name, Range::any(), "NGTAB");
+    };
+    table.times = read("GTTIME");
+    table.rates = read("GTRATE");
+    if (source.has_enthalpy_flag()) table.enthalpies = read("GTENTH");
     return table;
 }
 
