@@ -221,6 +221,9 @@ TEST(InputErrors, InTheDatabase) {
             {"'Halite' 1.85886724e+01", "'Halite' 1.e308",
              "thermo.dat:168: the log K of 'Halite' is not finite at 0 C, a temperature of the "
              "database"},
+            {"'Halite' 1.85886724e+01 -1.01607483e+02", "'Halite' 1.85886724e+01 -1.01607483e+302",
+             "thermo.dat:168: the log K of 'Halite' at 0 C, a temperature of the database: "
+             "-1.01607483e+302 is out of range: it must be from -307 to 308"},
             {"'temperatures' 8 0.0", "'temperatures' 8 -300.0",
              "thermo.dat:25: temperature 1: -300 is out of range: it must be above -273.15"},
         });
