@@ -400,6 +400,13 @@ TEST(InputErrors, ValuesOutsideTheirRanges) {
             {"'CO2(aq)' 0.25\n", "'CO2(aq)' 0.25\n1.e-12 50.0 1 'H+' 1.0\n",
              "chemical.inp:31: the number of mechanisms of 'Quartz' on line 29 is 1, but another "
              "mechanism follows"},
+            // A count above the mechanisms given meets the precipitation record, or the next mineral.
+            {"0.3\n1\n", "0.3\n2\n",
+             "chemical.inp:31: the number of mechanisms of 'Quartz' on line 29 is 2, but 1 "
+             "follows: this line holds no mechanism"},
+            {"1.e-6 0 /\n", "1.e-6 2 /\n3\n1.e-7 10. 1 'H+' 1.0\n",
+             "chemical.inp:38: the number of mechanisms of 'Calcite' on line 36 is 3, but 1 "
+             "follows: this line holds no mechanism"},
             {"0.6 1.e-6 1", "0.6 1.e-6 2", "chemical.inp:31: the affinity form of 'Quartz': 2"},
             {"'CO2(g)'\n'*'", "'CO2(g)'\n'CO2(g)'\n'*'",
              "chemical.inp:42: 'CO2(g)' is listed twice among the gases"},

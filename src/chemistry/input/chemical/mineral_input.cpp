@@ -153,6 +153,26 @@ void refuse_uncounted_mechanism(const InputFile& file, const Name& mineral, std:
                       ", but another mechanism follows");
 }
 
+/// Where the count of the mechanisms is too large, a record that cannot be one comes where the
+/// next mechanism should: it begins with a name (the next mineral, or the closing '*'), its third
+/// value is no whole number of species, or its fourth is a number where a mechanism names its
+/// first species (the record of precipitation, or the threshold).
+void refuse_missing_mechanism(const InputFile& file, const Name& mineral, std::size_t count,
+                              std::size_t given, const Location& counted_at) {
+    Reader ahead = file.ahead();
+    if (ahead.at_end()) return;
+    const std::vector<std::string> values = first_values(ahead.next("a mechanism"));
+    if (values.empty()) return;
+    const bool no_mechanism = !parse_real(values[0], 0) ||
+                              (values.size() >= 3 && !parse_integer(values[2])) ||
+                              (values.size() == 4 && parse_real(values[3], 0));
+    if (!no_mechanism) return;
+    throw ahead.error("the number of mechanisms of " + in_quotes(mineral.text) + " on line " +
+                      std::to_string(counted_at.line) + " is " + std::to_string(count) +
+                      ", but " + std::to_string(given) + " follow" + (given == 1 ? "s" : "") +
+                      ": this line holds no mechanism");
+}
+
 std::vector<MechanismRecord> read_mechanisms(InputFile& file, const Name& mineral) {
     const std::string of_mineral = " of " + in_quotes(mineral.text);
     file.on_read_error({});
@@ -162,7 +182,9 @@ std::vector<MechanismRecord> read_mechanisms(InputFile& file, const Name& minera
     const Location counted_at = head.where();
 
     file.on_read_error({std::string(read_error)});
+    std::size_t given = 0;
     for (MechanismRecord& mechanism : mechanisms) {
+        refuse_missing_mechanism(file, mineral, mechanisms.size(), given++, counted_at);
         FreeRecord record = file.record("a mechanism");
         mechanism = {record.real(field_of("k25", mineral), rate_constant_range),
                      record.real(field_of("Ea", mineral), activation_energy_range)};
