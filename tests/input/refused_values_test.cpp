@@ -137,6 +137,10 @@ TEST_F(RefusedValues, OfStatesAndConnections) {
          "flow.inp:16: columns 61-70 (BETA): 2 is out of range: it must be from -1 to 1"},
         {"SAND        10.", "SAND        10.       -1.",
          "flow.inp:12: columns 31-40 (AI): -1 is out of range: it must be 0 or above"},
+        {"SAND     0     2650.       0.3    1.e-13    2.e-13    3.e-13        2.      900.\n",
+         "SAND     1     2650.       0.3    1.e-13    2.e-13    3.e-13        2.      900.\n" +
+             std::string(40, ' ') + "     -1.e5\n",
+         "flow.inp:4: columns 41-50 (BKLINK): -1e+05 is out of range: it must be 0 or above"},
         // PARAM, from line 7.
         {"      10        0000", "      10  -1    0000",
          "flow.inp:7: columns 9-12 (MSEC): -1 is out of range: it must be 0 or above"},

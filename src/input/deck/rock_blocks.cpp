@@ -36,6 +36,10 @@ constexpr Range tortuosity_range = {
     {.low = 0, .high = 0, .meaning = "the laws in porosity and saturation"},
     {.low = 0, .low_included = false, .meaning = "a factor"}};
 
+/// BKLINK, Pa: the gas sees the permeability times 1 + b/P, which a negative b would lower, and
+/// turn negative at pressures below -b.
+constexpr Range klinkenberg_range = Range::at_least(0);
+
 void read_further_properties(Record record, Rock& rock) {
     rock.compressibility = record.real(e10_4, "COMPR");
     rock.fields.compressibility = record.last_field();
@@ -44,7 +48,7 @@ void read_further_properties(Record record, Rock& rock) {
     rock.fields.dry_conductivity = record.last_field();
     rock.tortuosity = record.real(e10_4, "TORTUO", tortuosity_range);
     rock.fields.tortuosity = record.last_field();
-    rock.klinkenberg = record.real(e10_4, "BKLINK");
+    rock.klinkenberg = record.real(e10_4, "BKLINK", klinkenberg_range);
     rock.radionuclide_kd = {record.real(e10_4, "Kd3"), record.real(e10_4, "Kd4")};
 }
 
