@@ -386,6 +386,9 @@ TEST(InputErrors, ValuesOutsideTheirRanges) {
             {"    3    2    2", "    3    1    2",
              "solute.inp:20: NWBLK on line 18 names 1 block, but the list the time-series blocks "
              "gives more"},
+            {"    3    2    2", "    3    3    2",
+             "solute.inp:20: NWBLK on line 18 names 3 blocks, but the list the time-series blocks "
+             "gives 2"},
         });
     expect_stops(
         "chemical.inp", "chemical.out",
