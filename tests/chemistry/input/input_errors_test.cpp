@@ -439,6 +439,13 @@ TEST(InputErrors, ValuesOutsideTheirRanges) {
             {"GAS ZONES\n2", "GAS ZONES\n1",
              "chemical.inp:112: the input has more gas zones than the 1 that line 107 counts: "
              "another one begins here"},
+            // A zone where the count gives none, which would be taken for the placeholder.
+            {"MINERAL ZONES\n1\n", "MINERAL ZONES\n0\n",
+             "chemical.inp:98: the input has more mineral zones than the 0 that line 97 counts: "
+             "another one begins here"},
+            {"SORPTION ZONES\n1\n", "SORPTION ZONES\n0\n",
+             "chemical.inp:130: the input has more Kd zones than the 0 that line 129 counts: "
+             "another one begins here"},
             {"GAS ZONES\n2", "GAS ZONES\n3",
              "chemical.inp:117: the input has fewer gas zones than the 3 that line 107 counts: "
              "zone 3 should begin here, but \"PERMEABILITY ZONES\" is no zone number"},
