@@ -446,6 +446,9 @@ TEST(InputErrors, ValuesOutsideTheirRanges) {
             {"SORPTION ZONES\n1\n", "SORPTION ZONES\n0\n",
              "chemical.inp:130: the input has more Kd zones than the 0 that line 129 counts: "
              "another one begins here"},
+            {"GAS ZONES\n2", "GAS ZONES\n0",
+             "chemical.inp:108: the input has more gas zones than the 0 that line 107 counts: "
+             "another one begins here"},
             {"GAS ZONES\n2", "GAS ZONES\n3",
              "chemical.inp:117: the input has fewer gas zones than the 3 that line 107 counts: "
              "zone 3 should begin here, but \"PERMEABILITY ZONES\" is no zone number"},

@@ -300,7 +300,12 @@ void read_gas_zones(InputFile& file, const ChemicalSystem& system, std::vector<d
                     Zones& zones) {
     const ZoneCount counted = read_zone_count(file, gas_kind, Heading::text);
     const int count = counted.count;
-    if (count == 0) file.text("the permeability zones");
+    const FitsRecord names_a_gas = begins_with_one_of(system.gases);
+    if (count == 0) {
+        // A zone where the count gives none would be read as the line of text in its place.
+        refuse_uncounted_zone(file, gas_kind, counted, names_a_gas);
+        file.text("the permeability zones");
+    }
     zones.gas_pressures = read_each_zone(file, gas_kind, counted, [&](int number, FreeRecord&) {
         std::vector<Name> given;
         while (const auto entry = file.next_entry("gas zone", read_pressure)) {
@@ -315,7 +320,7 @@ void read_gas_zones(InputFile& file, const ChemicalSystem& system, std::vector<d
         }
         return pressures;
     });
-    refuse_uncounted_zone(file, gas_kind, counted, begins_with_one_of(system.gases));
+    refuse_uncounted_zone(file, gas_kind, counted, names_a_gas);
 }
 
 void read_permeability_zones(InputFile& file, Zones& zones) {
