@@ -193,6 +193,10 @@ TEST(InputErrors, InTheDatabase) {
             {"27.015 2 1.0 'Cl-'", "27.015 2 0.0 'Cl-'",
              "thermo.dat:166: the coefficient of a term of 'Halite': 0 is out of range: it must be "
              "from -100 to 100, but not 0"},
+            {"27.015 2 1.0 'Cl-' 1.0 'Na+'", "27.015 1 1.0 'Cl-' 1.0 'Na+'",
+             "thermo.dat:166: the record of 'Halite' holds more than its name, molecular weight, "
+             "molar volume and reaction: \"1.0 'Na+'\" is left over; the number of terms of the "
+             "reaction is smaller than the terms given"},
             {"22.68 1 1.0 'SiO2(aq)'", "22.68 0 1.0 'SiO2(aq)'",
              "thermo.dat:172: the reaction of 'Quartz' has no terms"},
             // Charges that the names contradict, and charged species without a size.
