@@ -190,7 +190,12 @@ std::vector<MechanismRecord> read_mechanisms(InputFile& file, const Name& minera
                      record.real(field_of("Ea", mineral), activation_energy_range)};
         mechanism.powers.resize(read_count(
             record, "the number of species in a mechanism" + of_mineral, max_mechanism_species));
-        for (auto& power : mechanism.powers) power = {read_name(record), record.real("exponent")};
+        for (auto& power : mechanism.powers) {
+            Name species = read_name(record);
+            const double exponent = record.real("the exponent of " + in_quotes(species.text) +
+                                                " in a mechanism" + of_mineral);
+            power = {std::move(species), exponent};
+        }
     }
     refuse_uncounted_mechanism(file, mineral, mechanisms.size(), counted_at);
     return mechanisms;
