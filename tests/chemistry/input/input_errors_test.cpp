@@ -403,6 +403,10 @@ TEST(InputErrors, ValuesOutsideTheirRanges) {
             {"87.7", "87700.",
              "chemical.inp:28: Ea of 'Quartz': 87700 is out of range: it must be from 0 to 1000"},
             {"3.e-11 65.0", "3.e-11 65000.", "chemical.inp:30: Ea of 'Quartz': 65000 is out"},
+            // a of 0.6 makes the factor 10^(a T + b + c/T) reach 10^343.99 at 300 C (573.15 K).
+            {"87.7 0.1 0.2 0.3", "87.7 0.1 0.6 0.3",
+             "chemical.inp:28: b, a and c of 'Quartz': the factor 10^(a T + b + c/T) on the rate "
+             "constant is 10^343.99"},
             {"0.6 1.e-6 1", "0.6 2.0 1", "chemical.inp:31: xkpar of 'Quartz': 2 is out of range"},
             {"'CO2(aq)' 0.25\n", "'CO2(aq)' 0.25\n1.e-12 50.0 1 'H+' 1.0\n",
              "chemical.inp:31: the number of mechanisms of 'Quartz' on line 29 is 1, but another "

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "model/units.h"
 #include "records/text.h"
 
 namespace quarzel::chemistry {
@@ -98,6 +99,33 @@ constexpr Range seed_fraction_range = Range::fraction();
 constexpr Range affinity_form_range = {
     {.low = 0, .high = 0, .meaning = "that of dissolution"},
     {.low = 1, .high = 1, .meaning = "Omega^theta - Omega^(-2 theta)"}};
+
+/// The further factor on the rate constant, 10^(a T + b + c/T) with T in kelvin, must stay a number
+/// from 0 to 300 C, as the activation energy does: its exponent, log10 of the factor, within
+/// -300 and 300. Usually a, b and c are 0.
+constexpr Range temperature_exponent_range = Range::from_to(-300, 300);
+constexpr double lowest_rate_temperature = 0;    // C
+constexpr double highest_rate_temperature = 300;  // C
+
+void check_temperature_factor(const Location& where, const Name& mineral, const RateLaw& law) {
+    const auto exponent = [&](double t) { return law.a * t + law.b + law.c / t; };
+    const double low = kelvin(lowest_rate_temperature);
+    const double high = kelvin(highest_rate_temperature);
+    // a T + c/T has its one extreme at T = sqrt(c/a), where a and c have one sign.
+    std::vector<double> temperatures{low, high};
+    if (law.a * law.c > 0 && std::sqrt(law.c / law.a) > low && std::sqrt(law.c / law.a) < high) {
+        temperatures.push_back(std::sqrt(law.c / law.a));
+    }
+    for (const double t : temperatures) {
+        if (temperature_exponent_range.holds(exponent(t))) continue;
+        throw Error(where, "b, a and c of " + in_quotes(mineral.text) +
+                               ": the factor 10^(a T + b + c/T) on the rate constant is 10^" +
+                               shortest_text(exponent(t)) + " at " +
+                               shortest_text(t - kelvin(0)) +
+                               " C; from 0 to 300 C, a T + b + c/T must be " +
+                               temperature_exponent_range.describe());
+    }
+}
 
 void check_rate_constant(const Location& where, const Name& mineral, double k25) {
     if (rate_constant_range.holds(k25)) return;
@@ -232,6 +260,7 @@ RateRecords read_rate(InputFile& file, const MineralRecords& of_mineral, Sense s
     // Option 5 takes the constant of precipitation from that of dissolution, and leaves k25' aside.
     if (sense == Sense::dissolution || rate.option != RateRecords::from_dissolution) {
         check_rate_constant(where, mineral, rate.law.k25);
+        check_temperature_factor(where, mineral, rate.law);
     }
     check_affinity(where, of_mineral, rate,
                    sense == Sense::dissolution ? "dissolution" : "precipitation");
