@@ -411,11 +411,12 @@ TEST(InputErrors, ValuesOutsideTheirRanges) {
             {"'CO2(aq)' 0.25\n", "'CO2(aq)' 0.25\n1.e-12 50.0 1 'H+' 1.0\n",
              "chemical.inp:31: the number of mechanisms of 'Quartz' on line 29 is 1, but another "
              "mechanism follows"},
-            // A count above the mechanisms given meets the precipitation record, or the next mineral.
             // A count of species above the pairs given reads on into the remark.
             {"65.0 2 'H+' 0.5 'CO2(aq)' 0.25\n", "65.0 3 'H+' 0.5 'CO2(aq)' 0.25  two species\n",
              "chemical.inp:30: the exponent of 'two' in a mechanism of 'Quartz': \"species\" is "
              "not a number"},
+            // A count above the mechanisms given meets the precipitation record, or the next
+            // mineral.
             {"0.3\n1\n", "0.3\n2\n",
              "chemical.inp:31: the number of mechanisms of 'Quartz' on line 29 is 2, but 1 "
              "follows: this line holds no mechanism"},

@@ -104,7 +104,7 @@ constexpr Range affinity_form_range = {
 /// from 0 to 300 C, as the activation energy does: its exponent, log10 of the factor, within
 /// -300 and 300. Usually a, b and c are 0.
 constexpr Range temperature_exponent_range = Range::from_to(-300, 300);
-constexpr double lowest_rate_temperature = 0;    // C
+constexpr double lowest_rate_temperature = 0;     // C
 constexpr double highest_rate_temperature = 300;  // C
 
 void check_temperature_factor(const Location& where, const Name& mineral, const RateLaw& law) {
@@ -120,9 +120,10 @@ void check_temperature_factor(const Location& where, const Name& mineral, const 
         if (temperature_exponent_range.holds(exponent(t))) continue;
         throw Error(where, "b, a and c of " + in_quotes(mineral.text) +
                                ": the factor 10^(a T + b + c/T) on the rate constant is 10^" +
-                               shortest_text(exponent(t)) + " at " +
-                               shortest_text(t - kelvin(0)) +
-                               " C; from 0 to 300 C, a T + b + c/T must be " +
+                               shortest_text(exponent(t)) + " at " + shortest_text(t - kelvin(0)) +
+                               " C; from " + shortest_text(lowest_rate_temperature) + " to " +
+                               shortest_text(highest_rate_temperature) +
+                               " C, a T + b + c/T must be " +
                                temperature_exponent_range.describe());
     }
 }
@@ -196,8 +197,8 @@ void refuse_missing_mechanism(const InputFile& file, const Name& mineral, std::s
                               (values.size() == 4 && parse_real(values[3], 0));
     if (!no_mechanism) return;
     throw ahead.error("the number of mechanisms of " + in_quotes(mineral.text) + " on line " +
-                      std::to_string(counted_at.line) + " is " + std::to_string(count) +
-                      ", but " + std::to_string(given) + " follow" + (given == 1 ? "s" : "") +
+                      std::to_string(counted_at.line) + " is " + std::to_string(count) + ", but " +
+                      std::to_string(given) + " follow" + (given == 1 ? "s" : "") +
                       ": this line holds no mechanism");
 }
 

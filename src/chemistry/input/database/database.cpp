@@ -383,8 +383,8 @@ void DatabaseReader::check_log_k(const DatabaseEntry& entry) const {
                               shortest_text(temperature) + " C, a temperature of the database");
         }
         throw file_.error("the log K of " + in_quotes(entry.name.text) + " at " +
-                          shortest_text(temperature) + " C, a temperature of the database: " +
-                          log_k_range.refusal(log_k));
+                          shortest_text(temperature) +
+                          " C, a temperature of the database: " + log_k_range.refusal(log_k));
     }
 }
 
