@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,9 @@ public:
     /// The same, refused at the field of a value that lies outside `range`.
     std::vector<double> reals(std::size_t count, RealList list, std::string_view name,
                               const Range& range);
+    /// The same, with the range of each value by its place in the list, 0 for the first.
+    std::vector<double> reals(std::size_t count, RealList list, std::string_view name,
+                              const std::function<Range(std::size_t)>& range_of);
 
     /// The place of the line read last.
     Location where() const;
