@@ -60,6 +60,13 @@ std::vector<double> Reader::reals(std::size_t count, RealList list, std::string_
 
 std::vector<double> Reader::reals(std::size_t count, RealList list, std::string_view name,
                                   const Range& range, std::string_view counted_by) {
+    return reals(
+        count, list, name, [&](std::size_t) { return range; }, counted_by);
+}
+
+std::vector<double> Reader::reals(std::size_t count, RealList list, std::string_view name,
+                                  const std::function<Range(std::size_t)>& range_of,
+                                  std::string_view counted_by) {
     // The list grows as it is read, so a damaged count meets the end of the file, not of memory.
     std::vector<double> values;
     do {
@@ -75,7 +82,7 @@ std::vector<double> Reader::reals(std::size_t count, RealList list, std::string_
         int i = 0;
         for (; i < list.per_line && values.size() < count; ++i) {
             record.skip(list.gap);
-            values.push_back(record.real(list.form, name, range));
+            values.push_back(record.real(list.form, name, range_of(values.size())));
         }
         if (values.size() == count)
             warn_of_unread_numbers(record, list.per_line - i, list, name, count);

@@ -47,6 +47,10 @@ public:
     /// for more values than it holds.
     std::vector<double> reals(std::size_t count, RealList list, std::string_view name,
                               const Range& range, std::string_view counted_by = {});
+    /// The same, with the range of each value by its place in the list, 0 for the first.
+    std::vector<double> reals(std::size_t count, RealList list, std::string_view name,
+                              const std::function<Range(std::size_t)>& range_of,
+                              std::string_view counted_by = {});
 
     /// Tells the reader which records open a block of the file (columns 1-5).
     void open_blocks_with(std::function<bool(std::string_view)> is_keyword) {

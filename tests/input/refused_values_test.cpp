@@ -137,6 +137,15 @@ TEST_F(RefusedValues, OfStatesAndConnections) {
          "flow.inp:16: columns 61-70 (BETA): 2 is out of range: it must be from -1 to 1"},
         {"SAND        10.", "SAND        10.       -1.",
          "flow.inp:12: columns 31-40 (AI): -1 is out of range: it must be 0 or above"},
+        {"SAND     0     2650.       0.3    1.e-13    2.e-13    3.e-13        2.      900.\n",
+         "SAND     1     2650.       0.3    1.e-13    2.e-13    3.e-13        2.      900.\n" +
+             std::string(40, ' ') + "     -1.e5\n",
+         "flow.inp:4: columns 41-50 (BKLINK): -1e+05 is out of range: it must be 0 or above"},
+        // The series model of tubes divides by 1 - FE(1) and by FE(2).
+        {"START\n", "SELEC\n    1" + std::string(45, ' ') + "    3\n       1.0       0.5\nSTART\n",
+         "flow.inp:20: columns 1-10 (FE): 1 is out of range: it must be 0 or above and below 1"},
+        {"START\n", "SELEC\n    1" + std::string(45, ' ') + "    2\n       0.2        0.\nSTART\n",
+         "flow.inp:20: columns 11-20 (FE): 0 is out of range: it must be above 0 and 1 or below"},
         // PARAM, from line 7.
         {"      10        0000", "      10  -1    0000",
          "flow.inp:7: columns 9-12 (MSEC): -1 is out of range: it must be 0 or above"},

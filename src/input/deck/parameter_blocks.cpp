@@ -239,6 +239,12 @@ Location read_times(Reader& in, TimeOptions& time) {
     return record.where();
 }
 
+/// FE(1) and FE(2) of the series models of IE(11) 2 and 3: the open fraction at which the narrow
+/// segments close, and the wide ones' share of the length. The models divide by 1 - FE(1) and by
+/// FE(2), and have no value for an FE(1) below 0 or an FE(2) above 1.
+constexpr Range closing_fraction_range = Range{{.low = 0, .high = 1, .high_included = false}};
+constexpr Range wide_share_range = Range{{.low = 0, .high = 1, .low_included = false}};
+
 void read_selec(Reader& in, FluidOptions& fluid, Printer& flow_out) {
     constexpr int most_records = 64;
     read_ie(in.next("record 1 of SELEC"), fluid);
@@ -249,8 +255,17 @@ void read_selec(Reader& in, FluidOptions& fluid, Printer& flow_out) {
             "RECORDS\n",
             records);
     }
-    fluid.reals = in.reals(std::clamp(records, 1, most_records) * values_per_record, eight_e10_4,
-                           "FE", Range::any(), "IE(1)");
+    using enum FluidOptions::SaltClogging;
+    const bool series_model =
+        fluid.salt_clogging == series_fractures || fluid.salt_clogging == series_tubes;
+    fluid.reals = in.reals(
+        std::clamp(records, 1, most_records) * values_per_record, eight_e10_4, "FE",
+        [&](std::size_t place) {
+            if (series_model && place == 0) return closing_fraction_range;
+            if (series_model && place == 1) return wide_share_range;
+            return Range::any();
+        },
+        "IE(1)");
 }
 
 void read_diffu(Reader& in, FluxOptions& flux) {

@@ -48,7 +48,8 @@ constexpr Range tortuosity_range = {
     {.low = 0, .high = 0, .meaning = "the laws in porosity and saturation"},
     {.low = 0, .low_included = false, .meaning = "a factor"}};
 
-/// BKLINK, Pa: the Klinkenberg parameter b of the gas permeability k (1 + b / P).
+/// BKLINK, Pa: the gas sees the permeability times 1 + b/P, which a negative b would lower, and
+/// turn negative at pressures below -b.
 constexpr Range klinkenberg_range = Range::at_least(0);
 
 void read_further_properties(Record record, Rock& rock) {

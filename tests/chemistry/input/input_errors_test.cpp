@@ -192,6 +192,10 @@ TEST(InputErrors, InTheDatabase) {
             {"27.015 2 1.0 'Cl-'", "27.015 2 0.0 'Cl-'",
              "thermo.dat:166: the coefficient of a term of 'Halite': 0 is out of range: it must be "
              "from -100 to 100, but not 0"},
+            {"27.015 2 1.0 'Cl-' 1.0 'Na+'", "27.015 1 1.0 'Cl-' 1.0 'Na+'",
+             "thermo.dat:166: the record of 'Halite' holds more than its name, molecular weight, "
+             "molar volume and reaction: \"1.0 'Na+'\" is left over; the number of terms of the "
+             "reaction is smaller than the terms given"},
             {"22.68 1 1.0 'SiO2(aq)'", "22.68 0 1.0 'SiO2(aq)'",
              "thermo.dat:172: the reaction of 'Quartz' has no terms"},
             // Charges that the names contradict, and charged species without a size.
@@ -220,6 +224,9 @@ TEST(InputErrors, InTheDatabase) {
             {"'Halite' 1.85886724e+01", "'Halite' 1.e308",
              "thermo.dat:168: the log K of 'Halite' is not finite at 0 C, a temperature of the "
              "database"},
+            {"'Halite' 1.85886724e+01 -1.01607483e+02", "'Halite' 1.85886724e+01 -1.01607483e+302",
+             "thermo.dat:168: the log K of 'Halite' at 0 C, a temperature of the database: "
+             "-1.01607483e+302 is out of range: it must be from -307 to 308"},
             {"'temperatures' 8 0.0", "'temperatures' 8 -300.0",
              "thermo.dat:25: temperature 1: -300 is out of range: it must be above -273.15"},
         });
@@ -380,6 +387,9 @@ TEST(InputErrors, ValuesOutsideTheirRanges) {
             {"    3    2    2", "    3    1    2",
              "solute.inp:20: NWBLK on line 18 names 1 block, but the list the time-series blocks "
              "gives more"},
+            {"    3    2    2", "    3    3    2",
+             "solute.inp:20: NWBLK on line 18 names 3 blocks, but the list the time-series blocks "
+             "gives 2"},
         });
     expect_stops(
         "chemical.inp", "chemical.out",
@@ -390,6 +400,10 @@ TEST(InputErrors, ValuesOutsideTheirRanges) {
             {"87.7", "87700.",
              "chemical.inp:28: Ea of 'Quartz': 87700 is out of range: it must be from 0 to 1000"},
             {"3.e-11 65.0", "3.e-11 65000.", "chemical.inp:30: Ea of 'Quartz': 65000 is out"},
+            // a of 0.6 makes the factor 10^(a T + b + c/T) reach 10^343.99 at 300 C (573.15 K).
+            {"87.7 0.1 0.2 0.3", "87.7 0.1 0.6 0.3",
+             "chemical.inp:28: b, a and c of 'Quartz': the factor 10^(a T + b + c/T) on the rate "
+             "constant is 10^343.99"},
             {"0.6 1.e-6 1", "0.6 2.0 1", "chemical.inp:31: xkpar of 'Quartz': 2 is out of range"},
             {"'CO2(aq)' 0.25\n", "'CO2(aq)' 0.25\n1.e-12 50.0 1 'H+' 1.0\n",
              "chemical.inp:31: the number of mechanisms of 'Quartz' on line 29 is 1, but another "
@@ -403,6 +417,13 @@ TEST(InputErrors, ValuesOutsideTheirRanges) {
             {"65.0 2 'H+'", "65.0 3 'H+'",
              "chemical.inp:31: the number of species in a mechanism of 'Quartz' is 3, but the "
              "record gives 2 and reads on into this line, to \"2.e-14\", which is no name"},
+            // A count of species above the pairs given reads on into the remark.
+            {"65.0 2 'H+' 0.5 'CO2(aq)' 0.25\n", "65.0 3 'H+' 0.5 'CO2(aq)' 0.25  two species\n",
+             "chemical.inp:30: the exponent of 'two' in a mechanism of 'Quartz': \"species\" is "
+             "not a number"},
+            {"1.e-6 0 /\n", "1.e-6 2 /\n3\n1.e-7 10. 1 'H+' 1.0\n",
+             "chemical.inp:38: the number of mechanisms of 'Calcite' on line 36 is 3, but this "
+             "line holds no mechanism"},
             {"0.6 1.e-6 1", "0.6 1.e-6 2", "chemical.inp:31: the affinity form of 'Quartz': 2"},
             {"'CO2(g)'\n'*'", "'CO2(g)'\n'CO2(g)'\n'*'",
              "chemical.inp:42: 'CO2(g)' is listed twice among the gases"},
@@ -434,6 +455,16 @@ TEST(InputErrors, ValuesOutsideTheirRanges) {
              "or above"},
             {"GAS ZONES\n2", "GAS ZONES\n1",
              "chemical.inp:112: the input has more gas zones than the 1 that line 107 counts: "
+             "another one begins here"},
+            // A zone where the count gives none, which would be taken for the placeholder.
+            {"MINERAL ZONES\n1\n", "MINERAL ZONES\n0\n",
+             "chemical.inp:98: the input has more mineral zones than the 0 that line 97 counts: "
+             "another one begins here"},
+            {"SORPTION ZONES\n1\n", "SORPTION ZONES\n0\n",
+             "chemical.inp:130: the input has more Kd zones than the 0 that line 129 counts: "
+             "another one begins here"},
+            {"GAS ZONES\n2", "GAS ZONES\n0",
+             "chemical.inp:108: the input has more gas zones than the 0 that line 107 counts: "
              "another one begins here"},
             {"GAS ZONES\n2", "GAS ZONES\n3",
              "chemical.inp:117: the input has fewer gas zones than the 3 that line 107 counts: "

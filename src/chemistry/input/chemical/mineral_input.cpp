@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "model/units.h"
 #include "records/text.h"
 
 namespace quarzel::chemistry {
@@ -99,6 +100,34 @@ constexpr Range affinity_form_range = {
     {.low = 0, .high = 0, .meaning = "that of dissolution"},
     {.low = 1, .high = 1, .meaning = "Omega^theta - Omega^(-2 theta)"}};
 
+/// The further factor on the rate constant, 10^(a T + b + c/T) with T in kelvin, must stay a number
+/// from 0 to 300 C, as the activation energy does: its exponent, log10 of the factor, within
+/// -300 and 300. Usually a, b and c are 0.
+constexpr Range temperature_exponent_range = Range::from_to(-300, 300);
+constexpr double lowest_rate_temperature = 0;     // C
+constexpr double highest_rate_temperature = 300;  // C
+
+void check_temperature_factor(const Location& where, const Name& mineral, const RateLaw& law) {
+    const auto exponent = [&](double t) { return law.a * t + law.b + law.c / t; };
+    const double low = kelvin(lowest_rate_temperature);
+    const double high = kelvin(highest_rate_temperature);
+    // a T + c/T has its one extreme at T = sqrt(c/a), where a and c have one sign.
+    std::vector<double> temperatures{low, high};
+    if (law.a * law.c > 0 && std::sqrt(law.c / law.a) > low && std::sqrt(law.c / law.a) < high) {
+        temperatures.push_back(std::sqrt(law.c / law.a));
+    }
+    for (const double t : temperatures) {
+        if (temperature_exponent_range.holds(exponent(t))) continue;
+        throw Error(where, "b, a and c of " + in_quotes(mineral.text) +
+                               ": the factor 10^(a T + b + c/T) on the rate constant is 10^" +
+                               shortest_text(exponent(t)) + " at " + shortest_text(t - kelvin(0)) +
+                               " C; from " + shortest_text(lowest_rate_temperature) + " to " +
+                               shortest_text(highest_rate_temperature) +
+                               " C, a T + b + c/T must be " +
+                               temperature_exponent_range.describe());
+    }
+}
+
 void check_rate_constant(const Location& where, const Name& mineral, double k25) {
     if (rate_constant_range.holds(k25)) return;
     throw Error(where, field_of("k25", mineral) + ": " + rate_constant_range.refusal(k25));
@@ -170,7 +199,9 @@ std::vector<MechanismRecord::Power> read_powers(FreeRecord& record, const Name& 
                                         " and reads on into this line, to \"" + name.text +
                                         "\", which is no name");
         }
-        powers[i] = {std::move(name), record.real("exponent")};
+        const double exponent =
+            record.real("the exponent of " + in_quotes(name.text) + " in a mechanism" + of_mineral);
+        powers[i] = {std::move(name), exponent};
     }
     const std::string rest = record.left_over();
     if (!rest.starts_with('\'') && !rest.starts_with('"')) return powers;
@@ -261,7 +292,10 @@ RateRecords read_rate(InputFile& file, const MineralRecords& of_mineral, Sense s
         rate.mechanisms = read_mechanisms(file, mineral);
     }
     echo(file.echo(), rate);
-    if (own_constant) check_rate_constant(where, mineral, rate.law.k25);
+    if (own_constant) {
+        check_rate_constant(where, mineral, rate.law.k25);
+        check_temperature_factor(where, mineral, rate.law);
+    }
     check_affinity(where, of_mineral, rate,
                    sense == Sense::dissolution ? "dissolution" : "precipitation");
     return rate;

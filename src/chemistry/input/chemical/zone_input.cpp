@@ -281,7 +281,11 @@ MineralZone read_mineral_zone(InputFile& file, const ChemicalSystem& system, int
 void read_mineral_zones(InputFile& file, const ChemicalSystem& system, Zones& zones) {
     const ZoneCount counted = read_zone_count(file, mineral_kind, Heading::text);
     const int count = counted.count;
+    const FitsRecord names_a_mineral = begins_with_one_of(system.minerals);
     if (count == 0) {
+        // A zone where the count gives none would be read as the placeholder, its first mineral
+        // as the closing record.
+        refuse_uncounted_zone(file, mineral_kind, counted, names_a_mineral);
         skip_placeholder(file, mineral_kind, [](FreeRecord& record) {
             return read_amount(record, "the value", Range::any());
         });
@@ -289,14 +293,19 @@ void read_mineral_zones(InputFile& file, const ChemicalSystem& system, Zones& zo
     zones.minerals = read_each_zone(file, mineral_kind, counted, [&](int number, FreeRecord&) {
         return read_mineral_zone(file, system, number);
     });
-    refuse_uncounted_zone(file, mineral_kind, counted, begins_with_one_of(system.minerals));
+    refuse_uncounted_zone(file, mineral_kind, counted, names_a_mineral);
 }
 
 void read_gas_zones(InputFile& file, const ChemicalSystem& system, std::vector<double> pressures,
                     Zones& zones) {
     const ZoneCount counted = read_zone_count(file, gas_kind, Heading::text);
     const int count = counted.count;
-    if (count == 0) file.text("the permeability zones");
+    const FitsRecord names_a_gas = begins_with_one_of(system.gases);
+    if (count == 0) {
+        // A zone where the count gives none would be read as the line of text in its place.
+        refuse_uncounted_zone(file, gas_kind, counted, names_a_gas);
+        file.text("the permeability zones");
+    }
     zones.gas_pressures = read_each_zone(file, gas_kind, counted, [&](int number, FreeRecord&) {
         std::vector<Name> given;
         while (const auto entry = file.next_entry("gas zone", read_pressure)) {
@@ -311,7 +320,7 @@ void read_gas_zones(InputFile& file, const ChemicalSystem& system, std::vector<d
         }
         return pressures;
     });
-    refuse_uncounted_zone(file, gas_kind, counted, begins_with_one_of(system.gases));
+    refuse_uncounted_zone(file, gas_kind, counted, names_a_gas);
 }
 
 void read_permeability_zones(InputFile& file, Zones& zones) {
@@ -402,7 +411,12 @@ void read_sorption_zones(InputFile& file, const ChemicalSystem& system, Zones& z
         file.echo().print_free("Kd zone dimension (30) is not enough");
         throw file.error("there can be at most 30 Kd zones, not " + std::to_string(count));
     }
+    const FitsRecord names_a_sorbed_species = [&](const Record& line) {
+        const std::vector<std::string> values = first_values(line);
+        return !values.empty() && std::ranges::count(system.sorption_names, values.front()) > 0;
+    };
     if (count == 0) {
+        refuse_uncounted_zone(file, sorption_kind, counted, names_a_sorbed_species);
         skip_placeholder(file, sorption_kind, [](FreeRecord& record) {
             return SorptionRecord{read_name(record), record.real("Kd"),
                                   record.real("second value")};
@@ -411,10 +425,7 @@ void read_sorption_zones(InputFile& file, const ChemicalSystem& system, Zones& z
     zones.sorption = read_each_zone(file, sorption_kind, counted, [&](int number, FreeRecord&) {
         return read_sorption_zone(file, system, number);
     });
-    refuse_uncounted_zone(file, sorption_kind, counted, [&](const Record& line) {
-        const std::vector<std::string> values = first_values(line);
-        return !values.empty() && std::ranges::count(system.sorption_names, values.front()) > 0;
-    });
+    refuse_uncounted_zone(file, sorption_kind, counted, names_a_sorbed_species);
 }
 
 /// CEC: the exchange capacity, meq per 100 g of solid.

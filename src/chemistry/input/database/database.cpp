@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
@@ -23,6 +24,11 @@ constexpr double charge_tolerance = 0.005;
 
 /// Degrees C. The fits of log K take the logarithm of the temperature in kelvin.
 constexpr Range temperature_range = Range::above(-273.15);
+/// log K at a temperature of the database: K = 10^(log K) must be a number, neither infinite nor
+/// 0, for the mass action laws that multiply and divide by it. A fit that leaves this stretch has
+/// an exponent typed too large (e+300 for e+00).
+constexpr Range log_k_range = Range::from_to(std::numeric_limits<double>::min_exponent10,
+                                             std::numeric_limits<double>::max_exponent10);
 
 /// The places of each name in a list, in ascending order.
 using Places = std::unordered_map<std::string, std::vector<std::size_t>>;
@@ -370,9 +376,15 @@ void DatabaseReader::check_reaction(const DatabaseSection& section,
 
 void DatabaseReader::check_log_k(const DatabaseEntry& entry) const {
     for (const double temperature : temperatures_) {
-        if (std::isfinite(log_k_at(entry.log_k, temperature))) continue;
-        throw file_.error("the log K of " + in_quotes(entry.name.text) + " is not finite at " +
-                          shortest_text(temperature) + " C, a temperature of the database");
+        const double log_k = log_k_at(entry.log_k, temperature);
+        if (log_k_range.holds(log_k)) continue;
+        if (!std::isfinite(log_k)) {
+            throw file_.error("the log K of " + in_quotes(entry.name.text) + " is not finite at " +
+                              shortest_text(temperature) + " C, a temperature of the database");
+        }
+        throw file_.error("the log K of " + in_quotes(entry.name.text) + " at " +
+                          shortest_text(temperature) +
+                          " C, a temperature of the database: " + log_k_range.refusal(log_k));
     }
 }
 

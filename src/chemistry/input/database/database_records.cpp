@@ -127,10 +127,20 @@ bool reads_as_value(std::string_view rest) {
         .has_value();
 }
 
+/// Whether what a reaction leaves over begins as one more of its terms: a number and a quoted name.
+bool reads_as_term(std::string_view rest) {
+    const std::size_t end = rest.find_first_of(" \t,");
+    if (end == std::string_view::npos || !parse_real(rest.substr(0, end), 0)) return false;
+    const std::size_t name = rest.find_first_not_of(" \t,", end);
+    return name != std::string_view::npos && (rest[name] == '\'' || rest[name] == '"');
+}
+
 /// A record that holds more than its layout: a value left over is often a number split by a comma,
-/// and is refused; a remark after the values is said and ignored.
+/// or a term that the count of a reaction leaves out, and is refused; a remark after the values is
+/// said and ignored.
 void check_nothing_left_over(const InputFile& file, const FreeRecord& record,
-                             const std::string& what, std::string_view layout) {
+                             const std::string& what, std::string_view layout,
+                             bool has_reaction = false) {
     const std::string rest = record.left_over();
     if (rest.empty()) return;
     const std::string said =
@@ -139,6 +149,11 @@ void check_nothing_left_over(const InputFile& file, const FreeRecord& record,
         file.warn("remarks after a record of the database", record.where(),
                   said + " is read as a remark and ignored");
         return;
+    }
+    if (has_reaction && reads_as_term(rest)) {
+        throw UnreadableValue(record.where(), said +
+                                                  " is left over; the number of terms of the "
+                                                  "reaction is smaller than the terms given");
     }
     throw UnreadableValue(record.where(),
                           said + " is left over; a comma in a number splits it in two");
@@ -221,7 +236,7 @@ std::optional<DatabaseEntry> next_species_record(
         }
         if (closing) return entry;
         check_nothing_left_over(file, record, "the record of " + in_quotes(entry.name.text),
-                                section.layout());
+                                section.layout(), section.has_reactions);
         if (section.has_charge()) check_charge(file, entry);
         if (section.has_charge() && &section != &surface_section) check_ion_size(entry);
         return entry;

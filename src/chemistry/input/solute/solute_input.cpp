@@ -279,6 +279,8 @@ std::vector<std::size_t> read_listed_blocks(Reader& in, Printer& out, int count,
                                             std::span<const Element> elements) {
     const FieldList list{"the time-series blocks", 15, "\n Elements for writing in time: {15A5}"};
     std::vector<std::pair<std::string, Location>> names;
+    // No element has a blank name: a blank past the last name is a block that the list does not
+    // give, and the count is then larger than the list.
     read_fields(in, out, list, counted, count, [&](Record& record) {
         if (record.rest_is_blank()) {
             throw miscounted(record, list, count, counted, std::to_string(names.size()));
