@@ -1,6 +1,19 @@
 #include "transport/sequential_iteration.h"
 
+#include <algorithm>
+
+#include "transport/solutes/liquid_flows.h"
+
 namespace quarzel::transport {
+namespace {
+
+/// Litres of the liquid of a block that hold this many kg of its brine.
+double litres_of(double brine, const ElementFlow& fluid) {
+    const double per_litre = water_per_litre(fluid);
+    return per_litre > 0 ? brine / per_litre : 0;
+}
+
+}  // namespace
 
 SequentialIteration::SequentialIteration(ReactiveModel model,
                                          const chemistry::InitialChemistry& initial,
@@ -50,13 +63,26 @@ bool SequentialIteration::iterate(const CoupledStep& step) {
     }
 }
 
-/// Without transport each block keeps the moles of its solutes, in whatever liquid the flow has
-/// left it. Growing pores dilute them. A dry block keeps its totals, as the dry-out finds them.
+/// Without transport the liquid that the flow carries out of a block, net of what it brings in,
+/// takes the block's solutes at the block's concentration, weighted in time as the transport weighs
+/// it. Every other change of the liquid keeps the moles: growing pores dilute them, and water that
+/// the gas takes concentrates them. A dry block keeps its totals, as the dry-out finds them.
 void SequentialIteration::keep_solutes_in_place(const CoupledStep& step) const {
+    const double weight = model_.options.transport.time_weight;
+    const std::vector<double> outflow = net_brine_outflow(model_, step.flow);
     for (std::size_t n = 0; n < model_.block_count(); ++n) {
         const double content = step.now.liquid_content(n);
         if (model_.is_dry(step.now.fluid[n]) || content <= 0) continue;
-        const double share = step.old.solute_basis[n] / content;
+        // Kg of brine in a litre of medium, over the step, and the litres of liquid that hold it at
+        // the start and at the end.
+        const double litres = litres_per_cubic_metre * model_.volume(n);
+        const double brine = litres > 0 ? step.length() * outflow[n] / litres : 0;
+        const double carried_old = litres_of(brine, step.old.fluid[n]);
+        double carried_now = litres_of(brine, step.now.fluid[n]);
+        // More liquid in than the block holds at the end: what came in has gone another way.
+        if (content + weight * carried_now <= 0) carried_now = 0;
+        const double held = std::max(step.old.solute_basis[n] - (1 - weight) * carried_old, 0.0);
+        const double share = held / (content + weight * carried_now);
         const std::vector<double>& earlier = step.old.blocks[n].total;
         std::vector<double>& totals = step.now.blocks[n].total;
         for (std::size_t j = 0; j < totals.size(); ++j) {

@@ -223,11 +223,15 @@ TEST_P(OpenColumnUnderGas, KeepsTheSaltOfTheBrineThatReachedIt) {
     EXPECT_GT(water.column("HCO3-")[1], 0.5);
 }
 
-/// Each scheme once, with gases at the flow's pressure and with gases whose pressure follows their
-/// amount in turn.
+/// Each scheme once with transport and once without, with gases at the flow's pressure and with
+/// gases whose pressure follows their amount in turn. Without transport the brine that the gas
+/// pushes on takes its salt with it, and what stays keeps the salt as mixed.
 std::vector<Coupling> column_couplings() {
     std::vector<Coupling> all;
-    for (const int scheme : {0, 1, 2, 3}) all.push_back({scheme, 5, scheme % 2});
+    for (const int scheme : {0, 1, 2, 3}) {
+        all.push_back({scheme, 5, scheme % 2});
+        all.push_back({scheme, 0, (scheme + 1) % 2});
+    }
     return all;
 }
 
