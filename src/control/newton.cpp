@@ -54,8 +54,9 @@ std::string NewtonIteration::balance_of(const flow::LargestResidual& residual) c
     std::string text =
         at_element(mesh_, residual.element, balance_names[residual.equation]) + " balance";
     if (const auto seam = flow_.gas_on_table_seam(residual.element)) {
-        text += "; its gas lies at " + shortest_text(*seam) +
-                " Pa, the lowest pressure of CO2TAB, where the table meets the correlation below it";
+        text +=
+            "; its gas lies at " + shortest_text(*seam) +
+            " Pa, the lowest pressure of CO2TAB, where the table meets the correlation below it";
     }
     return text;
 }
