@@ -11,10 +11,6 @@ std::string at_element(const Mesh& mesh, std::size_t element, const std::string&
     return "element " + mesh.elements[element].name + ", " + what;
 }
 
-std::string balance_of(const flow::LargestResidual& residual, const Mesh& mesh) {
-    return at_element(mesh, residual.element, balance_names[residual.equation]) + " balance";
-}
-
 }  // namespace
 
 Setback describe(const std::optional<ElementFailure>& failure, const Mesh& mesh) {
@@ -43,14 +39,26 @@ Setback NewtonIteration::converge(Attempt& attempt, Clock& clock,
         report_.print_iteration_line(attempt, residual);
         if (!std::isfinite(residual.value)) {
             return describe(flow_.find_undefined_curve(), mesh_)
-                .value_or(balance_of(residual, mesh_) + " not finite");
+                .value_or(balance_of(residual) + " not finite");
         }
-        if (attempt.iterations > options_.max_iterations) return balance_of(residual, mesh_);
+        if (attempt.iterations > options_.max_iterations) return balance_of(residual);
         if (const Setback setback = improve(attempt.at_start())) {
-            return balance_of(residual, mesh_) + "; " + *setback;
+            return balance_of(residual) + "; " + *setback;
         }
         report_.print_iterate(attempt, clock.progress());
     }
+}
+
+/// The balance furthest off, and why it may not close: "element A11 1, CO2 balance".
+std::string NewtonIteration::balance_of(const flow::LargestResidual& residual) const {
+    std::string text =
+        at_element(mesh_, residual.element, balance_names[residual.equation]) + " balance";
+    if (const auto seam = flow_.gas_on_table_seam(residual.element)) {
+        text +=
+            "; its gas lies at " + shortest_text(*seam) +
+            " Pa, the lowest pressure of CO2TAB, where the table meets the correlation below it";
+    }
+    return text;
 }
 
 bool NewtonIteration::has_converged(const flow::LargestResidual& residual,

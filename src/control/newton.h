@@ -28,6 +28,7 @@ public:
                                    const flow::Reactions& reactions);
 
 private:
+    std::string balance_of(const flow::LargestResidual& residual) const;
     bool has_converged(const flow::LargestResidual& residual, const Attempt& attempt) const;
     Setback improve(const Moment& moment);
 

@@ -166,6 +166,12 @@ std::optional<ElementFailure> FlowSystem::find_undefined_curve() const {
     return std::nullopt;
 }
 
+std::optional<double> FlowSystem::gas_on_table_seam(std::size_t element) const {
+    const FluidProperties& fluid = fluids_.at(element).base;
+    if (!(fluid.phases[phase::gas].saturation > 0)) return std::nullopt;
+    return equation_of_state_.table_seam_at(fluid.gas_pressure);
+}
+
 Results FlowSystem::results(const Moment& moment, int total_iterations) const {
     return {.now = conditions(moment),
             .increments = increments_,

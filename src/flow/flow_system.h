@@ -72,6 +72,10 @@ public:
     /// The first element for which the parameters of a rock curve give no number: the usual reason
     /// for a residual that is not finite.
     std::optional<ElementFailure> find_undefined_curve() const;
+    /// The lowest pressure of CO2TAB, if the element holds gas at it in its working fluid: there
+    /// the table meets the correlation below it, and a gas at rest may find no state that
+    /// balances its mass.
+    std::optional<double> gas_on_table_seam(std::size_t element) const;
 
     /// The text of TABLE when heat is exchanged with confining beds, to be replaced with the save.
     std::optional<WorkingFolder::Replacement> draft_confining_beds() const;

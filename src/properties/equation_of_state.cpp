@@ -1,5 +1,7 @@
 #include "properties/equation_of_state.h"
 
+#include <cmath>
+
 #include "properties/co2/table_file.h"
 #include "properties/output/banner.h"
 #include "properties/output/messages.h"
@@ -83,6 +85,16 @@ std::optional<ElementFailure> EquationOfState::restore(const FlowState& state, c
     }
     end_call(std::span(fluids).first(model_.mesh.active_count));
     return std::nullopt;
+}
+
+std::optional<double> EquationOfState::table_seam_at(double gas_pressure) const {
+    // A gas at rest on the seam has no state on either side that balances its mass: at 1 bar its
+    // iteration flips between 99999.99 and 100028 Pa, some 3 parts in 1e4 apart.
+    constexpr double seam_width = 5e-4;  // as a share of the pressure
+    if (table_.pressures.empty()) return std::nullopt;
+    const double lowest = table_.pressures.front();
+    if (!(std::abs(gas_pressure - lowest) <= seam_width * lowest)) return std::nullopt;
+    return lowest;
 }
 
 /// Leaves the saturations in the fluids, to tell the first evaluation their phase states. All

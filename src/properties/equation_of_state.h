@@ -47,6 +47,10 @@ public:
                                                         const Moment& moment,
                                                         std::vector<ElementFluid>& fluids);
 
+    /// The lowest pressure of CO2TAB, if a gas pressure lies on it. Below it CO2 takes its
+    /// properties from the correlation for dilute gas, which does not quite meet the table there.
+    std::optional<double> table_seam_at(double gas_pressure) const;
+
 private:
     void convert_all(FlowState& state, std::vector<ElementFluid>& fluids);
     void evaluate_initial(std::size_t n, FlowState& state, ElementFluid& fluid);
