@@ -40,6 +40,9 @@ public:
     /// pace at which its end is out of reach.
     [[nodiscard]] std::optional<std::string> check_pace(double time, bool chemistry_failed);
 
+    /// The failure noted last, with its element and balance.
+    const std::string& last_failure() const { return last_failure_; }
+
 private:
     /// Whether failures keep the steps from growing past this length.
     bool holds_down(double step_length) const { return step_length <= longest_failure_; }

@@ -42,6 +42,7 @@ private:
     void check_pace(const Attempt& done);
     Setback return_to_start(const Attempt& failed);
     [[noreturn]] void give_up(const Attempt& failed, const std::string& reason);
+    void warn_of_settling_before_end() const;
     void propose_next(const Attempt& done);
     void save();
 
@@ -67,6 +68,7 @@ private:
     std::optional<int> saved_step_;  // KCYCSAV
     StallWatch watch_{model_.options.time, clock_.progress().time};
     std::optional<Error> stall_;
+    bool settled_ = false;  // the first standstill found the run settled
 };
 
 TimeLoop::TimeLoop(const FlowModel& model, FlowState initial, const Clock& clock,
@@ -95,6 +97,7 @@ std::optional<Error> TimeLoop::run() {
     }
     if (saved_step_ != clock_.progress().step) save();
     if (chemistry_feeds_flow()) transport_->export_waters();
+    if (settled_) warn_of_settling_before_end();
     return stall_;
 }
 
@@ -191,8 +194,9 @@ void TimeLoop::shorten_step(const Attempt& failed, const std::string& reason) {
 
 /// The first standstill decides how the run ends.
 void TimeLoop::stop_at(const Attempt& attempt, const Standstill& standstill) {
-    if (!clock_.stop_requested() && standstill.stalled_by) {
-        stall_ = stall_in(attempt, *standstill.stalled_by);
+    if (!clock_.stop_requested()) {
+        if (standstill.stalled_by) stall_ = stall_in(attempt, *standstill.stalled_by);
+        settled_ = !standstill.stalled_by;
     }
     clock_.stop_after_this_step();
 }
@@ -211,6 +215,21 @@ Setback TimeLoop::return_to_start(const Attempt& failed) {
     if (transport_) transport_->abandon_step();
     const Moment before_iterating{failed.step, 0, failed.span.start, failed.span.length};
     return describe(flow_.restore(before_iterating), model_.mesh);
+}
+
+/// A run that the MOP(16) rule ends as settled, short of the TIMAX that the deck asks for, ends as
+/// a finished run; the user hears what ended it, for a run that only seems to change nothing ends
+/// so too.
+void TimeLoop::warn_of_settling_before_end() const {
+    const std::optional<double>& end = model_.options.time.end;
+    const double time = clock_.progress().time;
+    if (!end || time >= *end) return;
+    files_.folder.warnings().add(
+        "runs that the MOP(16) rule ends before TIMAX", {},
+        "the run ends at " + rounded_text(time, 6) + " s, short of TIMAX " + rounded_text(*end, 6) +
+            " s: a failure (" + watch_.last_failure() +
+            ") after two steps that needed no update is taken as a settled state (MOP(16)); see "
+            "that the last steps in flow.out have settled");
 }
 
 void TimeLoop::give_up(const Attempt& failed, const std::string& reason) {

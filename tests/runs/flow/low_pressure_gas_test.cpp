@@ -58,6 +58,22 @@ TEST(LowPressureGas, AStepThatStallsOnTheSeamOfTheTableSaysSo) {
                           "where the table meets the correlation below it); see flow.out"));
 }
 
+// With MOP(16) the failures on the seam come after steps that changed nothing, which the rule takes
+// for a settled state: the run ends as a finished one, long before TIMAX, and says why.
+TEST(LowPressureGas, ARunThatTheSeamEndsAsSettledSaysWhatEndedIt) {
+    Deck deck;
+    write_column(deck, "    1.e5");
+    deck.set_option(16, 4);
+    deck.run();
+    EXPECT_THAT(deck.text_of("flow.out"), HasSubstr("STOP EXECUTION AFTER NEXT TIME STEP"));
+    EXPECT_LT(deck.saved_time(), 1);
+    EXPECT_THAT(deck.warnings(), HasSubstr("short of TIMAX 1e+06 s: a failure (element A  "));
+    EXPECT_THAT(deck.warnings(),
+                HasSubstr("its gas lies at 1e+05 Pa, the lowest pressure of CO2TAB, where the "
+                          "table meets the correlation below it) after two steps that needed no "
+                          "update is taken as a settled state (MOP(16))"));
+}
+
 TEST(LowPressureGas, AGasClearOfTheSeamRunsAndWarms) {
     Deck deck;
     write_column(deck, "    1.e6");
