@@ -46,7 +46,6 @@ public:
     static constexpr Range above(double low) {
         return {Interval{.low = low, .low_included = false}};
     }
-    static constexpr Range at_most(double high) { return {Interval{.high = high}}; }
     static constexpr Range below(double high) {
         return {Interval{.high = high, .high_included = false}};
     }

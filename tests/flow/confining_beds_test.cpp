@@ -1,5 +1,7 @@
 #include "flow/beds/confining_beds.h"
 
+#include <array>
+
 #include "flow/beds/bed_file.h"
 #include "flow/rig.h"
 #include "records/text.h"
@@ -48,7 +50,7 @@ TEST(ConfiningBeds, NeedARockThatConducts) {
 TEST(BedFile, KeepsFourValuesToALineAndReadsMissingOnesAsZero) {
     test::Scratch scratch;
     EXPECT_THAT(read_bed_file(scratch.folder, 2), ElementsAre(0, 0));
-    write_bed_file(scratch.folder, {1, -2.5, 0, 4, 125});
+    scratch.folder.replace(std::array{draft_bed_file({1, -2.5, 0, 4, 125})});
     EXPECT_EQ(scratch.text_of("TABLE"),
               " 0.1000000000000E+01-0.2500000000000E+01 0.0000000000000E+00 0.4000000000000E+01\n"
               " 0.1250000000000E+03\n");

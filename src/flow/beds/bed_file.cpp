@@ -1,7 +1,6 @@
 #include "flow/beds/bed_file.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 namespace quarzel::flow {
@@ -49,10 +48,6 @@ WorkingFolder::Replacement draft_bed_file(const std::vector<double>& integrals) 
     TextBuffer file;
     file.print("{4E20.13}", integrals);
     return {file_name, file.text()};
-}
-
-void write_bed_file(const WorkingFolder& folder, const std::vector<double>& integrals) {
-    folder.replace(std::array{draft_bed_file(integrals)});
 }
 
 }  // namespace quarzel::flow

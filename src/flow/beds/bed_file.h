@@ -15,7 +15,6 @@ std::vector<double> read_bed_file(const WorkingFolder& folder, std::size_t activ
 
 /// The text of TABLE, which replaces the old file together with SAVE and savechem.
 WorkingFolder::Replacement draft_bed_file(const std::vector<double>& integrals);
-void write_bed_file(const WorkingFolder& folder, const std::vector<double>& integrals);
 
 /// Refuses profiles from TABLE that the first step would take as the history of a run that starts
 /// at time 0: a restart whose saved time has reached TIMAX starts again from 0 with its step count.
